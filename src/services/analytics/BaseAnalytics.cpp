@@ -1,5 +1,6 @@
 #include "services/analytics/BaseAnalytics.h"
 
+#include "engine/store/Json.h"
 #include "engine/store/SettingsStore.h"
 
 namespace NxaNative::Analytics {
@@ -19,11 +20,12 @@ void BaseAnalytics::LoadCache() {
         eventCache = EventCache{};
         return;
     }
-    eventCache.FromJson(text);
+    // Unreadable text keeps what is known.
+    if (auto loaded = engine::Json::FromJson<EventCache>(text, kCacheKey)) eventCache = std::move(*loaded);
 }
 
 void BaseAnalytics::SaveCache() {
-    engine::SettingsStore::Shared().SetString(kCacheKey, eventCache.ToJson());
+    engine::SettingsStore::Shared().SetString(kCacheKey, engine::Json::ToJson(eventCache));
 }
 
 }  // namespace NxaNative::Analytics

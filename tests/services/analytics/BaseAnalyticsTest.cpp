@@ -6,7 +6,6 @@
 #include "engine/store/TempFolder.h"
 
 using NxaNative::Analytics::BaseAnalytics;
-using NxaNative::Analytics::EventCache;
 
 namespace {
 
@@ -55,37 +54,30 @@ TEST_F(BaseAnalyticsTest, PlainReportsWriteNothing) {
     EXPECT_TRUE(BaseAnalytics::Cache().events.empty());
 }
 
-TEST_F(BaseAnalyticsTest, DamagedStoredCacheIsIgnored) {
-    analytics.ReportOnce("renwu");
-    settings.Store().SetString("BaseAnalytics", "{\"events\":[\"re");
-    BaseAnalytics::LoadCache();
-    EXPECT_TRUE(BaseAnalytics::Cache().Contains("renwu"));
-}
-
 struct CacheTextCase {
     const char* text;
-    bool accepted;
     std::vector<std::string> events;
 };
 
-class EventCacheText : public testing::TestWithParam<CacheTextCase> {};
+class StoredCacheText : public BaseAnalyticsTest, public testing::WithParamInterface<CacheTextCase> {};
 
-TEST_P(EventCacheText, IsReadMemberByMember) {
-    EventCache cache;
-    cache.events = {"before"};
+TEST_P(StoredCacheText, ReplacesTheCacheWhenReadable) {
+    analytics.ReportOnce("before");
     const CacheTextCase& c = GetParam();
-    EXPECT_EQ(cache.FromJson(c.text), c.accepted) << c.text;
-    EXPECT_EQ(cache.events, c.events) << c.text;
+    settings.Store().SetString("BaseAnalytics", c.text);
+    BaseAnalytics::LoadCache();
+    EXPECT_EQ(BaseAnalytics::Cache().events, c.events) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EventCacheText,
-    testing::Values(CacheTextCase{R"({"events":["a","b"]})", true, {"a", "b"}},
-                    CacheTextCase{R"({"events":[]})", true, {}},
-                    CacheTextCase{R"({})", true, {}},
-                    CacheTextCase{R"({"events":["a",3,null,"b"]})", true, {"a", "b"}},
-                    CacheTextCase{R"({"events":"a"})", true, {}},
-                    CacheTextCase{R"(["a"])", false, {"before"}},
-                    CacheTextCase{"not json", false, {"before"}}));
+// A list with a bad entry is not taken; text that is no object keeps what is known.
+INSTANTIATE_TEST_SUITE_P(Table, StoredCacheText,
+                         testing::Values(CacheTextCase{R"({"events":["a","b"]})", {"a", "b"}},
+                                         CacheTextCase{R"({"events":[]})", {}},
+                                         CacheTextCase{R"({})", {}},
+                                         CacheTextCase{R"({"events":["a",3]})", {}},
+                                         CacheTextCase{R"({"events":"a"})", {}},
+                                         CacheTextCase{R"(["a"])", {"before"}},
+                                         CacheTextCase{"{\"events\":[\"re", {"before"}},
+                                         CacheTextCase{"not json", {"before"}}));
 
 }  // namespace
