@@ -19,4 +19,9 @@ void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 std::vector<std::string>& LoggedLines();
 
+// A call made on the main loop after the given time; Tick advances that loop.
+void RunLater(float seconds, std::function<void()> action);
+void Tick(float seconds);
+void ClearPending();
+
 }  // namespace NxaNative::Seams
