@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/events/GlobalDelegate.h"
+
 namespace NxaNative::Ads {
 
 enum class RedpacketCardAdType : std::int32_t {
@@ -40,14 +42,14 @@ using MoneyChangedDelegate = std::function<void(bool succeed, float current, flo
 // The economy reads only totalCoins.
 using CoinsChangedDelegate =
     std::function<void(int curCoinsn, int curMoney, int totalCoins, int curTotal)>;
-// (amount of the change, new total), yuan.
-using MoneyChangeCallback = std::function<void(float current, float total)>;
+// Subscribers of every money change: (amount of the change, new total), yuan. A subscriber is
+// identified by its (receiver, member), so the same pair removes it again.
+using MoneyChangeHandler = NxaEvents::GlobalDelegate<float, float>;
+// Subscribers of every coin change, in the order of CoinsChangedDelegate.
+using CoinsChangeHandler = NxaEvents::GlobalDelegate<int, int, int, int>;
 using VideoCallback = std::function<void(bool watched, RedpacketVideoErrorReason reason)>;
 using WithDrawTaskStateCallback = std::function<void(bool todayAlready, const std::string& json)>;
 using WxLoginCallback = std::function<void(bool success, const std::string& url, const std::string& username,
                                            int coins, int number)>;
-
-// Returned by the Add…Callback operations; hand it back to remove that subscriber.
-using CallbackId = std::uint64_t;
 
 }  // namespace NxaNative::Ads

@@ -21,20 +21,13 @@ constexpr double kMsPerHour = 3600000.0;
 
 BaseRPAdManager::BaseRPAdManager() : random(std::random_device{}()) {}
 
-CallbackId BaseRPAdManager::AddMoneyChangeCallback(MoneyChangeCallback callback) {
-    if (!callback) return 0;
-    const CallbackId id = nextCallbackId++;
-    onAnyMoneyChanged.emplace_back(id, std::move(callback));
-    return id;
+void BaseRPAdManager::AddMoneyChangeCallback(MoneyChangeHandler callback) {
+    if (callback) onAnyMoneyChanged.AddListener(std::move(callback));
 }
 
-void BaseRPAdManager::RemoveMoneyChangeCallback(CallbackId id) {
-    std::erase_if(onAnyMoneyChanged, [id](const auto& entry) { return entry.first == id; });
+void BaseRPAdManager::RemoveMoneyChangeCallback(const MoneyChangeHandler& callback) {
+    onAnyMoneyChanged.RemoveListener(callback);
 }
-
-// Coins never change here, so nobody needs to hear about them.
-CallbackId BaseRPAdManager::AddCoinsChangeCallback(CoinsChangedDelegate) { return 0; }
-void BaseRPAdManager::RemoveCoinsChangeCallback(CallbackId) {}
 
 void BaseRPAdManager::Init(bool) { startTimeStamp = Seams::NowLocalMs(); }
 
@@ -54,13 +47,7 @@ void BaseRPAdManager::Grant(const MoneyChangedDelegate& callback) {
     const float amount = NextGrant();
     money += amount;
     if (callback) callback(true, amount, money);
-    NotifyMoneyChanged(amount, money);
-}
-
-void BaseRPAdManager::NotifyMoneyChanged(float current, float total) {
-    // A subscriber may unsubscribe (or subscribe) while being told.
-    const auto subscribers = onAnyMoneyChanged;
-    for (const auto& [id, callback] : subscribers) callback(current, total);
+    onAnyMoneyChanged.Invoke(amount, money);
 }
 
 void BaseRPAdManager::PlayVideoAd(MoneyChangedDelegate callback, bool) { Grant(callback); }
@@ -85,7 +72,7 @@ std::string BaseRPAdManager::GetUid() { return "ID_TEST:12315615616"; }
 
 void BaseRPAdManager::GetTaskRewardA() {
     money += kTaskRewardA;
-    NotifyMoneyChanged(kTaskRewardA, money);
+    onAnyMoneyChanged.Invoke(kTaskRewardA, money);
 }
 
 void BaseRPAdManager::GetTaskReward(int, int, bool, CoinsChangedDelegate callback) {

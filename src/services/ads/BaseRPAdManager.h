@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "foundation/events/CallbackList.h"
 #include "services/ads/IRPAdManager.h"
 
 namespace NxaNative::Ads {
@@ -16,10 +15,11 @@ class BaseRPAdManager : public IRPAdManager {
 public:
     BaseRPAdManager();
 
-    CallbackId AddMoneyChangeCallback(MoneyChangeCallback callback) override;
-    void RemoveMoneyChangeCallback(CallbackId id) override;
-    CallbackId AddCoinsChangeCallback(CoinsChangedDelegate callback) override;
-    void RemoveCoinsChangeCallback(CallbackId id) override;
+    void AddMoneyChangeCallback(MoneyChangeHandler callback) override;
+    void RemoveMoneyChangeCallback(const MoneyChangeHandler& callback) override;
+    // Coins never change here, so nobody needs to hear about them.
+    void AddCoinsChangeCallback(CoinsChangeHandler) override {}
+    void RemoveCoinsChangeCallback(const CoinsChangeHandler&) override {}
     void Init(bool allowWechatLogin) override;
     void SetupAds() override;
     void RequestPermissions() override {}
@@ -53,10 +53,8 @@ private:
     // The amount of the next free grant for the current total.
     float NextGrant();
     void Grant(const MoneyChangedDelegate& callback);
-    void NotifyMoneyChanged(float current, float total);
 
-    std::vector<std::pair<CallbackId, MoneyChangeCallback>> onAnyMoneyChanged;
-    CallbackId nextCallbackId = 1;
+    NxaEvents::CallbackList<float, float> onAnyMoneyChanged;
     float money = 0.0f;
     int coins = 0;
     int hasCheckAntiAddictionCount = 0;

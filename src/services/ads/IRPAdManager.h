@@ -13,10 +13,10 @@ class IRPAdManager {
 public:
     virtual ~IRPAdManager() = default;
 
-    virtual CallbackId AddMoneyChangeCallback(MoneyChangeCallback callback) = 0;
-    virtual void RemoveMoneyChangeCallback(CallbackId id) = 0;
-    virtual CallbackId AddCoinsChangeCallback(CoinsChangedDelegate callback) = 0;
-    virtual void RemoveCoinsChangeCallback(CallbackId id) = 0;
+    virtual void AddMoneyChangeCallback(MoneyChangeHandler callback) = 0;
+    virtual void RemoveMoneyChangeCallback(const MoneyChangeHandler& callback) = 0;
+    virtual void AddCoinsChangeCallback(CoinsChangeHandler callback) = 0;
+    virtual void RemoveCoinsChangeCallback(const CoinsChangeHandler& callback) = 0;
     // true also enables the wallet login.
     virtual void Init(bool allowWechatLogin) = 0;
     virtual void SetupAds() = 0;

@@ -9,11 +9,6 @@ namespace NxaNative::Compliance {
 TapSDKManager::TapSDKManager() : self(std::make_shared<TapSDKManager*>(this)) {}
 TapSDKManager::~TapSDKManager() = default;
 
-TapSDKManager& TapSDKManager::Instance() {
-    static TapSDKManager instance;
-    return instance;
-}
-
 std::string TapSDKManager::ConfiguredClientID() {
     std::string id = engine::SettingsStore::Shared().GetString(kClientIDKey);
     if (!AntiAddictionUIKit::IsValidClientID(id)) {

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "foundation/singleton/Singleton.h"
 #include "services/compliance/MsgExtraParams.h"
 
 namespace NxaNative::Compliance {
 
 // Starts the anti-addiction kit, logs the player in as a guest before the first game of a run
 // and reports the kit's answer.
-class TapSDKManager {
+class TapSDKManager : public NxaUtils::Singleton<TapSDKManager> {
 public:
     using StartUpCallback = std::function<void(bool succeed, const MsgExtraParams& extras)>;
 
@@ -22,8 +23,6 @@ public:
     ~TapSDKManager();
     TapSDKManager(const TapSDKManager&) = delete;
     TapSDKManager& operator=(const TapSDKManager&) = delete;
-
-    static TapSDKManager& Instance();
 
     // The identifier in the settings; empty (and a warning) when it is missing or malformed.
     static std::string ConfiguredClientID();

@@ -26,11 +26,14 @@ struct Grant {
 };
 
 class BaseRPAdManagerTest : public testing::Test {
+public:
+    void OnMoneyChanged(float current, float total) { events.push_back({current, total}); }
+
 protected:
     void SetUp() override {
         Seams::SetNowLocalMs(kStart);
         Seams::LoggedLines().clear();
-        service.AddMoneyChangeCallback([this](float current, float total) { events.push_back({current, total}); });
+        service.AddMoneyChangeCallback(MoneyChangeHandler(this, &BaseRPAdManagerTest::OnMoneyChanged));
     }
 
     Grant RedPacket() {
@@ -136,21 +139,27 @@ TEST_F(BaseRPAdManagerTest, ThreeTaskRewardsMakeThirtyFen) {
 
 TEST_F(BaseRPAdManagerTest, RemovedSubscriberHearsNothing) {
     int second = 0;
-    const CallbackId id = service.AddMoneyChangeCallback([&](float, float) { ++second; });
+    const int kKey = 1;
+    service.AddMoneyChangeCallback(MoneyChangeHandler(&second, kKey, [&](float, float) { ++second; }));
     service.GetTaskRewardA();
-    service.RemoveMoneyChangeCallback(id);
+    // A handler made afresh from the same owner and key names the same subscriber.
+    service.RemoveMoneyChangeCallback(MoneyChangeHandler(&second, kKey, nullptr));
     service.GetTaskRewardA();
     EXPECT_EQ(second, 1);
+    EXPECT_EQ(events.size(), 2u);
+
+    service.RemoveMoneyChangeCallback(MoneyChangeHandler(this, &BaseRPAdManagerTest::OnMoneyChanged));
+    service.GetTaskRewardA();
     EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(BaseRPAdManagerTest, SubscriberMayUnsubscribeWhileBeingTold) {
-    CallbackId id = 0;
     int calls = 0;
-    id = service.AddMoneyChangeCallback([&](float, float) {
+    const MoneyChangeHandler self(&calls, 0, [&](float, float) {
         ++calls;
-        service.RemoveMoneyChangeCallback(id);
+        service.RemoveMoneyChangeCallback(MoneyChangeHandler(&calls, 0, nullptr));
     });
+    service.AddMoneyChangeCallback(self);
     service.GetTaskRewardA();
     service.GetTaskRewardA();
     EXPECT_EQ(calls, 1);

@@ -159,6 +159,19 @@ TEST_F(TapSDKManagerTest, MalformedClientIdIsReportedAsAKitException) {
     EXPECT_TRUE(Seams::LoggedLines().empty());
 }
 
+TEST(TapSDKManagerSingleton, LoginLastsForTheRun) {
+    TempSettings settings;
+    AntiAddictionUIKit::Reset();
+    TapSDKManager::Instance().Init(kClientID);
+    TapSDKManager::Instance().Startup(nullptr);
+    Seams::Tick(AntiAddictionUIKit::kAnswerDelaySeconds);
+    EXPECT_TRUE(TapSDKManager::Instance().HasLogin());
+    TapSDKManager::Destroy();
+    EXPECT_FALSE(TapSDKManager::Instance().HasLogin());
+    TapSDKManager::Destroy();
+    AntiAddictionUIKit::Reset();
+}
+
 struct ClientIdCase {
     std::optional<std::string> stored;
     std::string expected;
