@@ -7,11 +7,13 @@
 namespace NxaUtils {
 
 Vector3 Math3d::RotateRound(Vector3 position, Vector3 center, Vector3 axis, float angle) {
+    // A zero axis is no rotation at all.
+    if (axis.Magnitude() == 0) return position;
     const Vector3 k = axis.Normalized();
     const Vector3 v = position - center;
     const float radians = angle * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
-    // Rodrigues' formula; a zero axis leaves the point where it is.
+    // Rodrigues' formula.
     const Vector3 rotated = v * c + Vector3::Cross(k, v) * s + k * (Vector3::Dot(k, v) * (1 - c));
     return center + rotated;
 }
