@@ -216,13 +216,13 @@ void Tween::Kill(bool complete) {
         spdlog::warn("Tween: Kill ignored on a tween inside a sequence; kill the sequence");
         return;
     }
-    if (killed_ || dropped_) return;
+    if (killed_ || dropped_ || completing_) return;  // a completion under way ends in Finish
     if (complete && stepping_) {
         // Asked from one of its own callbacks: finish the frame's step, then complete.
         completeAfterStep_ = true;
         return;
     }
-    if (complete && !completed_ && !completing_) {
+    if (complete && !completed_) {
         completing_ = true;
         CompleteNow();
         completing_ = false;

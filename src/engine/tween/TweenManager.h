@@ -12,6 +12,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 
