@@ -8,17 +8,12 @@
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenTestSupport.h"
 
 namespace engine {
 namespace {
 
-struct V3 {
-    float x = 0, y = 0, z = 0;
-    V3 operator+(const V3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-    V3 operator-(const V3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-    V3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    bool operator==(const V3&) const = default;
-};
+using test::V3;
 
 class MotionTweenTest : public ::testing::Test {
 protected:

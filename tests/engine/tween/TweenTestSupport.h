@@ -7,6 +7,15 @@
 
 namespace engine::test {
 
+// The least a vector needs to be tweened.
+struct V3 {
+    float x = 0, y = 0, z = 0;
+    V3 operator+(const V3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    V3 operator-(const V3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    V3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    bool operator==(const V3&) const = default;
+};
+
 // A float driven by tweens, with a switch that makes it read as destroyed.
 struct Animated {
     float value = 0;
