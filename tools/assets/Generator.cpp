@@ -9,6 +9,7 @@
 #include "PngFile.h"
 #include "TilePieces.h"
 #include "TileSkins.h"
+#include "UiPictures.h"
 
 namespace assetgen {
 
@@ -38,6 +39,7 @@ void Generator::WritePictures() {
         skins_.back().Write(atlasDir);
     }
     others_.push_back(TilePieces::Build(theme_));
+    others_.push_back(UiPictures::Build(theme_, emoji_));
     for (const AtlasBuilder& a : others_) a.Write(atlasDir);
     backgrounds_.clear();
     for (auto& bg : Backgrounds::Build(theme_)) {
@@ -80,6 +82,15 @@ void Generator::WriteContactSheet(const fs::path& file) const {
     std::vector<Canvas> parts;
     for (size_t i = 0; i < pieces.Count(); ++i) parts.push_back(pieces.PictureAt(i));
     sheet.AddRow("tile pieces: face, select, majiangIcon, shadow", parts, 170, table);
+    const AtlasBuilder& ui = others_.at(1);
+    std::vector<Canvas> big, icons;
+    for (size_t i = 0; i < ui.Count(); ++i) {
+        const Canvas& pic = ui.PictureAt(i);
+        (pic.Width() > UiPictures::kIcon || pic.Height() > UiPictures::kIcon + 24 ? big : icons).push_back(pic);
+    }
+    sheet.AddRow("ui: panels, ribbon, buttons", big, 210);
+    sheet.AddRow("ui: icons, bars, toggles, particles (unscaled)", icons, 120, theme_.Color("red"));
+    sheet.AddRow("ui: the same on cream", icons, 120, theme_.Color("cream"));
     std::vector<Canvas> boards;
     for (const Canvas& bg : backgrounds_) {
         // A few tiles on each background, to judge readability.

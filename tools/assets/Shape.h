@@ -30,7 +30,7 @@ public:
     static Shape Polyline(const std::vector<Point>& pts, float halfWidth);
     static Shape Polygon(std::vector<Point> pts);
     static Shape Star(float cx, float cy, float outer, float inner, int points, float rotation = 0);
-    // Points of the half-plane on the left of the directed line a->b.
+    // The points on your right-hand side when you walk from a to b on the screen (y down).
     static Shape HalfPlane(Point a, Point b);
 
     Shape Union(const Shape& o) const;

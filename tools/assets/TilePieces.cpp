@@ -22,8 +22,8 @@ Canvas Face(const Theme& t) {
                                      {1, t.Color("tileFaceShade")}}));
     // Bevel: a light rim along the upper edge and a faint dark one along the lower edge.
     Shape rim = top.Offset(-3.0f).Ring(1.2f);
-    p.Fill(rim.Intersect(Shape::HalfPlane({0, kTop * 0.45f}, {kW, kTop * 0.45f})), Rgba{1, 1, 1, 0.9f});
-    p.Fill(rim.Intersect(Shape::HalfPlane({kW, kTop * 0.6f}, {0, kTop * 0.6f})),
+    p.Fill(rim.Intersect(Shape::HalfPlane({kW, kTop * 0.45f}, {0, kTop * 0.45f})), Rgba{1, 1, 1, 0.9f});
+    p.Fill(rim.Intersect(Shape::HalfPlane({0, kTop * 0.6f}, {kW, kTop * 0.6f})),
            t.Color("tileFaceShade").WithAlpha(0.9f));
     return c;
 }
