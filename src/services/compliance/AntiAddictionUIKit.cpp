@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/store/SettingsStore.h"
 #include "engine/core/Log.h"
 #include "engine/flow/Scheduler.h"
+#include "engine/store/SettingsStore.h"
 
 namespace NxaNative::Compliance {
 namespace {

@@ -1,8 +1,8 @@
 #include "services/compliance/TapSDKManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "services/compliance/AntiAddictionUIKit.h"
-#include "engine/core/Log.h"
 
 namespace NxaNative::Compliance {
 
