@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace NxaNative::RedPacket {
+
+// The tween manager the economy's motions run on, advanced in the frame loop's tween phase and
+// cleared by an engine reset. Stands in until the engine offers one shared manager.
+class EconomyTweens {
+public:
+    static engine::TweenManager& Manager();
+    // A linear move of the object's local y.
+    static engine::PropertyTween<float>& LocalMoveY(engine::GameObject& object, float y, float duration);
+    // The object's local scale, uniformly.
+    static engine::PropertyTween<float>& Scale(engine::GameObject& object, float scale, float duration);
+    // A looping linear move of the local y to `high` and back to `low`, registered under `id`.
+    static void Bob(engine::GameObject& object, float high, float low, float halfPeriod, std::string_view id);
+    static void SetLocalY(engine::GameObject& object, float y);
+};
+
+}  // namespace NxaNative::RedPacket
