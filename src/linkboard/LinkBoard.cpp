@@ -55,7 +55,11 @@ void LinkBoard::Build(const BoardString& board, Vector2 boardSize, Vector2 board
         for (int y = 0; y < h; ++y) {
             const bool tile = board.IsTile(x, y);
             ownedSlots_.push_back(std::make_unique<LinkSlot>(this, !tile));
-            slotList_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = ownedSlots_.back().get();
+            LinkSlot* slot = ownedSlots_.back().get();
+            // The dealing's solvability check reads the slots' own positions; left at (0, 0) every
+            // pair would pass as a link of a cell with itself.
+            slot->SetGridPosition({x, y});
+            slotList_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = slot;
             count += tile ? 1 : 0;
         }
     }
