@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/tween/TweenOps.h"
 
 namespace engine {
@@ -35,7 +36,11 @@ public:
     }
     // The end value is an offset from the start value.
     PropertyTween& SetRelative(bool relative = true) {
-        if (this->CanRetime("SetRelative")) relative_ = relative;
+        if constexpr (!kAddable) {
+            Log::Warning("Tween: SetRelative ignored on a value that cannot be added");
+        } else if (this->CanRetime("SetRelative")) {
+            relative_ = relative;
+        }
         return *this;
     }
 
@@ -44,8 +49,17 @@ public:
 
 protected:
     void Startup() override {
+        // A nested tween starts mid-sequence, after callbacks that may have destroyed its target.
+        if (!this->Target().Alive()) {
+            this->Drop();
+            return;
+        }
         if (!hasFrom_ && get_) start_ = get_();
-        end_ = relative_ ? start_ + endGiven_ : endGiven_;
+        if constexpr (kAddable) {
+            end_ = relative_ ? start_ + endGiven_ : endGiven_;
+        } else {
+            end_ = endGiven_;
+        }
         Prepare();
     }
 
@@ -73,6 +87,8 @@ protected:
     T end_;
 
 private:
+    static constexpr bool kAddable = requires(const T& a, const T& b) { a + b; };
+
     Getter get_;
     Setter set_;
     T endGiven_;
