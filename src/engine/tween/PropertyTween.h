@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenOps.h"
 
@@ -12,6 +13,11 @@ namespace engine {
 template <class T>
 struct TweenLerp {
     T operator()(const T& a, const T& b, float t) const { return a + (b - a) * t; }
+};
+
+template <>
+struct TweenLerp<Color> {
+    Color operator()(const Color& a, const Color& b, float t) const { return Color::LerpUnclamped(a, b, t); }
 };
 
 // Drives one value through a getter and a setter, from the value it has when the tween starts

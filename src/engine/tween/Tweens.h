@@ -26,11 +26,6 @@ namespace engine {
 
 class Transform;
 
-template <>
-struct TweenLerp<Color> {
-    Color operator()(const Color& a, const Color& b, float t) const { return Color::LerpUnclamped(a, b, t); }
-};
-
 class Tweens {
 public:
     using Vec3Tween = PropertyTween<Vector3>;
