@@ -141,6 +141,22 @@ TEST_F(TweensLifetime, KillingATweenWhoseTargetIsGoneRunsNoCallbacks) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(TweensLifetime, ASequenceWhoseNextTargetIsDestroyedByItsOwnCallbackStopsThere) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    Tweens::Sequence()
+        .Append(Tweens::LocalMoveX(a->transform(), 1, 0.125f))
+        .AppendCallback([b] { DestroyImmediate(b); })
+        .Append(Tweens::LocalMoveX(b->transform(), 1, 0.125f))  // starts in the same frame
+        .AppendCallback(Note("after"))
+        .OnKill(Note("kill"));
+    Frames(1);
+    Frames(2);
+    EXPECT_EQ(a->transform().localPosition().x, 1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Tweens::Manager().ActiveCount(), 0);
+}
+
 TEST_F(TweensLifetime, EngineResetForgetsEveryTweenWithoutCallbacks) {
     GameObject* a = GameObject::Create("a");
     float free = 0;
