@@ -238,7 +238,7 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheLoopGoesOn) {
     auto lines = journal.Take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Good.Update"), 2);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bad.LateUpdate"), 2);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of 'Bad' (enginetest::Recorder) failed: boom"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of 'Bad' (Recorder) failed: boom"));
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
