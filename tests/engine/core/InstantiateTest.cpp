@@ -27,7 +27,8 @@ struct Tile : Copyable<Tile> {
 
     void Awake() override {
         if (!freeMark) freeMark = transform().Find("bg/free");
-        if (journal) journal->Add(name() + ".Awake sees " + (freeMark ? "bg/free" : "nothing"));
+        bool own = freeMark && freeMark->IsChildOf(transform());
+        if (journal) journal->Add(name() + ".Awake sees " + (own ? "its bg/free" : "nothing of its own"));
     }
     void RemapReferences(const CloneMap& map) override {
         freeMark = map.Remap(freeMark);
@@ -68,7 +69,7 @@ TEST_F(InstantiateTest, TemplateBuildsAFreshTreeAsLastChild) {
     EXPECT_NE(first, second);
     EXPECT_THAT(Names(boardRoot->transform()), ElementsAre("existing", "ChessTile", "ChessTile"));
     EXPECT_EQ(second->transform().GetSiblingIndex(), 2);
-    EXPECT_THAT(journal.Take(), ElementsAre("ChessTile.Awake sees bg/free", "ChessTile.Awake sees bg/free"));
+    EXPECT_THAT(journal.Take(), ElementsAre("ChessTile.Awake sees its bg/free", "ChessTile.Awake sees its bg/free"));
     EXPECT_EQ(first->GetComponent<Tile>()->freeMark, first->transform().Find("bg/free"));
 }
 
@@ -133,8 +134,8 @@ TEST_F(InstantiateTest, CopyKeepsSettingsAndPointsInternalReferencesAtTheCopy) {
 
     EXPECT_EQ(copy->GetComponent<Runtime>(), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Instantiate: Runtime on 'ChessTile' cannot be copied; left out"));
-    // Awake of the copy ran once, after the copy was complete (its reference was already remapped).
-    EXPECT_THAT(journal.Take(), ElementsAre("ChessTile(Clone).Awake sees bg/free"));
+    // Awake of the copy ran once, after the copy was complete and its references remapped.
+    EXPECT_THAT(journal.Take(), ElementsAre("ChessTile(Clone).Awake sees its bg/free"));
     EXPECT_EQ(tile->freeMark, original->transform().Find("bg/free"));
 }
 

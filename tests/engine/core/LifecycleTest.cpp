@@ -5,10 +5,15 @@
 #include "EngineFixture.h"
 #include "engine/core/BuildScope.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using enginetest::EngineTest;
 using enginetest::Recorder;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 namespace {
@@ -113,24 +118,50 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartUpdatingNextFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToEndOfFrame) {
-    GameObject* a = Make("a");
-    GameObject* b = Make("b");
-    GameObject* bChild = Make("bChild", &b->transform());
-    Handle<GameObject> hb(b);
-    Record(a).onUpdate = [&](Recorder&) {
-        if (Time::frameCount() == 2) Destroy(hb.get());
+    // a, b, its child bc and c update in that order; in frame 2 one of them destroys a victim.
+    struct Case {
+        const char* what;
+        const char* updater;  // whose Update calls Destroy
+        const char* victim;
+        std::vector<std::string> frame2;
     };
-    Record(b);
-    Record(bChild);
-    driver.RunFrames(1);
-    journal.Take();
-
-    driver.RunFrames(1);
-    // b stays alive until the end of the frame but, once marked, gets no more callbacks.
-    EXPECT_THAT(journal.Take(), ElementsAre("a.Update", "a.LateUpdate", "b.OnDisable", "bChild.OnDisable",
-                                            "b.OnDestroy", "bChild.OnDestroy"));
-    EXPECT_FALSE(hb);
-    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
+    const std::vector<Case> cases = {
+        {"later object", "a", "b",
+         {"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.OnDisable", "bc.OnDisable", "b.OnDestroy",
+          "bc.OnDestroy"}},
+        {"itself", "b", "b",
+         {"a.Update", "b.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.OnDisable", "bc.OnDisable",
+          "b.OnDestroy", "bc.OnDestroy"}},
+        {"earlier object, already updated", "c", "a",
+         {"a.Update", "b.Update", "bc.Update", "c.Update", "b.LateUpdate", "bc.LateUpdate", "c.LateUpdate",
+          "a.OnDisable", "a.OnDestroy"}},
+        {"only the child", "a", "bc",
+         {"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "bc.OnDisable",
+          "bc.OnDestroy"}},
+    };
+    for (const auto& tc : cases) {
+        Engine::Reset();
+        journal.Take();
+        GameObject* a = Make("a");
+        GameObject* b = Make("b");
+        GameObject* bc = Make("bc", &b->transform());
+        GameObject* c = Make("c");
+        std::map<std::string, GameObject*> byName = {{"a", a}, {"b", b}, {"bc", bc}, {"c", c}};
+        Handle<GameObject> victim(byName[tc.victim]);
+        for (const char* n : {"a", "b", "bc", "c"}) {
+            Recorder& r = Record(byName[n]);
+            if (std::string(n) == tc.updater)
+                r.onUpdate = [&](Recorder&) {
+                    if (Time::frameCount() == 2) Destroy(victim.get());
+                };
+        }
+        driver.RunFrames(1);
+        journal.Take();
+        driver.RunFrames(1);
+        auto lines = journal.Take();
+        EXPECT_THAT(lines, ElementsAreArray(tc.frame2)) << tc.what;
+        EXPECT_FALSE(victim) << tc.what;
+    }
 }
 
 TEST_F(LifecycleTest, ObjectStaysFindableUntilEndOfFrame) {
