@@ -261,6 +261,7 @@ TEST_F(CoroutineTest, StoppedByDeactivationAndDestructionButNotByDisablingTheCom
             driver.RunFrames(12);
             EXPECT_EQ(resumed, 2) << c.what << ": not restarted by reactivation";
         }
+        Engine::Reset();  // frames still running write to this iteration's flags
     }
 }
 
