@@ -13,7 +13,8 @@ void Animator::AddState(std::string name, float length, bool loop) {
     states_.push_back(std::move(state));
 }
 
-StateMachineBehaviour* Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour) {
+StateMachineBehaviour* Animator::AddBehaviour(std::string_view state,
+                                              std::unique_ptr<StateMachineBehaviour> behaviour) {
     State* s = Find(state);
     if (s == nullptr || !behaviour) return nullptr;
     s->behaviours.push_back(std::move(behaviour));
@@ -76,13 +77,17 @@ float Animator::GetFloat(std::string_view name) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace(name);
+}
 
 void Animator::ResetTrigger(std::string_view name) {
     auto it = triggers_.find(name);
     if (it != triggers_.end()) triggers_.erase(it);
 }
 
-bool Animator::GetBool(std::string_view name) const { return triggers_.count(name) > 0; }
+bool Animator::GetBool(std::string_view name) const {
+    return triggers_.count(name) > 0;
+}
 
 }  // namespace engine

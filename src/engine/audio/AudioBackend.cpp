@@ -29,7 +29,9 @@ BackendState& State() {
 
 }  // namespace
 
-AudioBackend& AudioBackend::Current() { return *State().backend; }
+AudioBackend& AudioBackend::Current() {
+    return *State().backend;
+}
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     BackendState& s = State();

@@ -14,7 +14,9 @@ AudioSource::AudioSource(const AudioSource& other)
       mute_(other.mute_),
       spatial_(other.spatial_) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -57,13 +59,15 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     if (!clip || !isActiveAndEnabled()) return;
     AudioBackend& backend = AudioBackend::Current();
     std::erase_if(oneShots_, [&](const OneShot& s) { return !backend.IsPlaying(s.voice); });
-    if (AudioBackend::VoiceId v = backend.Start(clip, Final(volumeScale), false, Where())) oneShots_.push_back({v, volumeScale});
+    if (AudioBackend::VoiceId v = backend.Start(clip, Final(volumeScale), false, Where()))
+        oneShots_.push_back({v, volumeScale});
 }
 
 bool AudioSource::isPlaying() const {
     const AudioBackend& backend = AudioBackend::Current();
     if (voice_ && backend.IsPlaying(voice_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return backend.IsPlaying(s.voice); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& s) { return backend.IsPlaying(s.voice); });
 }
 
 void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 position, float volume) {

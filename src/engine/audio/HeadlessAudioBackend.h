@@ -14,12 +14,12 @@ class HeadlessAudioBackend : public AudioBackend {
 public:
     struct Voice {
         VoiceId id = 0;
-        std::string clip;      // the clip's name
-        float length = 0;      // seconds; a clip of unknown length plays for one frame
-        float volume = 0;      // current final volume
+        std::string clip;  // the clip's name
+        float length = 0;  // seconds; a clip of unknown length plays for one frame
+        float volume = 0;  // current final volume
         bool loop = false;
         std::optional<Vector3> position;
-        float elapsed = 0;     // seconds since the start
+        float elapsed = 0;  // seconds since the start
     };
     // One entry per Start, kept after the voice ended.
     struct Play {

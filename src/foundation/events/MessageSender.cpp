@@ -17,7 +17,8 @@ int MessageSender::Send(engine::GameObject& target, std::string_view message, bo
     }
     int handled = 0;
     for (const auto& h : receivers) {
-        if (auto* receiver = dynamic_cast<IMessageReceiver*>(h.get())) handled += receiver->ReceiveMessage(message) ? 1 : 0;
+        if (auto* receiver = dynamic_cast<IMessageReceiver*>(h.get()))
+            handled += receiver->ReceiveMessage(message) ? 1 : 0;
     }
     if (handled == 0 && requireReceiver) {
         engine::Log::Error("SendMessage {} has no receiver! ({})", message, target.name());

@@ -1,17 +1,19 @@
 #include "foundation/extensions/ColorExtend.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace NxaUtils {
 
 namespace {
 
 // Two's complement for negatives, as an integer formatted in hex would show it.
-std::uint32_t Channel(float value) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::nearbyint(value * 255.0f))); }
+std::uint32_t Channel(float value) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::nearbyint(value * 255.0f)));
+}
 
 int HexDigit(char c, std::string_view text) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -23,7 +25,8 @@ int HexDigit(char c, std::string_view text) {
 }  // namespace
 
 std::string ColorExtend::ToHex(const engine::Color& color) {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g), Channel(color.b),
+                       Channel(color.a));
 }
 
 engine::Color ColorExtend::FromHex(const engine::Color& /*color*/, std::string_view hex) {

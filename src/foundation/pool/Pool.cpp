@@ -6,15 +6,15 @@
 
 namespace NxaUtils {
 
-Pool::Pool(const std::string& poolName, const engine::Template* templ, engine::GameObject* root, int /*initialCount*/,
-           PoolInflationType type) {
+Pool::Pool(const std::string& poolName, const engine::Template* templ, engine::GameObject* root,
+           int /*initialCount*/, PoolInflationType type) {
     if (templ == nullptr || !*templ) return;
     Setup(poolName, root, type);
     AdoptFirstCopy(templ->Instantiate(&rootObj_->transform()));
 }
 
-Pool::Pool(const std::string& poolName, const engine::GameObject* templ, engine::GameObject* root, int /*initialCount*/,
-           PoolInflationType type) {
+Pool::Pool(const std::string& poolName, const engine::GameObject* templ, engine::GameObject* root,
+           int /*initialCount*/, PoolInflationType type) {
     if (templ == nullptr) return;
     Setup(poolName, root, type);
     AdoptFirstCopy(engine::Instantiate(*templ, &rootObj_->transform()));
@@ -47,7 +47,8 @@ void Pool::Fill(int count) {
     for (int i = 0; i < count; ++i) {
         DropDead();
         if (availableObjStack_.empty()) return;
-        engine::GameObject* copy = engine::Instantiate(availableObjStack_.back()->gameObject(), &rootObj_->transform());
+        engine::GameObject* copy =
+            engine::Instantiate(availableObjStack_.back()->gameObject(), &rootObj_->transform());
         if (PoolObject* po = copy->GetComponent<PoolObject>()) Add(*po);
     }
 }

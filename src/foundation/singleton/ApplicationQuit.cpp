@@ -7,6 +7,8 @@ engine::Signal<>& ApplicationQuit::Listeners() {
     return listeners;
 }
 
-void ApplicationQuit::Notify() { Listeners().Emit(); }
+void ApplicationQuit::Notify() {
+    Listeners().Emit();
+}
 
 }  // namespace NxaUtils

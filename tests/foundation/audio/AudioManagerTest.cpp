@@ -19,14 +19,17 @@ using engine::HeadlessAudioBackend;
 using NxaUtils::AudioManager;
 
 // 16-bit mono at 1000 Hz: 2000 bytes per second.
-std::string WavOfSeconds(float seconds) { return asset_writer::Wav(1000, 1, static_cast<std::uint32_t>(seconds * 2000)); }
+std::string WavOfSeconds(float seconds) {
+    return asset_writer::Wav(1000, 1, static_cast<std::uint32_t>(seconds * 2000));
+}
 
 class AudioManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::AudioBackend::Install(nullptr);
         backend = HeadlessAudioBackend::Installed();
-        for (const char* se : {"click", "coin", "firework"}) assets.Put(std::string("audio/se/") + se + ".wav", WavOfSeconds(0.5f));
+        for (const char* se : {"click", "coin", "firework"})
+            assets.Put(std::string("audio/se/") + se + ".wav", WavOfSeconds(0.5f));
         assets.Put("audio/bgm/bgm1.wav", WavOfSeconds(60));
         assets.Put("audio/bgm/bgm2.wav", WavOfSeconds(60));
     }

@@ -23,7 +23,8 @@ protected:
     void TearDown() override { GlobalEvent::Instance().Dispose(); }
 
     // A listener on its own object that records `tag` and then runs `then`.
-    GlobalEventListener& Listener(const std::string& objectName, const std::string& event, std::function<void()> then = {}) {
+    GlobalEventListener& Listener(const std::string& objectName, const std::string& event,
+                                  std::function<void()> then = {}) {
         engine::BuildScope scope;  // the name is set before the listener is enabled, as in a template
         auto& l = engine::GameObject::Create(objectName)->AddComponent<GlobalEventListener>();
         l.EVENT_NAME = event;
@@ -74,13 +75,15 @@ TEST_F(EventComponentsTest, HandlerDisablingALaterObjectMidDispatchStillReachesI
 }
 
 TEST_F(EventComponentsTest, QuickEventsShareATagAndReactToTheirOwnMessages) {
-    auto make = [this](const std::string& objectName, const std::string& tag, const std::vector<std::string>& messages) {
+    auto make = [this](const std::string& objectName, const std::string& tag,
+                       const std::vector<std::string>& messages) {
         engine::BuildScope scope;
         auto& q = engine::GameObject::Create(objectName)->AddComponent<BhvQuickGlobalEvent>();
         q.eventTag = tag;
         for (const std::string& m : messages) {
             BhvQuickGlobalEvent::MsgHandle handle{m, {}};
-            handle.events.AddListener(CallbackList<>::Handler(&q, 0, [this, objectName, m] { calls.push_back(objectName + ":" + m); }));
+            handle.events.AddListener(CallbackList<>::Handler(
+                &q, 0, [this, objectName, m] { calls.push_back(objectName + ":" + m); }));
             q.msgHandles.push_back(std::move(handle));
         }
         return &q;

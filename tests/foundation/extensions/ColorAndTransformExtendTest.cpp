@@ -19,8 +19,7 @@ TEST(ColorExtendTest, ToHex) {
         engine::Color color;
         const char* hex;
     };
-    for (const Case& c : {Case{{1, 0, 0, 1}, "FF0000FF"},
-                          Case{{0, 0, 0, 0}, "00000000"},
+    for (const Case& c : {Case{{1, 0, 0, 1}, "FF0000FF"}, Case{{0, 0, 0, 0}, "00000000"},
                           // 127.5 and 0.5 round to the even neighbour.
                           Case{{0.5f, 0.5f / 255.0f, 1.5f / 255.0f, 1}, "800002FF"}}) {
         EXPECT_EQ(ColorExtend::ToHex(c.color), c.hex);

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         timer = &engine::GameObject::Create("timer")->AddComponent<BhvTimer>();
-        timer->OnTimeEvents.AddListener(NxaEvents::CallbackList<>::Handler(this, 0, [this] { fired.push_back(engine::Time::time()); }));
+        timer->OnTimeEvents.AddListener(
+            NxaEvents::CallbackList<>::Handler(this, 0, [this] { fired.push_back(engine::Time::time()); }));
     }
     void TearDown() override { engine::Engine::Reset(); }
 

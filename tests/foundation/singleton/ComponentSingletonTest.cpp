@@ -36,7 +36,9 @@ std::vector<engine::GameObject*> ObjectsNamed(const std::string& name) {
 
 class ComponentSingletonTest : public testing::Test {
 protected:
-    void SetUp() override { engine::SceneManager::RegisterScene("Game", [](engine::Scene&) {}); }
+    void SetUp() override {
+        engine::SceneManager::RegisterScene("Game", [](engine::Scene&) {});
+    }
 
     void SwitchScene() {
         engine::SceneManager::LoadScene("Game");
