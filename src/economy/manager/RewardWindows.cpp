@@ -1,6 +1,7 @@
 #include "economy/manager/RewardWindows.h"
 
 #include "engine/core/Log.h"
+#include "foundation/audio/AudioManager.h"
 
 namespace NxaNative::RedPacket {
 namespace {
@@ -17,7 +18,7 @@ public:
     bool OpenDrawPhone(std::function<void()>) override { return Missing("UIRollWnd"); }
     bool OpenClickHbTips() override { return Missing("UIClickHbTips"); }
     void ShowTopMessage(const std::string& text) override { engine::Log::Info("top message: {}", text); }
-    void PlaySound(const std::string&) override {}
+    void PlaySound(const std::string& name) override { NxaUtils::AudioManager::Instance().Play(name); }
 
 private:
     static bool Missing(const char* window) {
