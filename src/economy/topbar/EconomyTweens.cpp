@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/PunchTween.h"
 
 namespace NxaNative::RedPacket {
 namespace {
@@ -58,6 +60,14 @@ void EconomyTweens::Bob(engine::GameObject& object, float high, float low, float
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1)
         .SetId(id);
+}
+
+void EconomyTweens::PunchScale(engine::GameObject& object, float punch, float duration, int vibrato,
+                               float elasticity) {
+    engine::Transform* t = &object.transform();
+    Manager().Create<engine::PunchTween<engine::Vector3>>(
+        TargetOf(object), [t] { return t->localScale(); }, [t](const engine::Vector3& v) { t->SetLocalScale(v); },
+        engine::Vector3{punch, punch, punch}, duration, vibrato, elasticity);
 }
 
 void EconomyTweens::SetLocalY(engine::GameObject& object, float y) {

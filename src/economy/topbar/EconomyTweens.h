@@ -22,6 +22,8 @@ public:
     // A looping linear move of the local y to `high` and back to `low`, registered under `id`.
     static void Bob(engine::GameObject& object, float high, float low, float halfPeriod, std::string_view id);
     static void SetLocalY(engine::GameObject& object, float y);
+    // Kicks the local scale by `punch` and swings it back.
+    static void PunchScale(engine::GameObject& object, float punch, float duration, int vibrato, float elasticity);
 };
 
 }  // namespace NxaNative::RedPacket
