@@ -189,7 +189,8 @@ void GameManager::ShowRedpacket(std::function<void(bool)> callback, const std::s
 void GameManager::Update() {
     _timer += engine::Time::deltaTime();
     if (_timer < 1.0f) return;
-    _timer = 0;
+    // The remainder is kept: dropping it each second made a 150 s level last 152.5 s at 60 fps.
+    _timer -= 1.0f;
     PlayEconomy::AddPlaySecond();
     if (!isTimerRun) return;
     gameTimeLeft -= 1;
