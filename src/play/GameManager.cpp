@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -20,6 +18,7 @@
 #include "play/standin/PlayServices.h"
 #include "play/standin/PlayTweens.h"
 #include "play/standin/PlayWindows.h"
+#include "services/compliance/PlayTimeCheck.h"
 
 using NxaEvents::GlobalEvent;
 using NxaEvents::GlobalEvents;
@@ -109,14 +108,13 @@ void GameManager::StartGame() {
         StartLevelBoard(save.level);
     }
 
-    int hours = 0;
-    if (PlayServices::Rewards().CheckAntiAddiction(hours)) {
+    if (const auto notice = NxaNative::Compliance::PlayTimeCheck::Check(PlayServices::Rewards())) {
         PauseGame(false);
         const bool shown = PlayWindows::OpenPopModel(
             [] {
                 if (Instance) Instance->ResumeGame();
             },
-            "防沉迷提示", fmt::format("您已连续在线超过{}个小时\n请合理安排游戏时间，享受健康生活。", hours));
+            notice->title, notice->text);
         // The notice never blocks: without a box to close, play goes on.
         if (!shown) ResumeGame();
     }
