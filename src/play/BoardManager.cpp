@@ -283,9 +283,9 @@ void BoardManager::TryShowRedpacket() {
         engine::Transform& bubble = bubbleRedpacket->transform();
         bubble.SetLocalScale(Vector3::zero());
         engine::GameObject* bubbleObject = bubbleRedpacket;
-        engine::GameObject* button = bubbleButton;
+        engine::Handle<engine::GameObject> button(bubbleButton);
         PlayTweens::Scale(bubble, Vector3::one(), 0.5f).OnComplete([bubbleObject, button] {
-            if (button) button->SetActive(true);
+            if (engine::GameObject* b = button.get()) b->SetActive(true);
             bubbleObject->SetActive(false);
         });
     }

@@ -339,6 +339,7 @@ TEST_F(GameFlowTest, BoardRedPacketIsOfferedAtMostOncePerLevelEverySecondLevelFr
             w.Seconds(1.6f);  // room for a hammer's strike and refresh
         }
         offers.push_back(offered);
+        EXPECT_FALSE(w.bubble().activeSelf()) << "the bubble pops and hides";
         w.Seconds(3);  // the finish sequence starts the next level
     }
     EXPECT_EQ(offers, (std::vector<int>{0, 1, 0, 1, 0}));
