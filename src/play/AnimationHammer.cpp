@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/flow/Wait.h"
-#include "play/standin/PlayTweens.h"
+#include "engine/tween/Tweens.h"
 #include "play/standin/StandInEffect.h"
 
 void AnimationHammer::Play(engine::Vector3 target) {
@@ -11,7 +11,7 @@ void AnimationHammer::Play(engine::Vector3 target) {
 }
 
 engine::Task AnimationHammer::PlaySequence() {
-    PlayTweens::Move(transform(), moveTarget, 0.3f);
+    engine::Tweens::Move(transform(), moveTarget, 0.3f);
     co_await engine::Wait(0.3f);
     co_await engine::Wait(0.5f);
     // The animator sits on the hammer itself, the burst among its children.

@@ -16,7 +16,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/standin/PlayAudio.h"
-#include "play/standin/PlayTweens.h"
+#include "engine/tween/Tweens.h"
 #include "play/standin/PlayWindows.h"
 #include "play/standin/StandInEffect.h"
 #include "play/standin/StandInImage.h"
@@ -284,7 +284,7 @@ void BoardManager::TryShowRedpacket() {
         bubble.SetLocalScale(Vector3::zero());
         engine::GameObject* bubbleObject = bubbleRedpacket;
         engine::Handle<engine::GameObject> button(bubbleButton);
-        PlayTweens::Scale(bubble, Vector3::one(), 0.5f).OnComplete([bubbleObject, button] {
+        engine::Tweens::Scale(bubble, Vector3::one(), 0.5f).OnComplete([bubbleObject, button] {
             if (engine::GameObject* b = button.get()) b->SetActive(true);
             bubbleObject->SetActive(false);
         });
@@ -394,7 +394,7 @@ void BoardManager::ResetTipState() {
 void BoardManager::ShakeBoard() {
     // A shake still running is finished first, so the board returns to where it belongs.
     if (shake_) shake_.Kill(true);
-    shake_ = PlayTweens::ShakePosition(transform(), 0.5f, 40.0f,
+    shake_ = engine::Tweens::ShakePosition(transform(), 0.5f, Vector3(40, 40, 40),
                                        engine::ShakeOptions{.vibrato = 50, .randomness = 90, .snapping = false,
                                                             .fadeOut = true});
 }
@@ -430,7 +430,7 @@ void BoardManager::ClearBoard() {
             Vector3 target = child->localPosition();
             target.x = i % 2 == 0 ? w : -w;
             engine::GameObject* object = &child->gameObject();
-            PlayTweens::LocalMove(*child, target, 0.8f).OnComplete([object] { engine::Destroy(object); });
+            engine::Tweens::LocalMove(*child, target, 0.8f).OnComplete([object] { engine::Destroy(object); });
         }
     }
     ResetTipState();

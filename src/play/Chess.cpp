@@ -5,7 +5,7 @@
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/BoardManager.h"
-#include "play/standin/PlayTweens.h"
+#include "engine/tween/Tweens.h"
 #include "play/standin/StandInFrameIndex.h"
 #include "play/standin/StandInImage.h"
 
@@ -40,7 +40,7 @@ void Chess::RemoveSelf(float delay) {
     if (linkSlot) linkSlot->SetEmpty();
     UnSelectCell();
     engine::GameObject* self = &gameObject();
-    PlayTweens::Scale(transform(), Vector3::zero(), 0.5f).SetDelay(delay).OnComplete([self] { self->SetActive(false); });
+    engine::Tweens::Scale(transform(), Vector3::zero(), 0.5f).SetDelay(delay).OnComplete([self] { self->SetActive(false); });
 }
 
 void Chess::SelectCell() { SetShown(selectLight, true); }
@@ -67,7 +67,7 @@ void Chess::MovePosition(NxaUtils::Vector2 pos, float duration) {
     }
     // Drawn over the others while it moves.
     t.SetAsLastSibling();
-    PlayTweens::LocalMove(t, target, duration);
+    engine::Tweens::LocalMove(t, target, duration);
 }
 
 void Chess::SetTipsAnimation(bool active) {
@@ -77,19 +77,19 @@ void Chess::SetTipsAnimation(bool active) {
             root->SetLocalScale(Vector3::one());
             root->SetLocalEulerAngles(Vector3::zero());
         }
-        PlayTweens::Kill(id);
+        engine::Tweens::Kill(id);
         return;
     }
-    PlayTweens::Kill(id);
+    engine::Tweens::Kill(id);
     if (!root) return;
-    engine::Sequence& seq = PlayTweens::NewSequence(*root);
+    engine::Sequence& seq = engine::Tweens::Sequence(*root);
     seq.AppendInterval(0.2f)
-        .Append(PlayTweens::Scale(*root, Vector3(0.8f, 0.8f, 0.8f), 0.3f))
-        .Append(PlayTweens::LocalRotate(*root, Vector3(0, 0, -10), 0.1f))
-        .Append(PlayTweens::LocalRotate(*root, Vector3::zero(), 0.15f))
-        .Append(PlayTweens::LocalRotate(*root, Vector3(0, 0, -10), 0.1f))
-        .Append(PlayTweens::LocalRotate(*root, Vector3::zero(), 0.15f))
-        .Append(PlayTweens::Scale(*root, Vector3::one(), 0.3f))
+        .Append(engine::Tweens::Scale(*root, Vector3(0.8f, 0.8f, 0.8f), 0.3f))
+        .Append(engine::Tweens::LocalRotate(*root, Vector3(0, 0, -10), 0.1f))
+        .Append(engine::Tweens::LocalRotate(*root, Vector3::zero(), 0.15f))
+        .Append(engine::Tweens::LocalRotate(*root, Vector3(0, 0, -10), 0.1f))
+        .Append(engine::Tweens::LocalRotate(*root, Vector3::zero(), 0.15f))
+        .Append(engine::Tweens::Scale(*root, Vector3::one(), 0.3f))
         .SetLoops(-1)
         .SetId(id);
 }
@@ -140,6 +140,6 @@ void Chess::OnTryMatch() { SetTipsAnimation(false); }
 void Chess::OnRefreshSkin(bool useFlipAnimation) {
     if (!useFlipAnimation || !iconImage) return;
     engine::Transform& picture = iconImage->transform();
-    engine::Sequence& seq = PlayTweens::NewSequence(picture);
-    seq.Append(PlayTweens::Scale(picture, Vector3(0, 1, 1), 0.15f)).Append(PlayTweens::Scale(picture, Vector3::one(), 0.15f));
+    engine::Sequence& seq = engine::Tweens::Sequence(picture);
+    seq.Append(engine::Tweens::Scale(picture, Vector3(0, 1, 1), 0.15f)).Append(engine::Tweens::Scale(picture, Vector3::one(), 0.15f));
 }

@@ -16,7 +16,7 @@
 #include "play/standin/PlayAudio.h"
 #include "play/standin/PlayEconomy.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayTweens.h"
+#include "engine/tween/Tweens.h"
 #include "play/standin/PlayWindows.h"
 #include "services/compliance/PlayTimeCheck.h"
 
@@ -229,7 +229,7 @@ void GameManager::ResetGame() { StartCoroutine(ResetSequence()); }
 engine::Task GameManager::ResetSequence() {
     co_await engine::Wait(0.5f);
     PlayAudio::Stop();
-    PlayTweens::Manager().KillAll();
+    engine::Tweens::KillAll();
     _ResetFlag = true;
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
 }

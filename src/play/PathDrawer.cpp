@@ -7,7 +7,7 @@
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/AnimationHammer.h"
-#include "play/standin/PlayTweens.h"
+#include "engine/tween/Tweens.h"
 #include "play/standin/StandInImage.h"
 #include "play/standin/StandInRect.h"
 
@@ -66,7 +66,7 @@ Transform* PathDrawer::CreatePath(Vector3 start, Vector3 end, bool autoFade, boo
     if (auto* rect = piece->GetComponent<StandInRect>()) rect->SetSizeDelta({length, kLineThickness});
     if (autoFade) {
         t.SetLocalScale(Vector3(1, 0, 1));
-        PlayTweens::Scale(t, Vector3::one(), 0.5f).SetEase(engine::Ease::OutExpo);
+        engine::Tweens::Scale(t, Vector3::one(), 0.5f).SetEase(engine::Ease::OutExpo);
         FadeAndDestroy(*piece, speed, speed * 0.5f);
     } else {
         transFadeWhenTryMatch.emplace_back(&t);
@@ -83,7 +83,7 @@ Transform* PathDrawer::CreatePoint(Vector3 localPos, bool autoFade, bool /*isErr
     t.SetAsLastSibling();
     if (autoFade) {
         t.SetLocalScale(Vector3::zero());
-        PlayTweens::Scale(t, Vector3::one(), 0.5f).SetEase(engine::Ease::OutExpo);
+        engine::Tweens::Scale(t, Vector3::one(), 0.5f).SetEase(engine::Ease::OutExpo);
         FadeAndDestroy(*dot, speed, speed * 0.5f);
     } else {
         t.SetLocalScale(Vector3::one());
@@ -95,7 +95,7 @@ Transform* PathDrawer::CreatePoint(Vector3 localPos, bool autoFade, bool /*isErr
 void PathDrawer::FadeAndDestroy(GameObject& piece, float delay, float duration) {
     GameObject* p = &piece;
     if (auto* image = piece.GetComponent<StandInImage>()) {
-        PlayTweens::Fade(*image, 0.0f, duration).SetDelay(delay).OnComplete([p] { engine::Destroy(p); });
+        engine::Tweens::Fade(*image, 0.0f, duration).SetDelay(delay).OnComplete([p] { engine::Destroy(p); });
     } else {
         engine::Destroy(p, delay + duration);
     }
@@ -107,7 +107,7 @@ void PathDrawer::OnHideTipsState() {
         if (!t) continue;
         if (t->gameObject().name().find("Line") != std::string::npos) {
             t->SetLocalScale(Vector3(1, 0, 1));
-            PlayTweens::Scale(*t, Vector3::one(), 0.2f).SetEase(engine::Ease::OutExpo);
+            engine::Tweens::Scale(*t, Vector3::one(), 0.2f).SetEase(engine::Ease::OutExpo);
         }
         FadeAndDestroy(t->gameObject(), speed * 0.5f, speed * 0.2f);
     }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/media/Color.h"
+#include "engine/core/Color.h"
 #include "engine/media/Sprite.h"
 
 class StandInImage : public engine::Component {
@@ -16,5 +16,5 @@ public:
 
 private:
     std::shared_ptr<const engine::Sprite> sprite_;
-    engine::Color color_ = engine::Color::White();
+    engine::Color color_ = engine::Color::white();
 };
