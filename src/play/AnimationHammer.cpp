@@ -1,9 +1,10 @@
 #include "play/AnimationHammer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/flow/Wait.h"
 #include "engine/tween/Tweens.h"
-#include "play/standin/StandInEffect.h"
 
 void AnimationHammer::Play(engine::Vector3 target) {
     moveTarget = target;
@@ -14,11 +15,11 @@ engine::Task AnimationHammer::PlaySequence() {
     engine::Tweens::Move(transform(), moveTarget, 0.3f);
     co_await engine::Wait(0.3f);
     co_await engine::Wait(0.5f);
-    // The animator sits on the hammer itself, the burst among its children.
-    if (auto* animator = GetComponent<StandInEffect>()) animator->Play("hammer");
-    for (StandInEffect* effect : GetComponentsInChildren<StandInEffect>(true)) {
-        if (&effect->gameObject() == &gameObject()) continue;
-        effect->Play();
+    if (auto* animator = GetComponentInChildren<engine::Animator>(true)) animator->Play("hammer");
+    // The burst lives among the hammer's children.
+    for (auto* particles : GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        if (&particles->gameObject() == &gameObject()) continue;
+        particles->Play();
         break;
     }
     co_await engine::Wait(1.0f);

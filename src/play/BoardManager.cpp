@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
+#include "engine/particles/ParticleSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/random/MyRandom.h"
@@ -15,10 +17,8 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
-#include "play/standin/PlayAudio.h"
 #include "engine/tween/Tweens.h"
 #include "play/standin/PlayWindows.h"
-#include "play/standin/StandInEffect.h"
 #include "play/standin/StandInImage.h"
 #include "play/standin/StandInRect.h"
 
@@ -195,7 +195,7 @@ void BoardManager::OnSelectCell(Chess* blockCell) {
     if (!selected) {
         blockCell->SelectCell();
         lastTouchCell = blockCell;
-        PlayAudio::Play("select");
+        NxaUtils::AudioManager::Instance().Play("select");
         return;
     }
     if (selected->matchId() != blockCell->matchId()) {
@@ -207,7 +207,7 @@ void BoardManager::OnSelectCell(Chess* blockCell) {
 
     lastSelectCellPos = ToEngine(blockCell->WorldPosition());
     blockCell->UnSelectCell();
-    PlayAudio::Play("select");
+    NxaUtils::AudioManager::Instance().Play("select");
     selected->UnSelectCell();
     std::vector<NxaUtils::Vector2Int> path;
     if (board.Match(selected, blockCell, path)) {
@@ -218,10 +218,10 @@ void BoardManager::OnSelectCell(Chess* blockCell) {
         TryShowRedpacket();
         GlobalEvent::Dispatcher(GlobalEvents::TryBoardMatchTwo);
         ResetTipState();
-        PlayAudio::Play("link_success");
+        NxaUtils::AudioManager::Instance().Play("link_success");
         hasCurMatchCell = true;
     } else {
-        PlayAudio::Play("link_fail");
+        NxaUtils::AudioManager::Instance().Play("link_fail");
         ShakeBoard();
     }
     lastTouchCell.reset();
@@ -352,13 +352,13 @@ void BoardManager::FinishGame() {
 engine::Task BoardManager::FinishSequence() {
     co_await engine::Wait(1.0f);
     while (Paused()) co_await engine::Wait(1.0f);
-    PlayAudio::StopBGM(true, 0.5f);
+    NxaUtils::AudioManager::Instance().StopBGM(true, 0.5f);
     GlobalEvent::Dispatcher(GlobalEvents::GameClear);
-    PlayAudio::Play("firework", 0.5f);
-    PlayAudio::Play("win");
+    NxaUtils::AudioManager::Instance().Play("firework", 0.5f);
+    NxaUtils::AudioManager::Instance().Play("win");
     if (particlesRoot)
-        for (StandInEffect* effect : particlesRoot->gameObject().GetComponentsInChildren<StandInEffect>(true))
-            effect->Play();
+        for (auto* particles : particlesRoot->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+            particles->Play();
     co_await engine::Wait(1.8f);
     while (Paused()) co_await engine::Wait(1.5f);
     GlobalEvent::Dispatcher(GlobalEvents::GameComplete);

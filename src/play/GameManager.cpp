@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/random/MyRandom.h"
@@ -13,7 +14,6 @@
 #include "play/ConfigManager.h"
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayAudio.h"
 #include "play/standin/PlayEconomy.h"
 #include "play/standin/PlayServices.h"
 #include "engine/tween/Tweens.h"
@@ -95,8 +95,8 @@ void GameManager::StartGame() {
     isTimerRun = true;
     gameTimeLeft = LevelSeconds;
     GlobalEvent::Dispatcher(GlobalEvents::GameStart);
-    PlayAudio::StopBGM(false, 0.5f);
-    PlayAudio::PlayBGM("bgm1", 1.0f, false, 0.5f);
+    NxaUtils::AudioManager::Instance().StopBGM(false, 0.5f);
+    NxaUtils::AudioManager::Instance().PlayBGM("bgm1", 1.0f, false, 0.5f);
     PlayWindows::OpenGameMain();
 
     BoardManager* board = BoardManager::Instance;
@@ -167,7 +167,7 @@ void GameManager::GoHome() {
     }
     GlobalEvent::Dispatcher(GlobalEvents::OnBackHome);
     PlayWindows::CloseGameMain();
-    PlayAudio::StopBGM(false, 0.5f);
+    NxaUtils::AudioManager::Instance().StopBGM(false, 0.5f);
     if (BoardManager::Instance) BoardManager::Instance->ClearBoard();
     PlayWindows::OpenHome();
 }
@@ -201,9 +201,9 @@ void GameManager::Update() {
 
 void GameManager::OnFailedGame() {
     PlayServices::Analytics().LevelFail(GameSave::Data().level + 1, 0);
-    PlayAudio::StopBGM(false, 0.5f);
+    NxaUtils::AudioManager::Instance().StopBGM(false, 0.5f);
     PlayWindows::OpenGameResult(false);
-    PlayAudio::Play("fail");
+    NxaUtils::AudioManager::Instance().Play("fail");
 }
 
 void GameManager::OnCompleteGame() {
@@ -228,7 +228,7 @@ void GameManager::ResetGame() { StartCoroutine(ResetSequence()); }
 
 engine::Task GameManager::ResetSequence() {
     co_await engine::Wait(0.5f);
-    PlayAudio::Stop();
+    NxaUtils::AudioManager::Instance().Stop();
     engine::Tweens::KillAll();
     _ResetFlag = true;
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());

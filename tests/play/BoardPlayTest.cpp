@@ -11,6 +11,9 @@
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "foundation/audio/AudioManager.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/GameManager.h"
@@ -194,6 +197,7 @@ TEST_F(BoardPlayTest, ClearedBoardRaisesClearThenCompleteOnceAndWaitsWhilePaused
     Start("1x2:11", "", 1);
     const auto tiles = w.Tiles();
     ASSERT_EQ(tiles.size(), 2u);
+    NxaUtils::AudioManager::Instance().PlayBGM("bgm1");
     w.Tap(tiles[0]);
     w.Tap(tiles[1]);
     const float matchedAt = engine::Time::time();
@@ -203,12 +207,13 @@ TEST_F(BoardPlayTest, ClearedBoardRaisesClearThenCompleteOnceAndWaitsWhilePaused
     w.Seconds(0.2f);
     ASSERT_EQ(w.EventCount("game-clear"), 1);
     EXPECT_NEAR(w.EventTimes("game-clear")[0] - matchedAt, 1.0f, 0.05f);
-    const auto sounds = w.audio;
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stop-music:fade"), sounds.end());
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound:firework@0.5"), sounds.end());
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound:win@1.0"), sounds.end());
-    EXPECT_EQ(w.ParticlePlays(), 2);
-    w.Seconds(2);
+    EXPECT_FLOAT_EQ(w.Volume("firework"), 0.5f);
+    EXPECT_FLOAT_EQ(w.Volume("win"), 1.0f);
+    EXPECT_EQ(w.ParticlesPlaying(), 2);
+    EXPECT_EQ(PlayWorld::Music(), "bgm1") << "the music fades out first";
+    w.Seconds(0.6f);
+    EXPECT_EQ(PlayWorld::Music(), "");
+    w.Seconds(1.4f);
     ASSERT_EQ(w.EventCount("game-complete"), 1);
     EXPECT_NEAR(w.EventTimes("game-complete")[0] - w.EventTimes("game-clear")[0], 1.8f, 0.05f);
     w.Seconds(5);
@@ -330,12 +335,17 @@ TEST_F(BoardPlayTest, HammerMatchTakesAFurtherPairAndRefreshesASecondLater) {
     w.Seconds(0.1f);
     EXPECT_EQ(w.Tiles().size(), 4u) << "the hammer took a pair of equal tiles";
     EXPECT_TRUE(w.blocker().activeSelf());
-    int hammers = 0;
-    for (auto* t : board.pathDrawer->transform().GetChildren()) hammers += t->gameObject().name() == "Hammer";
-    EXPECT_EQ(hammers, 2);
+    std::vector<engine::GameObject*> hammers;
+    for (auto* t : board.pathDrawer->transform().GetChildren())
+        if (t->gameObject().name() == "Hammer") hammers.push_back(&t->gameObject());
+    ASSERT_EQ(hammers.size(), 2u);
     const size_t coins = w.coins.size();
     w.Seconds(0.85f);
     EXPECT_EQ(w.coins.size(), coins + 2) << "a coin at each hammered tile";
+    for (engine::GameObject* h : hammers) {
+        EXPECT_EQ(h->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name, "hammer");
+        EXPECT_TRUE(h->GetComponentInChildren<engine::ParticleSystem>()->isPlaying()) << "the blow's burst";
+    }
     EXPECT_EQ(w.EventCount("on-refresh-board"), refreshes);
     w.Seconds(0.15f);
     EXPECT_FALSE(w.blocker().activeSelf());

@@ -111,7 +111,7 @@ TEST_F(GameFlowTest, FirstStartIsReportedOnceAndARestartWritesNothing) {
     EXPECT_EQ(w.analytics.calls, std::vector<std::string>{"LevelStart 1"});
     EXPECT_NE(StoredSave().find("\"firstEnterLevels\":[1]"), std::string::npos);
     EXPECT_EQ(w.EventCount("game-start"), 1);
-    EXPECT_TRUE(Has(w.audio, "music:bgm1"));
+    EXPECT_EQ(PlayWorld::Music(), "bgm1");
     EXPECT_TRUE(Has(w.windows, "GameMain"));
     EXPECT_EQ(w.Tiles().size(), 2u);
 
@@ -272,7 +272,7 @@ TEST_F(GameFlowTest, GoingHomeClearsTheBoardAndNothingOfTheLevelFollows) {
     EXPECT_EQ(w.EventCount("on-back-home"), 1);
     EXPECT_TRUE(Has(w.windows, "CloseGameMain"));
     EXPECT_EQ(w.windows.back(), "Home");
-    EXPECT_EQ(w.audio.back(), "stop-music");
+    EXPECT_EQ(PlayWorld::Music(), "") << "stopped without a fade";
     w.Seconds(1);
     EXPECT_EQ(BoardManager::Instance->boardRoot->childCount(), 0);
     w.Seconds(200);

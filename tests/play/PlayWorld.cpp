@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/AssetWriter.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/csv/CsvHelper.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -21,11 +26,9 @@
 #include "play/PathDrawer.h"
 #include "play/UIEditMain.h"
 #include "play/standin/BoardTapInput.h"
-#include "play/standin/PlayAudio.h"
 #include "play/standin/PlayEconomy.h"
 #include "play/standin/PlayServices.h"
 #include "play/standin/PlayWindows.h"
-#include "play/standin/StandInEffect.h"
 #include "play/standin/StandInFrameIndex.h"
 #include "play/standin/StandInImage.h"
 #include "play/standin/StandInPointer.h"
@@ -90,10 +93,19 @@ GameObject* MakeDot(Transform* parent) {
     return dot;
 }
 
+engine::ParticleSystem& Particles(GameObject* object) {
+    auto& particles = object->AddComponent<engine::ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.loop = false;
+    return particles;
+}
+
 GameObject* MakeHammer(Transform* parent) {
     GameObject* hammer = Child("Hammer", parent);
-    hammer->AddComponent<StandInEffect>();
-    Child("burst", &hammer->transform())->AddComponent<StandInEffect>();
+    auto& animator = hammer->AddComponent<engine::Animator>();
+    animator.AddState("idle", 1, true);
+    animator.AddState("hammer", 0.5f, false);
+    Particles(Child("burst", &hammer->transform()));
     hammer->AddComponent<AnimationHammer>();
     return hammer;
 }
@@ -116,7 +128,6 @@ void ResetPlayState() {
     PlayEconomy::todayPlaySeconds = 0;
     PlayEconomy::todayPassLevel = 0;
     PlayEconomy::hasSetupAds = false;
-    PlayAudio::SetSink({});
     PlayWindows::SetBackend({});
     PlayServices::SetAnalytics(nullptr);
     PlayServices::SetRewards(nullptr);
@@ -131,15 +142,10 @@ PlayWorld::PlayWorld() {
     NxaUtils::PlatformRandom::SetSeed(7);
     PlayServices::SetAnalytics(&analytics);
     PlayServices::SetRewards(&rewards);
-    PlayAudio::SetSink([this](const PlayAudio::Request& r) {
-        using Kind = PlayAudio::Request::Kind;
-        switch (r.kind) {
-            case Kind::Sound: audio.push_back("sound:" + r.name + "@" + std::to_string(r.volume).substr(0, 3)); break;
-            case Kind::PlayMusic: audio.push_back("music:" + r.name); break;
-            case Kind::StopMusic: audio.push_back(r.fade ? "stop-music:fade" : "stop-music"); break;
-            case Kind::StopAll: audio.push_back("stop-all"); break;
-        }
-    });
+    engine::AudioBackend::Install(nullptr);
+    for (const char* se : {"select", "link_success", "link_fail", "firework", "win", "fail"})
+        assets.Put(std::string("audio/se/") + se + ".wav", asset_writer::Wav(1000, 1, 400));
+    assets.Put("audio/bgm/bgm1.wav", asset_writer::Wav(1000, 1, 120000));
     PlayWindows::Backend windowsBackend;
     windowsBackend.openTopState = [this] { return windows.push_back("TopState"), true; };
     windowsBackend.openHome = [this] { return windows.push_back("Home"), true; };
@@ -214,8 +220,8 @@ BoardManager& PlayWorld::MakeBoard() {
     bubble_ = Child("Bubble", &b);
     GameObject* bubbleButton = Child("Button", &bubble_->transform());
     particles_ = Child("Particles", &b);
-    Child("firework", &particles_->transform())->AddComponent<StandInEffect>();
-    Child("stars", &particles_->transform())->AddComponent<StandInEffect>();
+    Particles(Child("firework", &particles_->transform()));
+    Particles(Child("stars", &particles_->transform()));
 
     board_ = &boardObject->AddComponent<BoardManager>();
     board_->tileTemplate = engine::Template("Tile", &MakeTile);
@@ -285,18 +291,28 @@ int PlayWorld::PathPieces() const {
     return n;
 }
 
-int PlayWorld::ParticlePlays() const {
+int PlayWorld::ParticlesPlaying() const {
     int n = 0;
-    for (auto* effect : particles_->GetComponentsInChildren<StandInEffect>(true)) n += effect->playCount();
+    for (auto* particles : particles_->GetComponentsInChildren<engine::ParticleSystem>(true))
+        n += particles->isPlaying();
     return n;
 }
 
 std::vector<std::string> PlayWorld::Sounds() const {
     std::vector<std::string> out;
-    for (const std::string& a : audio)
-        if (a.rfind("sound:", 0) == 0) out.push_back(a.substr(6, a.find('@') - 6));
+    for (const auto& play : engine::HeadlessAudioBackend::Installed()->plays())
+        if (play.clip != "bgm1") out.push_back(play.clip);
     return out;
 }
+
+float PlayWorld::Volume(const std::string& sound) const {
+    float volume = -1;
+    for (const auto& play : engine::HeadlessAudioBackend::Installed()->plays())
+        if (play.clip == sound) volume = play.volume;
+    return volume;
+}
+
+std::string PlayWorld::Music() { return NxaUtils::AudioManager::Instance().curMusicName; }
 
 std::vector<float> PlayWorld::EventTimes(const std::string& name) const {
     auto it = events_.find(name);

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
+#include "foundation/AssetsSandbox.h"
 #include "foundation/SharedStoreSandbox.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/analytics/IAnalytics.h"
@@ -91,11 +92,15 @@ public:
     int PathPieces() const;
     engine::GameObject& blocker() const { return *blocker_; }
     engine::GameObject& bubble() const { return *bubble_; }
-    int ParticlePlays() const;
+    // Win effects under the particles root that are playing.
+    int ParticlesPlaying() const;
 
-    // Sounds requested, in order ("select", "link_success", ...), and music requests.
+    // Sound effects heard, in order ("select", "link_success", ...), and the volume of the last
+    // play of one (-1 when it never played).
     std::vector<std::string> Sounds() const;
-    std::vector<std::string> audio;  // "sound:select@1", "music:bgm1", "stop-music:fade"
+    float Volume(const std::string& sound) const;
+    // The music playing, as the audio manager names it ("" when stopped).
+    static std::string Music();
     // Window requests, in order: "TopState", "Home", "GameMain", "Result:0", "Tips", "Pop:<title>|<text>"...
     std::vector<std::string> windows;
     bool tipsWindowExists = true;
@@ -111,6 +116,7 @@ public:
     RecordingAnalytics analytics;
     ScriptedRewards rewards;
     SharedStoreSandbox store;
+    AssetsSandbox assets;  // the sounds the game asks for
 
 private:
     void Listen(const std::string& name);
