@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 class GameObject;
@@ -10,15 +10,14 @@ class GameObject;
 
 namespace NxaNative::RedPacket {
 
-// The tween manager the economy's motions run on, advanced in the frame loop's tween phase and
-// cleared by an engine reset. Stands in until the engine offers one shared manager.
+// The top bar's small motions, on the game's shared tween manager.
 class EconomyTweens {
 public:
     static engine::TweenManager& Manager();
     // A linear move of the object's local y.
     static engine::PropertyTween<float>& LocalMoveY(engine::GameObject& object, float y, float duration);
     // The object's local scale, uniformly.
-    static engine::PropertyTween<float>& Scale(engine::GameObject& object, float scale, float duration);
+    static engine::Tweens::Vec3Tween& Scale(engine::GameObject& object, float scale, float duration);
     // A looping linear move of the local y to `high` and back to `low`, registered under `id`.
     static void Bob(engine::GameObject& object, float high, float low, float halfPeriod, std::string_view id);
     static void SetLocalY(engine::GameObject& object, float y);
