@@ -91,9 +91,9 @@ TEST(SettingsStoreDurability, AKillDuringWritesLeavesTheOldOrTheNewValue) {
         SettingsStore store(file);
         ASSERT_TRUE(store.IsPersistent());
         const int generation = store.GetInt("generation", -1);
-        // The write in flight when the kill came may or may not have landed.
+        // The writer does not wait for the parent's reads, so it may be a few writes ahead of what
+        // was confirmed; what was confirmed must be there, and the record must be a whole one.
         ASSERT_GE(generation, confirmed) << "run " << run;
-        ASSERT_LE(generation, confirmed + 1) << "run " << run;
         const std::string record = store.GetString("record");
         ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
         confirmed = generation;

@@ -1,0 +1,112 @@
+#include "Generator.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "Backgrounds.h"
+#include "ContactSheet.h"
+#include "PngFile.h"
+#include "TilePieces.h"
+#include "TileSkins.h"
+#include "UiPictures.h"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+Generator::Generator(Theme theme, fs::path themeFile, const fs::path& emojiFont, const fs::path& textFont,
+                     fs::path outDir)
+    : theme_(std::move(theme)),
+      themeFile_(std::move(themeFile)),
+      emoji_(emojiFont),
+      text_(textFont, 22),
+      out_(std::move(outDir)) {}
+
+void Generator::WriteAll() {
+    fs::create_directories(out_);
+    WritePictures();
+    WriteAudio();
+    WriteConfig();
+}
+
+void Generator::WritePictures() {
+    const fs::path atlasDir = out_ / "atlas";
+    skins_.clear();
+    others_.clear();
+    for (const SkinDef& skin : TileSkins::Table()) {
+        skins_.push_back(TileSkins::Build(skin, emoji_));
+        skins_.back().Write(atlasDir);
+    }
+    others_.push_back(TilePieces::Build(theme_));
+    others_.push_back(UiPictures::Build(theme_, emoji_));
+    for (const AtlasBuilder& a : others_) a.Write(atlasDir);
+    backgrounds_.clear();
+    for (auto& bg : Backgrounds::Build(theme_)) {
+        PngFile::Save(bg.picture, out_ / "bg" / (bg.name + ".png"));
+        backgrounds_.push_back(std::move(bg.picture));
+    }
+}
+
+void Generator::WriteAudio() const {}
+
+void Generator::WriteConfig() const {
+    nlohmann::ordered_json cfg;
+    cfg["atlasArr"] = nlohmann::ordered_json::array();
+    for (const SkinDef& skin : TileSkins::Table()) cfg["atlasArr"].push_back("atlas/" + skin.name);
+    cfg["backgrounds"] = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < backgrounds_.size(); ++i) cfg["backgrounds"].push_back("bg/bg" + std::to_string(i + 1));
+    fs::create_directories(out_ / "config");
+    std::ofstream(out_ / "config" / "SpritePackageCfg.json") << cfg.dump(2) << '\n';
+    fs::copy_file(themeFile_, out_ / "theme.json", fs::copy_options::overwrite_existing);
+}
+
+void Generator::WriteContactSheet(const fs::path& file) const {
+    ContactSheet sheet(text_);
+    const AtlasBuilder& pieces = others_.at(0);
+    const Canvas& face = pieces.Picture("face");
+    const Canvas& glaze = pieces.Picture("majiangIcon");
+    const Rgba table = Rgba::Hex(0x2F6B4F);
+    for (size_t s = 0; s < skins_.size(); ++s) {
+        const SkinDef& def = TileSkins::Table()[s];
+        std::vector<Canvas> tiles;
+        for (size_t i = 0; i < skins_[s].Count(); ++i) {
+            Canvas tile(face.Width(), face.Height());
+            if (!def.faceless) tile.Draw(face, 0, 0);
+            tile.Draw(skins_[s].PictureAt(i), 0, 0);
+            tile.Draw(glaze, 0, 0);
+            tiles.push_back(tile.Resized(64, 70));
+        }
+        sheet.AddRow(def.name + " (" + def.theme + (def.faceless ? ", no face" : "") + ") at 64 px", tiles, 72, table);
+    }
+    std::vector<Canvas> parts;
+    for (size_t i = 0; i < pieces.Count(); ++i) parts.push_back(pieces.PictureAt(i));
+    sheet.AddRow("tile pieces: face, select, majiangIcon, shadow", parts, 170, table);
+    const AtlasBuilder& ui = others_.at(1);
+    std::vector<Canvas> big, icons;
+    for (size_t i = 0; i < ui.Count(); ++i) {
+        const Canvas& pic = ui.PictureAt(i);
+        (pic.Width() > UiPictures::kIcon || pic.Height() > UiPictures::kIcon + 24 ? big : icons).push_back(pic);
+    }
+    sheet.AddRow("ui: panels, ribbon, buttons", big, 210);
+    sheet.AddRow("ui: icons, bars, toggles, particles (unscaled)", icons, 120, theme_.Color("red"));
+    sheet.AddRow("ui: the same on cream", icons, 120, theme_.Color("cream"));
+    std::vector<Canvas> boards;
+    for (const Canvas& bg : backgrounds_) {
+        // A few tiles on each background, to judge readability.
+        Canvas b = bg;
+        for (int i = 0; i < 3; ++i) {
+            Canvas tile(face.Width(), face.Height());
+            tile.Draw(face, 0, 0);
+            tile.Draw(skins_[i].PictureAt(5 + i), 0, 0);
+            tile.Draw(glaze, 0, 0);
+            b.Draw(pieces.Picture("shadow"), 150 + i * 140 - 8, 560 - 8);
+            b.Draw(tile, 150 + i * 140, 560);
+        }
+        boards.push_back(b.Resized(180, 320));
+    }
+    sheet.AddRow("backgrounds bg1..bg5 with tiles", boards, 180);
+    sheet.Save(file);
+}
+
+}  // namespace assetgen

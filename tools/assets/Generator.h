@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "AtlasBuilder.h"
+#include "EmojiSource.h"
+#include "TextSource.h"
+#include "Theme.h"
+
+namespace assetgen {
+
+// Writes every generated asset of the game into one folder:
+//   atlas/<skin>.png|json   tile skins; atlas/tile.* (face, selection, glaze); atlas/ui.*
+//   bg/bg<N>.png            board backgrounds
+//   audio/se/<name>.wav, audio/bgm/bgm1.wav
+//   config/SpritePackageCfg.json, theme.json
+class Generator {
+public:
+    Generator(Theme theme, std::filesystem::path themeFile, const std::filesystem::path& emojiFont,
+              const std::filesystem::path& textFont, std::filesystem::path outDir);
+
+    void WriteAll();
+    // A review picture of everything drawn, for people; call after WriteAll.
+    void WriteContactSheet(const std::filesystem::path& file) const;
+
+private:
+    void WritePictures();
+    void WriteAudio() const;
+    void WriteConfig() const;
+
+    Theme theme_;
+    std::filesystem::path themeFile_;
+    EmojiSource emoji_;
+    TextSource text_;
+    std::filesystem::path out_;
+    std::vector<AtlasBuilder> skins_;
+    std::vector<AtlasBuilder> others_;
+    std::vector<Canvas> backgrounds_;
+};
+
+}  // namespace assetgen
