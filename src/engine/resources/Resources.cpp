@@ -240,8 +240,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
             sprite->borderTop = b.top;
             sprite->borderBottom = b.bottom;
         } else {
-            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" has a border larger than itself; drawn without", path,
-                         entry.name);
+            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" has a border larger than itself; drawn without",
+                         path, entry.name);
         }
         atlas->Add(std::move(sprite));
     }

@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // Stretching past the end gives less and less: never more than the view's size.
 float RubberDelta(float over, float viewSize) {
@@ -178,7 +182,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
         if (movement_ == MovementType::Elastic) {
             const Vector2 viewSize = ViewBounds().size();
             for (int axis = 0; axis < 2; ++axis)
-                if (At(offset, axis) != 0) At(back, axis) = At(offset, axis) - RubberDelta(At(offset, axis), At(viewSize, axis));
+                if (At(offset, axis) != 0)
+                    At(back, axis) = At(offset, axis) - RubberDelta(At(offset, axis), At(viewSize, axis));
         }
         position += ToContentSpace(back);
     }

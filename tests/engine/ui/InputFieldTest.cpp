@@ -1,6 +1,5 @@
-#include "engine/ui/InputField.h"
-
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiScene.h"
 
 namespace engine {
@@ -99,8 +98,14 @@ TEST_F(InputFieldTest, TypedCharactersAreFiltered) {
         {"decimal", T::DecimalNumber, 0, "1.2.3x", "1.23"},
         {"alphanumeric", T::Alphanumeric, 0, "ab c-9_", "abc9"},
         {"limit counts code points", T::Standard, 4, "你好世界!", "你好世界"},
-        {"control characters", T::Standard, 0, "a\tb\x01" "c\x7f", "abc"},
-        {"not UTF-8", T::Standard, 0, "a\xff\xfe" "b", "ab"},
+        {"control characters", T::Standard, 0,
+         "a\tb\x01"
+         "c\x7f",
+         "abc"},
+        {"not UTF-8", T::Standard, 0,
+         "a\xff\xfe"
+         "b",
+         "ab"},
         {"no line breaks on one line", T::Standard, 0, "a\nb\r", "ab"},
     };
     for (const Case& c : cases) {

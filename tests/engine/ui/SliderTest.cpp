@@ -1,5 +1,4 @@
 #include "engine/ui/Slider.h"
-
 #include "engine/ui/UiScene.h"
 
 namespace engine {

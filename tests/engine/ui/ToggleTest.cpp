@@ -1,5 +1,4 @@
 #include "engine/ui/Toggle.h"
-
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiScene.h"
 
@@ -15,7 +14,8 @@ protected:
         check->gameObject().GetComponent<Image>()->SetRaycastTarget(false);
         t.SetGraphic(check->gameObject().GetComponent<Image>());
         t.SetGroup(group);
-        t.onValueChanged().AddListener([this, name](bool on) { changes.push_back(std::string(name) + (on ? "+" : "-")); });
+        t.onValueChanged().AddListener(
+            [this, name](bool on) { changes.push_back(std::string(name) + (on ? "+" : "-")); });
         return t;
     }
     Vector2 At(const Toggle& t) { return Centre(*t.rectTransform()); }
