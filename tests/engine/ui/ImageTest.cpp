@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiScene.h"
 
 namespace engine {
@@ -169,6 +170,17 @@ TEST_F(UiScene, ImagesSizeThemselvesAndClampTheirFill) {
     EXPECT_TRUE(image->BuildMesh().indices.empty());
     image->SetFillAmount(0.25f);
     EXPECT_FLOAT_EQ(image->BuildMesh().Area(), 16 * 32);
+}
+
+TEST_F(UiScene, ARawImageCutsAndScrollsItsTextureByTheUvRectangle) {
+    RectTransform* r = Box("bar", root, {0, 0}, {200, 20});
+    auto& raw = r->gameObject().AddComponent<RawImage>();
+    raw.SetUvRect({0.25f, 0, 0.5f, 1});  // the middle half, full height
+    const UIMesh mesh = raw.BuildMesh();
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.vertices[0].position, Vector2(-100, -10));
+    EXPECT_EQ(mesh.vertices[0].uv, Vector2(0.25f, 1)) << "lower-left corner: bottom row";
+    EXPECT_EQ(mesh.vertices[2].uv, Vector2(0.75f, 0));
 }
 
 }  // namespace
