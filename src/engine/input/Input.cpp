@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ struct State {
     float wheel = 0.0f;
     std::string text;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};  // lying flat, screen up
+    int begunFrame = -1;
 };
 
 State& S() {
@@ -92,6 +94,11 @@ Signal<>& Input::onFrame() {
 
 void Input::BeginFrame() {
     State& s = S();
+    // Once per frame, however many hooks ask: a second call would drop this frame's events.
+    if (FrameLoop::inFrame()) {
+        if (s.begunFrame == Time::frameCount()) return;
+        s.begunFrame = Time::frameCount();
+    }
     s.frame.swap(s.pending);
     s.pending.clear();
     s.down.fill(false);

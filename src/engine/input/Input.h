@@ -31,6 +31,7 @@ public:
 
     // --- fed by a backend or a test ---
     static void Push(InputEvent event);
+    // Within a frame only the first call counts.
     static void BeginFrame();
     // Forgets all state and pending events.
     static void Reset();
