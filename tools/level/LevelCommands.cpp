@@ -1,6 +1,9 @@
 #include "level/LevelCommands.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
+#include "level/LevelTableCheck.h"
 #include "level/LevelTool.h"
 #include "linkboard/BoardString.h"
 #include "linkboard/LinkBoard.h"
@@ -93,6 +97,30 @@ std::optional<BoardString> Read(const std::string& board, std::ostream& err) {
 }
 
 }  // namespace
+
+std::optional<std::string> LevelCommands::ReadFile(const std::string& file, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        err << kName << ": cannot read \"" << file << "\": not a file\n";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        err << kName << ": cannot read \"" << file << "\"\n";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+int LevelCommands::Validate(const std::string& file, std::ostream& out, std::ostream& err) {
+    const auto text = ReadFile(file, err);
+    if (!text) return LevelTool::ExitBadInput;
+    const LevelTableCheck::Report report = LevelTableCheck::Check(*text);
+    LevelTableCheck::Print(report, out);
+    return report.ok() ? LevelTool::ExitOk : LevelTool::ExitProblems;
+}
 
 int LevelCommands::Match(const std::string& boardText, Vector2Int from, Vector2Int to, std::ostream& out,
                          std::ostream& err) {

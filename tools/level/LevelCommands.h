@@ -19,4 +19,8 @@ public:
     // Deals as the game does and reports the match ids, tile count, reshuffles and hint.
     static int Check(const std::string& board, int pairs, std::optional<int> seed, std::ostream& out,
                      std::ostream& err);
+    // Checks every row of a level table file; status 1 when a row or the table fails.
+    static int Validate(const std::string& file, std::ostream& out, std::ostream& err);
+    // The whole file, or nothing with one line on err.
+    static std::optional<std::string> ReadFile(const std::string& file, std::ostream& err);
 };

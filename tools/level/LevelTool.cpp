@@ -24,7 +24,8 @@ bool IsSubcommand(const CLI::App& app, const std::string& name) {
 int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CLI::App app{"Board strings, link search and movement scripts of PairPath, without the game.\n"
                  "A board string is WxH: followed by one character per cell in the order x*H+y, '0' empty.\n"
-                 "Exit status: 0 done, 1 check found problems, 2 unreadable board string or command line.",
+                 "Exit status: 0 done, 1 problems found (check, validate) or a level timed out (simulate),\n"
+                 "2 unreadable board string, file or command line.",
                  kName};
     app.require_subcommand(1);
 
@@ -59,8 +60,16 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     check->add_option("--pairs", pairs, "number of pictures (default 4; 0 picks 4 to 7 as the game does)");
     check->add_option("--seed", seed, "seed of the shared random source and of the dealing, for a repeatable deal");
 
+    std::string file;
+    CLI::App* validate = app.add_subcommand(
+        "validate", "Reads a level table with the game's CSV reader and level record and prints one line per\n"
+                    "row: 'ok' or its problems (parse errors, odd tile counts, sizes beyond 10x16, pairs\n"
+                    "outside 0..28, unknown script words, scripts that loop within a step, ids out of row\n"
+                    "order), then a summary. Exit status 1 when any row or the table fails.");
+    validate->add_option("FILE", file, "level table (CSV)")->required();
+
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
-        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script or check (see --help)\n";
+        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script, check, validate or simulate (see --help)\n";
         return ExitBadInput;
     }
     try {
@@ -82,6 +91,7 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         if (match->parsed()) return LevelCommands::Match(board, {x1, y1}, {x2, y2}, out, err);
         if (run->parsed()) return LevelCommands::Script(board, script, steps, seed, out, err);
+        if (validate->parsed()) return LevelCommands::Validate(file, out, err);
         return LevelCommands::Check(board, pairs, seed, out, err);
     } catch (const std::exception& e) {
         err << kName << ": " << e.what() << "\n";
