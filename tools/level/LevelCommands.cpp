@@ -1,5 +1,6 @@
 #include "level/LevelCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
+#include "level/LevelSimulator.h"
 #include "level/LevelTableCheck.h"
 #include "level/LevelTool.h"
 #include "linkboard/BoardString.h"
@@ -120,6 +122,22 @@ int LevelCommands::Validate(const std::string& file, std::ostream& out, std::ost
     const LevelTableCheck::Report report = LevelTableCheck::Check(*text);
     LevelTableCheck::Print(report, out);
     return report.ok() ? LevelTool::ExitOk : LevelTool::ExitProblems;
+}
+
+int LevelCommands::Simulate(const std::string& file, int first, int last, std::optional<int> seed, float pace,
+                            std::ostream& out, std::ostream& err) {
+    const auto text = ReadFile(file, err);
+    if (!text) return LevelTool::ExitBadInput;
+    LevelSimulator::Options options;
+    options.first = first;
+    options.last = last;
+    options.seed = seed;
+    options.pace = pace;
+    const auto results = LevelSimulator::Run(*text, options, out, err);
+    if (results.empty()) return LevelTool::ExitBadInput;
+    const bool allCleared =
+        std::all_of(results.begin(), results.end(), [](const LevelSimulator::LevelResult& r) { return r.cleared; });
+    return allCleared ? LevelTool::ExitOk : LevelTool::ExitProblems;
 }
 
 int LevelCommands::Match(const std::string& boardText, Vector2Int from, Vector2Int to, std::ostream& out,

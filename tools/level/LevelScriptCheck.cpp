@@ -43,27 +43,54 @@ bool IsWholeNumber(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Runs the script on the layout until its state at the start of a step repeats (from then on it
-// only does what it has done) and answers whether any step looped.
-bool StepsLoop(const std::string& script, const std::string& boardText) {
+bool MovesTiles(std::string_view entry, bool square) {
+    static const std::set<std::string, std::less<>> kMoving{"up",    "down",     "left",       "right",
+                                                           "move",  "align",    "mirror",     "flip",
+                                                           "rotate", "vertical", "horizontal", "random"};
+    const std::string_view word = entry.substr(0, entry.find(','));
+    return kMoving.contains(word) && (word != "rotate" || square);
+}
+
+struct StepsRun {
     bool looped = false;
+    int silentMove = 0;  // first step that moved tiles but reported no change; 0 for none
+};
+
+std::vector<const LinkSystem::ILinkSlot*> Arrangement(const LinkSystem::LinkBoard& board) {
+    std::vector<const LinkSystem::ILinkSlot*> cells;
+    for (const auto& column : board.slotList()) cells.insert(cells.end(), column.begin(), column.end());
+    return cells;
+}
+
+// Runs the script on the layout until its state at the start of a step repeats (from then on it
+// only does what it has done before).
+StepsRun RunSteps(const std::string& script, const std::string& boardText) {
+    StepsRun run;
     CoreLog::Sink previous = CoreLog::SetSink([&](CoreLog::Level level, std::string_view text) {
         if (level == CoreLog::Level::Warning && text.find("command script loops") != std::string_view::npos)
-            looped = true;
+            run.looped = true;
     });
     LinkSystem::LinkBoard board;
     board.InitLayout(boardText, {1, 1}, {0, 0});
     board.SetupBoardCommand(script);
     std::set<std::tuple<std::string, int, bool, int>> seen;
-    for (int step = 0; step < LevelScriptCheck::MaxSteps && !looped; ++step) {
+    for (int step = 1; step <= LevelScriptCheck::MaxSteps && !run.looped; ++step) {
         if (!seen.emplace(board.currentCommand(), board.currentCommandIndex(), board.currentKeepCommand(),
                           board.commandWaitCount())
                  .second)
             break;
-        board.CheckMoveCommand();
+        const auto before = Arrangement(board);
+        const int indexBefore = board.currentCommandIndex();
+        const bool reported = board.CheckMoveCommand();
+        // The tiles may happen to be where the entry would put them, so the entry counts as well.
+        const bool moved = Arrangement(board) != before ||
+                           (board.currentCommandIndex() != indexBefore &&
+                            board.currentCommandIndex() < static_cast<int>(board.commandList().size()) &&
+                            MovesTiles(board.currentCommand(), board.row() == board.col()));
+        if (!reported && moved && run.silentMove == 0) run.silentMove = step;
     }
     CoreLog::SetSink(std::move(previous));
-    return looped;
+    return run;
 }
 
 }  // namespace
@@ -95,6 +122,13 @@ LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script, cons
                                        std::to_string(board.height()) + " board");
         }
     }
-    if (StepsLoop(script, boardText)) result.problems.push_back("script loops within one step");
+    const StepsRun run = RunSteps(script, boardText);
+    if (run.looped) result.problems.push_back("script loops within one step");
+    // The board looks for a move before it records where the tiles went after such a step, so it
+    // can miss that none is left and not reshuffle.
+    if (run.silentMove > 0)
+        result.notes.push_back("step " + std::to_string(run.silentMove) +
+                               " moves tiles without reporting it (an entry run by \"restart\" or after"
+                               " \"wait,0\"); the board may be left without a move");
     return result;
 }
