@@ -1,8 +1,9 @@
 #include "level/SimulatedScene.h"
 
-#include <random>
-#include <utility>
+#include <cerrno>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/BuildScope.h"
@@ -112,14 +113,11 @@ void AddParticles(GameObject* object) {
 }
 
 std::filesystem::path MakeTempFolder() {
-    std::random_device seed;
-    const auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        const auto folder = base / ("pairpath-level-" + std::to_string(seed()));
-        std::error_code ec;
-        if (std::filesystem::create_directory(folder, ec)) return folder;
-        if (ec) throw std::filesystem::filesystem_error("cannot make a temporary folder", folder, ec);
-    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "pairpath-level-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::filesystem::filesystem_error("cannot make a temporary data folder", pattern,
+                                                std::error_code(errno, std::generic_category()));
+    return pattern;
 }
 
 }  // namespace
@@ -150,7 +148,7 @@ void SimulatedScene::ResetPlayState() {
 }
 
 SimulatedScene::SimulatedScene(const std::string& tableName, const std::string& csvText)
-    : dataFolder_(MakeTempFolder()), services_(std::make_unique<Services>()) {
+    : playerFolder_(engine::DataFolder::Path()), dataFolder_(MakeTempFolder()), services_(std::make_unique<Services>()) {
     ResetPlayState();
     // The player's own settings are never touched.
     engine::SettingsStore::ResetShared();
@@ -214,7 +212,7 @@ SimulatedScene::SimulatedScene(const std::string& tableName, const std::string& 
 SimulatedScene::~SimulatedScene() {
     ResetPlayState();
     engine::SettingsStore::ResetShared();
-    engine::DataFolder::ClearOverride();
+    engine::DataFolder::SetOverride(playerFolder_);
     std::error_code ec;
     std::filesystem::remove_all(dataFolder_, ec);
 }

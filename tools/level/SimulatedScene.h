@@ -33,6 +33,7 @@ private:
     struct Services;
     void ResetPlayState();
 
+    std::filesystem::path playerFolder_;  // the data folder in use before, given back at the end
     std::filesystem::path dataFolder_;
     std::unique_ptr<Services> services_;
     std::shared_ptr<int> hammerFlights_ = std::make_shared<int>(0);
