@@ -14,7 +14,7 @@ namespace {
 using NxaUtils::CoreLog;
 
 const std::set<std::string, std::less<>> kWords{
-    "up",   "down", "left",   "right", "move",    "align",    "mirror",     "flip",
+    "up",     "down",  "left", "right", "move",    "align",    "mirror",     "flip",
     "rotate", "clear", "wait", "keep",  "restart", "vertical", "horizontal", "random",
 };
 
@@ -41,12 +41,14 @@ bool IsWholeNumber(std::string_view text) {
     return text.size() < 10 || LinkSystem::ParseIntOrZero(text) != 0;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 bool MovesTiles(std::string_view entry, bool square) {
-    static const std::set<std::string, std::less<>> kMoving{"up",    "down",     "left",       "right",
-                                                           "move",  "align",    "mirror",     "flip",
-                                                           "rotate", "vertical", "horizontal", "random"};
+    static const std::set<std::string, std::less<>> kMoving{"up",     "down",     "left",       "right",
+                                                            "move",   "align",    "mirror",     "flip",
+                                                            "rotate", "vertical", "horizontal", "random"};
     const std::string_view word = entry.substr(0, entry.find(','));
     return kMoving.contains(word) && (word != "rotate" || square);
 }
@@ -95,7 +97,8 @@ StepsRun RunSteps(const std::string& script, const std::string& boardText) {
 
 }  // namespace
 
-LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script, const LinkSystem::BoardString& board,
+LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script,
+                                                 const LinkSystem::BoardString& board,
                                                  const std::string& boardText) {
     Result result;
     if (script.empty()) return result;
@@ -118,8 +121,8 @@ LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script, cons
             if (degrees % 90 != 0)
                 result.problems.push_back(Quoted(entry) + ": degrees must be a multiple of 90");
             if (!square)
-                result.notes.push_back(Quoted(entry) + " does nothing on a " + std::to_string(board.width()) + "x" +
-                                       std::to_string(board.height()) + " board");
+                result.notes.push_back(Quoted(entry) + " does nothing on a " + std::to_string(board.width()) +
+                                       "x" + std::to_string(board.height()) + " board");
         }
     }
     const StepsRun run = RunSteps(script, boardText);

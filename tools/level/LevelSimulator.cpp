@@ -64,8 +64,8 @@ struct Level {
 
 void LevelSimulator::PrintLine(const LevelResult& r, std::ostream& out) {
     out << "id " << r.id << " " << r.width << "x" << r.height << " tiles " << r.tiles << " taps " << r.taps
-        << " reshuffles " << r.reshuffles << " hammer " << r.hammers << " redpacket " << r.redpackets << " seconds "
-        << Seconds(r.seconds) << " " << (r.cleared ? "cleared" : "timeout") << "\n";
+        << " reshuffles " << r.reshuffles << " hammer " << r.hammers << " redpacket " << r.redpackets
+        << " seconds " << Seconds(r.seconds) << " " << (r.cleared ? "cleared" : "timeout") << "\n";
 }
 
 void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::ostream& out) {
@@ -90,8 +90,9 @@ void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::
         << redpackets << "\n";
 }
 
-std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& csvText, const Options& options,
-                                                             std::ostream& out, std::ostream& err) {
+std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& csvText,
+                                                             const Options& options, std::ostream& out,
+                                                             std::ostream& err) {
     std::vector<LevelResult> results;
     QuietEngineLog engineLog;
     CoreLogCounter coreLog(err);
@@ -101,7 +102,8 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
     engine::FixedStepDriver driver(kFrameStep);
     driver.RunFrames(1);
     const int rows = static_cast<int>(ConfigManager::LevelData.size());
-    for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error)) err << "error: " << line << "\n";
+    for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error))
+        err << "error: " << line << "\n";
     if (rows == 0) {
         err << "pairpath-level: the table has no level the game can play\n";
         return results;
@@ -158,7 +160,8 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
             if (options.seed) NxaUtils::MyRandom::SetSeed(*options.seed * 7919 + level.result.id);
         }
         driver.RunFrames(1);
-        for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error)) err << "error: " << line << "\n";
+        for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error))
+            err << "error: " << line << "\n";
         if (!playing || !level.setUp) continue;  // the frame ended the level and began the next
 
         LevelResult& r = level.result;

@@ -65,7 +65,9 @@ public:
     }
 };
 
-GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
+GameObject* Child(const std::string& name, Transform* parent) {
+    return GameObject::Create(name, parent);
+}
 
 std::shared_ptr<const engine::Sprite> NamedSprite(const std::string& name) {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -148,7 +150,9 @@ void SimulatedScene::ResetPlayState() {
 }
 
 SimulatedScene::SimulatedScene(const std::string& tableName, const std::string& csvText)
-    : playerFolder_(engine::DataFolder::Path()), dataFolder_(MakeTempFolder()), services_(std::make_unique<Services>()) {
+    : playerFolder_(engine::DataFolder::Path()),
+      dataFolder_(MakeTempFolder()),
+      services_(std::make_unique<Services>()) {
     ResetPlayState();
     // The player's own settings are never touched.
     engine::SettingsStore::ResetShared();
@@ -176,8 +180,12 @@ SimulatedScene::SimulatedScene(const std::string& tableName, const std::string& 
     GameObject* drawerObject = Child("PathDrawer", &b);
     drawerObject->AddComponent<StandInRect>().SetSizeDelta({720, kBoardH});
     auto& drawer = drawerObject->AddComponent<PathDrawer>();
-    drawer.lineTemplate = engine::Template("Line", [](Transform* p) { return MakePiece("Line", p, {0, 0.5f}); });
-    drawer.dotTemplate = engine::Template("Dot", [](Transform* p) { return MakePiece("Dot", p, {0.5f, 0.5f}); });
+    drawer.lineTemplate = engine::Template("Line", [](Transform* p) {
+        return MakePiece("Line", p, {0, 0.5f});
+    });
+    drawer.dotTemplate = engine::Template("Dot", [](Transform* p) {
+        return MakePiece("Dot", p, {0.5f, 0.5f});
+    });
     drawer.hammerTemplate = engine::Template("Hammer", [flights = hammerFlights_](Transform* parent) {
         ++*flights;
         GameObject* hammer = Child("Hammer", parent);
@@ -217,4 +225,6 @@ SimulatedScene::~SimulatedScene() {
     std::filesystem::remove_all(dataFolder_, ec);
 }
 
-bool SimulatedScene::TakeLevelLost() { return std::exchange(*lost_, false); }
+bool SimulatedScene::TakeLevelLost() {
+    return std::exchange(*lost_, false);
+}
