@@ -336,6 +336,25 @@ TEST(LevelTable, SimulateReportsATimeoutAndPlaysOn) {
     EXPECT_NE(Summary(r).find("2 levels, 1 cleared, 1 timeout"), std::string::npos) << Summary(r);
 }
 
+TEST(LevelTable, SimulateReportsLevelsTheGameWillNotStartAndPlaysOn) {
+    Tables tables;
+    // Id 2 is missing: the game refuses that level, both when advancing to it and when asked.
+    const std::string file =
+        tables.Write("gap.csv", {"0,1,1,,2x2:1111", "1,2,1,,2x2:1111", "3,4,1,,2x2:1111", "4,5,1,,2x2:1111"});
+    for (const std::string from : {"0", "2"}) {
+        const Result r = Tool({"simulate", file, "--levels", from + "-3", "--seed", "4"});
+        EXPECT_EQ(r.status, 1);
+        const auto lines = Lines(r.out);
+        const size_t skipped = from == "0" ? 2 : 0;
+        ASSERT_EQ(lines.size(), (from == "0" ? 4u : 2u) + 1) << r.out;
+        EXPECT_EQ(lines[skipped], "id 2 not played: the game did not start it");
+        EXPECT_EQ(ReadPlayed(lines[skipped + 1]).id, 3);
+        EXPECT_EQ(ReadPlayed(lines[skipped + 1]).verdict, "cleared");
+        EXPECT_NE(lines.back().find(" 0 timeout, 1 not played;"), std::string::npos) << lines.back();
+        EXPECT_NE(r.err.find("level 2 has no row"), std::string::npos) << r.err;
+    }
+}
+
 TEST(LevelTable, SimulateClearsEveryShippedLevelInTime) {
     const Result r = Tool({"simulate", kShipped, "--seed", "1"});
     EXPECT_EQ(r.status, 0) << r.err;

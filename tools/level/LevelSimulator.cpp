@@ -57,22 +57,29 @@ struct Level {
     int reshufflesAtStart = 0;
     bool redpacketShown = false;
     int frames = 0;
+    int clearedAtFrame = 0;
     bool setUp = false;
 };
 
 }  // namespace
 
 void LevelSimulator::PrintLine(const LevelResult& r, std::ostream& out) {
+    if (!r.played) {
+        out << "id " << r.id << " not played: the game did not start it\n";
+        return;
+    }
     out << "id " << r.id << " " << r.width << "x" << r.height << " tiles " << r.tiles << " taps " << r.taps
         << " reshuffles " << r.reshuffles << " hammer " << r.hammers << " redpacket " << r.redpackets
         << " seconds " << Seconds(r.seconds) << " " << (r.cleared ? "cleared" : "timeout") << "\n";
 }
 
 void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::ostream& out) {
-    int cleared = 0, taps = 0, reshuffles = 0, hammers = 0, redpackets = 0;
+    int played = 0, cleared = 0, taps = 0, reshuffles = 0, hammers = 0, redpackets = 0;
     float total = 0;
     const LevelResult* slowest = nullptr;
     for (const LevelResult& r : results) {
+        if (!r.played) continue;
+        ++played;
         cleared += r.cleared;
         taps += r.taps;
         reshuffles += r.reshuffles;
@@ -81,11 +88,12 @@ void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::
         total += r.seconds;
         if (!slowest || r.seconds > slowest->seconds) slowest = &r;
     }
-    out << "simulate: " << results.size() << " levels, " << cleared << " cleared, "
-        << results.size() - static_cast<size_t>(cleared) << " timeout";
+    out << "simulate: " << results.size() << " levels, " << cleared << " cleared, " << played - cleared
+        << " timeout";
+    if (played < static_cast<int>(results.size())) out << ", " << results.size() - played << " not played";
     if (slowest)
         out << "; slowest id " << slowest->id << " at " << Seconds(slowest->seconds) << " s, mean "
-            << Seconds(total / static_cast<float>(results.size())) << " s";
+            << Seconds(total / static_cast<float>(played)) << " s";
     out << "; taps " << taps << ", reshuffles " << reshuffles << ", hammer " << hammers << ", redpacket "
         << redpackets << "\n";
 }
@@ -140,13 +148,27 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
                                             playing = true;
                                             player.StartLevel(engine::Time::time());
                                         }));
-    auto start = [&](int id) {
-        GameSave::Data().level = id;
-        scene.game().StartGame();
+    // Starts the first level from `id` on that the game starts; the ones it refuses (a missing
+    // row, logged by the game) are reported as not played.
+    auto refused = [&](int id) {
+        LevelResult r;
+        r.id = id;
+        r.played = false;
+        PrintLine(r, out);
+        results.push_back(r);
     };
-    start(options.first);
+    auto startFrom = [&](int id) {
+        for (; id <= last && !playing && !done; ++id) {
+            GameSave::Data().level = id;
+            scene.game().StartGame();
+            if (playing || done) break;
+            refused(id);
+        }
+    };
+    startFrom(options.first);
 
     const int maxFrames = static_cast<int>((GameManager::LevelSeconds + kGraceSeconds) / kFrameStep);
+    const int advanceFrames = static_cast<int>(kAdvanceSeconds / kFrameStep);
     while (!done && playing) {
         if (!level.setUp) {
             // The board of the level that just started is built.
@@ -169,14 +191,21 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
         if (!r.cleared && !GameManager::IsGamePaused) r.seconds += kFrameStep;
         if (!level.redpacketShown && board.hasShowRedpacket) ++r.redpackets;
         level.redpacketShown = board.hasShowRedpacket;
-        if (!r.cleared && board.IsFinishing()) r.cleared = true;
+        if (!r.cleared && board.IsFinishing()) {
+            r.cleared = true;
+            level.clearedAtFrame = level.frames;
+        }
 
         const bool lost = scene.TakeLevelLost();
-        if (lost || (!r.cleared && level.frames > maxFrames)) {
-            const int id = r.id;
+        const bool overdue = !r.cleared && level.frames > maxFrames;
+        // A cleared level whose successor the game would not start.
+        const bool stalled = r.cleared && level.frames - level.clearedAtFrame > advanceFrames;
+        if (lost || overdue || stalled) {
+            int next = r.id + 1;
             finish();
-            if (id >= last) break;
-            start(id + 1);
+            if (stalled && GameSave::Data().level == next && next <= last)
+                refused(next++);  // the game tried it
+            startFrom(next);
             continue;
         }
         if (!r.cleared) player.Update(board, engine::Time::time());

@@ -12,6 +12,8 @@ public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
     // Beyond its timer a level that neither ended nor failed is given up as a timeout.
     static constexpr float kGraceSeconds = 60.0f;
+    // A cleared level is followed by the next within its finish sequence (2.8 s unpaused).
+    static constexpr float kAdvanceSeconds = 10.0f;
 
     struct Options {
         int first = 0;
@@ -30,6 +32,7 @@ public:
         int redpackets = 0;  // red packets the board offered
         float seconds = 0;   // game time from the start to the board found empty (or to the end)
         bool cleared = false;
+        bool played = true;  // false: the game would not start it
     };
 
     // Prints one line per level and a summary line on out; problems on err. Empty when the table
