@@ -3,23 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/input/InputEvent.h"
 
 namespace engine {
 
 // Pointer, keys, text and accelerometer as the game reads them during a frame. Backends (the SDL
-// window) and tests feed events with Push(); BeginFrame(), called by the frame loop before any
-// update, turns what arrived since the last frame into this frame's state. Everything here is
-// main-thread only.
+// window) and tests feed events with Push(); BeginFrame(), run by the frame loop's input phase
+// before any update, turns what arrived since the last frame into this frame's state and then
+// tells onFrame() (the UI's pointer handling listens there). Engine::Reset() forgets everything.
+// Everything here is main-thread only.
 class Input {
 public:
     // --- read by the game ---
     static Vector2 PointerPosition();
-    static bool GetButton(PointerButton button);       // held after this frame's events
-    static bool GetButtonDown(PointerButton button);   // pressed during this frame
-    static bool GetButtonUp(PointerButton button);     // released during this frame
-    static float WheelDelta();                         // summed over the frame
-    static const std::string& TypedText();             // UTF-8 typed during the frame
+    static bool GetButton(PointerButton button);      // held after this frame's events
+    static bool GetButtonDown(PointerButton button);  // pressed during this frame
+    static bool GetButtonUp(PointerButton button);    // released during this frame
+    static float WheelDelta();                        // summed over the frame
+    static const std::string& TypedText();            // UTF-8 typed during the frame
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
@@ -29,9 +31,14 @@ public:
 
     // --- fed by a backend or a test ---
     static void Push(InputEvent event);
+    // Within a frame only the first call counts.
     static void BeginFrame();
     // Forgets all state and pending events.
     static void Reset();
+    // Makes the frame loop call BeginFrame() at the start of every frame; Push() does it too.
+    static void InstallFrameHook();
+    // After BeginFrame(), each frame.
+    static Signal<>& onFrame();
 
     // Shorthands over Push for backends and tests.
     static void MovePointer(Vector2 position);

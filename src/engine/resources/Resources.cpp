@@ -1,13 +1,12 @@
 #include "engine/resources/Resources.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/store/Json.h"
 
@@ -20,12 +19,25 @@ const std::vector<std::string> kTextExtensions{".txt", ".csv", ".tsv", ".json", 
 const std::vector<std::string> kImageExtensions{".png", ".jpg", ".jpeg", ".bmp", ".tga", ".webp"};
 const std::vector<std::string> kFontExtensions{".ttf", ".otf", ".ttc"};
 const std::vector<std::string> kAudioExtensions{".wav", ".ogg", ".mp3", ".flac"};
-const std::vector<std::string> kAtlasExtensions{".atlas.json"};
+const std::vector<std::string> kAtlasExtensions{".atlas.json", ".json"};
 
+struct AtlasBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    template <class V>
+    void Members(V& v) {
+        v("left", left);
+        v("top", top);
+        v("right", right);
+        v("bottom", bottom);
+    }
+};
+
+// Sizes as "width"/"height" or, as the asset generator writes them, "w"/"h".
 struct AtlasEntry {
     std::string name;
-    float x = 0, y = 0, width = 0, height = 0;
+    float x = 0, y = 0, width = 0, height = 0, w = 0, h = 0;
     float pivotX = 0.5f, pivotY = 0.5f;
+    AtlasBorder border;
     template <class V>
     void Members(V& v) {
         v("name", name);
@@ -33,23 +45,30 @@ struct AtlasEntry {
         v("y", y);
         v("width", width);
         v("height", height);
+        v("w", w);
+        v("h", h);
         v("pivotX", pivotX);
         v("pivotY", pivotY);
+        v("border", border);
     }
 };
 
+// The texture file as "texture" or "image".
 struct AtlasDescription {
     std::string texture;
+    std::string image;
     std::vector<AtlasEntry> sprites;
     template <class V>
     void Members(V& v) {
         v("texture", texture);
+        v("image", image);
         v("sprites", sprites);
     }
 };
 
 const char* KindName(int kind) {
-    static constexpr const char* kNames[] = {"text", "texture", "sprite", "sprite atlas", "font", "audio clip"};
+    static constexpr const char* kNames[] = {"text",         "texture", "sprite",
+                                             "sprite atlas", "font",    "audio clip"};
     return kNames[kind];
 }
 
@@ -71,8 +90,10 @@ bool IsImage(const fs::path& file) {
 // "2" before "10"; names that are not numbers after all numbers, alphabetically.
 bool NaturalLess(const std::string& a, const std::string& b) {
     long long na = 0, nb = 0;
-    const bool numA = std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size() && !a.empty();
-    const bool numB = std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size() && !b.empty();
+    const bool numA =
+        std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size() && !a.empty();
+    const bool numB =
+        std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size() && !b.empty();
     if (numA && numB) return na < nb;
     if (numA != numB) return numA;
     return a < b;
@@ -86,12 +107,14 @@ Resources::Resources(std::filesystem::path assetsFolder, Decoders decoders)
 void Resources::WarnOnce(Kind kind, std::string_view path, std::string_view why) {
     const std::string key = std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
     if (!warned_.insert(key).second) return;
-    spdlog::warn("Resource \"{}\" ({}) {}", path, KindName(static_cast<int>(kind)), why);
+    Log::Warning("Resource \"{}\" ({}) {}", path, KindName(static_cast<int>(kind)), why);
 }
 
 void Resources::WarnNotFound(Kind kind, std::string_view path) {
-    if (!IsSafe(path)) WarnOnce(kind, path, "refused: resource paths are relative and stay inside the assets folder");
-    else WarnOnce(kind, path, "not found in " + folder_.string());
+    if (!IsSafe(path))
+        WarnOnce(kind, path, "refused: resource paths are relative and stay inside the assets folder");
+    else
+        WarnOnce(kind, path, "not found in " + folder_.string());
 }
 
 std::optional<fs::path> Resources::Find(std::string_view path, const std::vector<std::string>& extensions,
@@ -183,7 +206,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
         return nullptr;
     }
     // The texture is named relative to the description's folder.
-    const fs::path relative = fs::relative(description.file.parent_path(), folder_) / parsed.texture;
+    const std::string& textureName = parsed.texture.empty() ? parsed.image : parsed.texture;
+    const fs::path relative = fs::relative(description.file.parent_path(), folder_) / textureName;
     const auto textureFile = Read(relative.generic_string(), kImageExtensions, Kind::Texture);
     const auto texture = textureFile ? DecodeTexture(*textureFile, Kind::Texture) : nullptr;
     if (!texture) {
@@ -193,11 +217,13 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
     auto atlas = std::make_shared<SpriteAtlas>(fs::path(path).filename().string());
     const Rect bounds{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     for (const auto& entry : parsed.sprites) {
-        const Rect rect{entry.x, entry.y, entry.width, entry.height};
+        const Rect rect{entry.x, entry.y, entry.width > 0 ? entry.width : entry.w,
+                        entry.height > 0 ? entry.height : entry.h};
         if (entry.name.empty() || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
             rect.xMax() > bounds.xMax() || rect.yMax() > bounds.yMax()) {
-            spdlog::warn("Sprite atlas \"{}\": sprite \"{}\" lies outside its texture or has no size; skipped", path,
-                         entry.name);
+            Log::Warning(
+                "Sprite atlas \"{}\": sprite \"{}\" lies outside its texture or has no size; skipped", path,
+                entry.name);
             continue;
         }
         auto sprite = std::make_shared<Sprite>();
@@ -206,6 +232,17 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
         sprite->rect = rect;
         sprite->pivotX = entry.pivotX;
         sprite->pivotY = entry.pivotY;
+        const AtlasBorder& b = entry.border;
+        if (b.left >= 0 && b.right >= 0 && b.top >= 0 && b.bottom >= 0 && b.left + b.right <= rect.width &&
+            b.top + b.bottom <= rect.height) {
+            sprite->borderLeft = b.left;
+            sprite->borderRight = b.right;
+            sprite->borderTop = b.top;
+            sprite->borderBottom = b.bottom;
+        } else {
+            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" has a border larger than itself; drawn without",
+                         path, entry.name);
+        }
         atlas->Add(std::move(sprite));
     }
     return atlas;
@@ -217,8 +254,9 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromFolder(const fs::path& di
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         if (entry.is_regular_file(ec) && IsImage(entry.path())) images.push_back(entry.path());
     }
-    std::sort(images.begin(), images.end(),
-              [](const fs::path& a, const fs::path& b) { return NaturalLess(a.stem().string(), b.stem().string()); });
+    std::sort(images.begin(), images.end(), [](const fs::path& a, const fs::path& b) {
+        return NaturalLess(a.stem().string(), b.stem().string());
+    });
     auto atlas = std::make_shared<SpriteAtlas>(fs::path(path).filename().string());
     for (const auto& image : images) {
         const std::string relative = (fs::path(path) / image.filename()).generic_string();

@@ -1,10 +1,9 @@
-#include "engine/resources/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/resources/AssetWriter.h"
 #include "engine/resources/AssetsFolder.h"
-#include "engine/store/LogCapture.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/LogCounter.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
@@ -31,6 +30,12 @@ protected:
             Write(folder / "atlas/frames" / (std::string(n) + ".png"), PngHeader(32, 16));
         }
         Write(folder / "atlas/frames/readme.txt", "not an image");
+        Write(folder / "atlas/ui.png", PngHeader(128, 64));
+        Write(folder / "atlas/ui.json",
+              R"({"name":"ui","image":"ui.png","width":128,"height":64,"sprites":[
+                   {"name":"panel","x":0,"y":0,"w":64,"h":64,"border":{"left":20,"top":10,"right":20,"bottom":30}},
+                   {"name":"icon","x":64,"y":0,"w":32,"h":32},
+                   {"name":"badBorder","x":96,"y":0,"w":32,"h":32,"border":{"left":20,"right":20}}]})");
     }
 
     TempFolder folder;
@@ -55,7 +60,7 @@ TEST_F(ResourcesTest, SpriteHasTheImageSize) {
 }
 
 TEST_F(ResourcesTest, AtlasFromADescription) {
-    LogCapture log;
+    LogCounter log;
     const auto atlas = resources.LoadSpriteAtlas("atlas/pic/img1");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->name(), "img1");
@@ -68,6 +73,23 @@ TEST_F(ResourcesTest, AtlasFromADescription) {
     EXPECT_EQ(one->texture, atlas->GetSprite("0")->texture);
     EXPECT_EQ(atlas->GetSprite("outside"), nullptr);
     EXPECT_EQ(log.Warnings("outside"), 1);
+}
+
+TEST_F(ResourcesTest, AtlasInTheGeneratorsFormatWithBorders) {
+    LogCounter log;
+    const auto atlas = resources.LoadSpriteAtlas("atlas/ui");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->spriteCount(), 3);
+    const auto panel = atlas->GetSprite("panel");
+    EXPECT_EQ(panel->rect, (Rect{0, 0, 64, 64}));
+    EXPECT_EQ(panel->texture->width, 128);
+    EXPECT_EQ(panel->borderLeft, 20);
+    EXPECT_EQ(panel->borderTop, 10);
+    EXPECT_EQ(panel->borderRight, 20);
+    EXPECT_EQ(panel->borderBottom, 30);
+    EXPECT_FALSE(atlas->GetSprite("icon")->hasBorder());
+    EXPECT_FALSE(atlas->GetSprite("badBorder")->hasBorder());
+    EXPECT_EQ(log.Warnings("border larger than itself"), 1);
 }
 
 TEST_F(ResourcesTest, AtlasFromAFolderInNaturalOrder) {
@@ -95,7 +117,7 @@ TEST_F(ResourcesTest, AudioClipsAndFonts) {
 }
 
 TEST_F(ResourcesTest, AMissingResourceGivesNothingAndOneWarningPerPath) {
-    LogCapture log;
+    LogCounter log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(resources.LoadText("config/missing").has_value());
         EXPECT_EQ(resources.LoadSprite("bg/missing"), nullptr);
@@ -110,7 +132,7 @@ TEST_F(ResourcesTest, AMissingResourceGivesNothingAndOneWarningPerPath) {
 
 TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     Write(folder.Path().parent_path() / (folder.Path().filename().string() + "-secret.txt"), "secret");
-    LogCapture log;
+    LogCounter log;
     const std::string escape = "../" + folder.Path().filename().string() + "-secret";
     EXPECT_FALSE(resources.LoadText(escape).has_value());
     EXPECT_FALSE(resources.LoadText("config/../../etc/passwd").has_value());
@@ -118,12 +140,13 @@ TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     EXPECT_FALSE(resources.LoadText("").has_value());
     EXPECT_EQ(resources.LoadSpriteAtlas("../atlas"), nullptr);
     EXPECT_EQ(log.Warnings("refused"), 5);
-    std::filesystem::remove(folder.Path().parent_path() / (folder.Path().filename().string() + "-secret.txt"));
+    std::filesystem::remove(folder.Path().parent_path() /
+                            (folder.Path().filename().string() + "-secret.txt"));
 }
 
 TEST_F(ResourcesTest, FilesThatDoNotDecodeAreReportedOnce) {
     Write(folder / "bg/broken.png", "not a png");
-    LogCapture log;
+    LogCounter log;
     EXPECT_EQ(resources.LoadSprite("bg/broken"), nullptr);
     EXPECT_EQ(resources.LoadSprite("bg/broken"), nullptr);
     EXPECT_EQ(log.Warnings("cannot be decoded"), 1);
