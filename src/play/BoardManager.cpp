@@ -339,6 +339,9 @@ engine::Task BoardManager::RefreshSequence() {
         co_await engine::Wait(0.1f);
         UnlockBlockMask();
     }
+    // A step can move tiles without reporting it (the entry run right after "wait,0" or "restart"):
+    // give every slot its current cell first, or the check reads where tiles used to be.
+    board.Refresh(true, 0);
     CheckSolutionIfAny();
     board.Refresh(false, 0.5f);
     lastTipsMatchableSlots = board.lastMatchableFirstSlots();
