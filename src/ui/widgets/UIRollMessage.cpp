@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,7 +32,7 @@ void UIRollMessage::Awake() {
 
 void UIRollMessage::Update() {
     if (UIGameFlow::IsGamePaused()) return;
-    timer.Tick();
+    timer.Tick(engine::Time::deltaTime());
     if (timer.OnFinished()) StartCoroutine(ShowSequence());
 }
 
