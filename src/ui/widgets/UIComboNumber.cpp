@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "ui/standin/UIGameFlow.h"
+#include "ui/UIGameFlow.h"
 #include "ui/widgets/UICustomBar.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/random/MyRandom.h"
-#include "ui/standin/UIGameFlow.h"
+#include "ui/UIGameFlow.h"
 
 using namespace engine;
 using NxaUtils::MyRandom;

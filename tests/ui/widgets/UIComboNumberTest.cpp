@@ -2,7 +2,7 @@
 
 #include "../TestSprites.h"
 #include "../UiWindowScene.h"
-#include "ui/standin/UIGameFlow.h"
+#include "ui/UIGameFlow.h"
 #include "ui/widgets/UICustomBar.h"
 
 namespace uitest {
