@@ -46,6 +46,9 @@ public:
     static void ShowMoneyVideo(std::function<void(bool)> onClose) {
         if (backend_.showMoneyVideo) backend_.showMoneyVideo(std::move(onClose));
     }
+    // Whether the lottery and withdrawal windows exist yet.
+    static bool HasDrawPhone() { return static_cast<bool>(backend_.showDrawPhone); }
+    static bool HasWithdraw() { return static_cast<bool>(backend_.showWithdraw); }
     static void ShowDrawPhone(Done onClose) {
         if (backend_.showDrawPhone) backend_.showDrawPhone(std::move(onClose));
     }

@@ -1,0 +1,135 @@
+#include "ui/screens/UITopState.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/events/GlobalEvents.h"
+#include "foundation/events/MessageCenter.h"
+#include "play/GameSave.h"
+#include "services/analytics/AnalyticsWrapper.h"
+#include "ui/UIEconomy.h"
+#include "ui/UIGameFlow.h"
+#include "ui/UIManager.h"
+#include "ui/screens/UIGameSettings.h"
+#include "ui/widgets/UIFrameIndex.h"
+#include "ui/widgets/UIImageFlyTo.h"
+
+using namespace engine;
+using NxaEvents::GlobalEvents;
+using NxaEvents::MessageCenter;
+
+namespace {
+
+void SetLabel(Transform& t, const std::string& text) {
+    if (auto* label = t.gameObject().GetComponentInChildren<Text>(true)) label->SetText(text);
+}
+
+}  // namespace
+
+void UITopState::Awake() {
+    Refresh();
+    if (GameObject* g = bottomGroup.get()) g->SetActive(false);
+    OnQuestRefresh();
+    ShowRedpacketButton(false);
+}
+
+void UITopState::OnEnable() {
+    MessageCenter& bus = MessageCenter::Instance();
+    bus.On(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
+    bus.On(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
+    bus.On(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
+    bus.On(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
+    bus.On(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
+    bus.On(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
+}
+
+void UITopState::OnDisable() {
+    MessageCenter& bus = MessageCenter::Instance();
+    bus.Off(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
+    bus.Off(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
+    bus.Off(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
+    bus.Off(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
+    bus.Off(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
+    bus.Off(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
+}
+
+void UITopState::ShowRedpacketButton(bool show) {
+    if (Button* b = redpackButton.get()) b->gameObject().SetActive(show);
+}
+
+void UITopState::Refresh() {
+    const int count = UIEconomy::RedpacketCount();
+    if (Button* b = redpackButton.get()) {
+        SetLabel(b->transform(), std::to_string(count));
+        b->gameObject().SetActive(count != 0);
+    }
+    const float roll = UIEconomy::RollAmount();
+    if (Transform* tips = winPhoneTips.get()) {
+        SetLabel(*tips, fmt::format("{}", roll));
+        tips->gameObject().SetActive(roll != 0);
+    }
+}
+
+void UITopState::OnQuestRefresh() {
+    UIEconomy::CheckQuestTips();
+    if (UIGameFlow::IsTimerRun()) ShowRedpacketButton(UIEconomy::RedpacketCount() != 0);
+}
+
+void UITopState::OnGameStart() {
+    UIFrameIndex* setting = buttonSetting.get();
+    if (setting) setting->SetIndex(1);
+    GameObject* lower = bottomGroup.get();
+    if (GameSave::Data().level <= 0) {
+        if (setting) setting->gameObject().SetActive(false);
+        if (lower) lower->SetActive(false);
+        ShowRedpacketButton(false);
+    } else {
+        if (setting) setting->gameObject().SetActive(true);
+        if (lower) lower->SetActive(true);
+        UIEconomy::DetectCountDown();
+        Refresh();
+    }
+}
+
+void UITopState::OnGameEnd() {
+    if (UIFrameIndex* setting = buttonSetting.get()) setting->SetIndex(0);
+    if (GameObject* lower = bottomGroup.get()) lower->SetActive(false);
+    ShowRedpacketButton(false);
+}
+
+void UITopState::OnCloseRedpacket() {
+    if (UIImageFlyTo* fly = imageFlyTo.get()) fly->Emit(0, 0);
+    Invoke([this] { Refresh(); }, 1.5f);
+}
+
+void UITopState::OnButtonDown(const std::string& type) {
+    NxaUtils::AudioManager::Instance().Play("click", 1, false);
+    if (type == "redpacket") {
+        if (UIEconomy::RedpacketCount() <= 0) return;
+        NxaNative::Analytics::AnalyticsWrapper::Instance().Report("buchanghb");
+        UIGameFlow::PauseGame(false);
+        UIEconomy::ShowMoneyVideo([](bool succeed) {
+            if (succeed) UIEconomy::SetRedpacketCount(UIEconomy::RedpacketCount() - 1);
+            UIGameFlow::ResumeGame();
+        });
+    } else if (type == "lucky") {
+        if (!UIEconomy::HasDrawPhone()) return;
+        UIGameFlow::PauseGame(false);
+        UIEconomy::ShowDrawPhone([] { UIGameFlow::ResumeGame(); });
+    } else if (type == "money") {
+        if (!UIEconomy::HasWithdraw()) return;
+        UIGameFlow::PauseGame(false);
+        UIEconomy::ShowWithdraw([] { UIGameFlow::ResumeGame(); });
+    } else if (type == "pause") {
+        const UIFrameIndex* setting = buttonSetting.get();
+        if (setting && setting->index() == 1) {
+            NxaNative::Analytics::AnalyticsWrapper::Instance().Report("zanting");
+            UIGameFlow::PauseGame(true);
+        } else if (UIManager* ui = UIManager::Instance) {
+            if (auto* settings = ui->OpenWindow<UIGameSettings>()) settings->Init();
+        }
+    }
+}
