@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIManager.h"
 #include "ui/UIPlayWindows.h"
+#include "ui/UIRewardWindows.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UIGameHome.h"
 #include "ui/screens/UIGamePause.h"
@@ -61,6 +62,7 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<UITutorialTips>(TutorialTemplate::Tips()),
     };
     UIPlayWindows::Install();
+    UIRewardWindows::Install();
     return &manager.transform().parent()->gameObject();
 }
 

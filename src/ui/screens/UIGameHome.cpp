@@ -99,7 +99,7 @@ void UIGameHome::CheckRealName() {
 
 void UIGameHome::CheckStart() {
     const bool canSign = UIEconomy::CanDailySign();
-    if (UIEconomy::firstPopDailyFlag) return;
+    if (UIEconomy::firstPopDailyFlag()) return;
     GameSave::SaveData& save = GameSave::Data();
     if (!UIEconomy::HasGetFirstBigRedpacket() && NxaNative::Ads::RPAdManagerWrapper::Instance().GetTotal() <= 20) {
         UIGameFlow::StartGame();
@@ -116,7 +116,7 @@ void UIGameHome::CheckStart() {
         StartCoroutine(FirstPlaySequence());
         return;
     }
-    UIEconomy::firstPopDailyFlag = true;
+    UIEconomy::SetFirstPopDailyFlag(true);
     if (canSign) StartCoroutine(DailyBoardSequence());
 }
 

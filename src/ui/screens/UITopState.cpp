@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "economy/topbar/ClickOnStraight.h"
+#include "economy/topbar/CountDownHbCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -33,7 +35,14 @@ void UITopState::Awake() {
     Refresh();
     if (GameObject* g = bottomGroup.get()) g->SetActive(false);
     OnQuestRefresh();
+    if (ClickOnStraight* tap = clickOnStraight.get()) tap->Init();
+    if (CountDownHbCtrl* countDown = countDownHbCtrl.get()) countDown->Init();
     ShowRedpacketButton(false);
+}
+
+void UITopState::Update() {
+    if (ClickOnStraight* tap = clickOnStraight.get()) tap->Tick();
+    if (CountDownHbCtrl* countDown = countDownHbCtrl.get()) countDown->Tick();
 }
 
 void UITopState::OnEnable() {
@@ -89,9 +98,11 @@ void UITopState::OnGameStart() {
     } else {
         if (setting) setting->gameObject().SetActive(true);
         if (lower) lower->SetActive(true);
-        UIEconomy::DetectCountDown();
+        if (CountDownHbCtrl* countDown = countDownHbCtrl.get()) countDown->Detection();
         Refresh();
     }
+    if (UIEconomy::Money() >= UIEconomy::ClickOnStraightMax())
+        if (ClickOnStraight* tap = clickOnStraight.get()) tap->gameObject().SetActive(false);
 }
 
 void UITopState::OnGameEnd() {
@@ -116,11 +127,9 @@ void UITopState::OnButtonDown(const std::string& type) {
             UIGameFlow::ResumeGame();
         });
     } else if (type == "lucky") {
-        if (!UIEconomy::HasDrawPhone()) return;
         UIGameFlow::PauseGame(false);
         UIEconomy::ShowDrawPhone([] { UIGameFlow::ResumeGame(); });
     } else if (type == "money") {
-        if (!UIEconomy::HasWithdraw()) return;
         UIGameFlow::PauseGame(false);
         UIEconomy::ShowWithdraw([] { UIGameFlow::ResumeGame(); });
     } else if (type == "pause") {

@@ -10,6 +10,8 @@ namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
+class ClickOnStraight;
+class CountDownHbCtrl;
 class UIFrameIndex;
 class UIImageFlyTo;
 
@@ -21,6 +23,8 @@ public:
     engine::Handle<engine::Button> questButton;
     engine::Handle<engine::Transform> winPhoneTips;  // with a label child: the lottery's amount
     engine::Handle<UIImageFlyTo> imageFlyTo;
+    engine::Handle<ClickOnStraight> clickOnStraight;  // may be absent
+    engine::Handle<CountDownHbCtrl> countDownHbCtrl;  // may be absent
 
     void Refresh();
     void OnQuestRefresh();
@@ -34,6 +38,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void ShowRedpacketButton(bool show);

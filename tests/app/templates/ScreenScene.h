@@ -53,7 +53,7 @@ protected:
         flow.isTimerRun = [this] { return timerRun; };
         UIGameFlow::SetBackend(flow);
         UIEconomy::SetBackend({});
-        UIEconomy::firstPopDailyFlag = false;
+        UIEconomy::SetFirstPopDailyFlag(false);
         canvas = templates::GameSceneUI::Build();
         manager = UIManager::Instance;
     }

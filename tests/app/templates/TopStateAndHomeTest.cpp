@@ -100,10 +100,10 @@ TEST_F(TopStateTest, TheRedPacketButtonPlaysAVideoOnlyWithStoredPacketsAndAlways
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
     EXPECT_EQ(redpackets, 1);
 
-    // Economy windows that do not exist yet: nothing happens.
+    // Economy windows that cannot be opened: the pause is lifted at once.
     TapOn(*top, "bottomGroup/lucky");
     TapOn(*top, "bar/money");
-    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"PauseGame(false)", "ResumeGame", "PauseGame(false)", "ResumeGame"}));
 }
 
 class HomeTest : public ScreenScene {
@@ -215,7 +215,7 @@ TEST_F(HomeTest, EarlyPlayChecksOnTheFirstOpening) {
         SCOPED_TRACE(c.name);
         GameSave::Data().level = c.level;
         GameSave::Data().firstPlayFlag = c.firstPlay;
-        UIEconomy::firstPopDailyFlag = false;
+        UIEconomy::SetFirstPopDailyFlag(false);
         int dailyOpened = 0;
         UIEconomy::Backend economy;
         economy.hasGetFirstBigRedpacket = [&] { return c.firstPacket; };
@@ -241,7 +241,7 @@ TEST_F(HomeTest, EarlyPlayChecksOnTheFirstOpening) {
             RunFor(0.5f);
         }
         if (std::string(c.name) == "returning") {
-            EXPECT_TRUE(UIEconomy::firstPopDailyFlag);
+            EXPECT_TRUE(UIEconomy::firstPopDailyFlag());
             EXPECT_EQ(dailyOpened, 1) << "the daily board after 1 s";
             home->Init();  // once per run
             RunFor(1.5f);
