@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Shadow.h"
 
 using namespace engine;
 
@@ -29,8 +29,11 @@ void UIColorIndex::SetIndex(int index) {
                 }
                 break;
             case TYPE::Shadow:
-                // The UI toolkit has no shadow effect yet; templates use a second graphic instead.
-                Log::Warning("UIColorIndex on '{}': shadow colours are not supported", name());
+                if (forEachChild) {
+                    for (Shadow* sh : gameObject().GetComponentsInChildren<Shadow>(true)) sh->SetEffectColor(c);
+                } else if (auto* sh = GetComponent<Shadow>()) {
+                    sh->SetEffectColor(c);
+                }
                 break;
             case TYPE::Event:
                 curColor = c;

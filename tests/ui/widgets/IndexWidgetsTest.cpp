@@ -3,6 +3,7 @@
 
 #include "../TestSprites.h"
 #include "../UiWindowScene.h"
+#include "engine/ui/Shadow.h"
 #include "ui/widgets/UIAtlasFrame.h"
 #include "ui/widgets/UIColorIndex.h"
 #include "ui/widgets/UIFrameAnimate.h"
@@ -124,6 +125,11 @@ TEST_F(IndexWidgetsTest, ColourPositionAndPivotIndexes) {
     colours.forEachChild = true;
     colours.SetIndex(1);
     EXPECT_EQ(child->GetComponent<Image>()->color(), Color(1, 0, 0, 1));
+    auto& shadow = go->AddComponent<Shadow>();
+    colours.type = UIColorIndex::TYPE::Shadow;
+    colours.forEachChild = false;
+    colours.SetIndex(1);
+    EXPECT_EQ(shadow.effectColor(), Color(1, 0, 0, 1));
     colours.type = UIColorIndex::TYPE::Event;
     Color heard;
     colours.colorEvent.AddListener([&](Color c) { heard = c; });
