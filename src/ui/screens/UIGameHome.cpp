@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
 #include "services/ads/RPAdManagerWrapper.h"
@@ -20,7 +20,7 @@
 
 using namespace engine;
 using NxaEvents::GlobalEvents;
-using NxaEvents::MessageCenter;
+using NxaEvents::GlobalEvent;
 using NxaUtils::AudioManager;
 
 namespace {
@@ -33,13 +33,13 @@ void ShowTopMessage(const std::string& text) {
 }  // namespace
 
 void UIGameHome::OnEnable() {
-    MessageCenter::Instance().On(GlobalEvents::OnQuestRefresh, this, &UIGameHome::Refresh);
-    MessageCenter::Instance().On(GlobalEvents::OnWindowClose, this, &UIGameHome::Refresh);
+    GlobalEvent::Addlistener(GlobalEvents::OnQuestRefresh, this, &UIGameHome::Refresh);
+    GlobalEvent::Addlistener(GlobalEvents::OnWindowClose, this, &UIGameHome::Refresh);
 }
 
 void UIGameHome::OnDisable() {
-    MessageCenter::Instance().Off(GlobalEvents::OnQuestRefresh, this, &UIGameHome::Refresh);
-    MessageCenter::Instance().Off(GlobalEvents::OnWindowClose, this, &UIGameHome::Refresh);
+    GlobalEvent::Removelistener(GlobalEvents::OnQuestRefresh, this, &UIGameHome::Refresh);
+    GlobalEvent::Removelistener(GlobalEvents::OnWindowClose, this, &UIGameHome::Refresh);
 }
 
 void UIGameHome::SetShown(bool shown) {

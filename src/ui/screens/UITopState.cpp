@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "ui/UIEconomy.h"
@@ -21,7 +21,7 @@
 
 using namespace engine;
 using NxaEvents::GlobalEvents;
-using NxaEvents::MessageCenter;
+using NxaEvents::GlobalEvent;
 
 namespace {
 
@@ -46,23 +46,21 @@ void UITopState::Update() {
 }
 
 void UITopState::OnEnable() {
-    MessageCenter& bus = MessageCenter::Instance();
-    bus.On(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
-    bus.On(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
-    bus.On(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
-    bus.On(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
-    bus.On(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
-    bus.On(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
+    GlobalEvent::Addlistener(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
+    GlobalEvent::Addlistener(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
+    GlobalEvent::Addlistener(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
+    GlobalEvent::Addlistener(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
+    GlobalEvent::Addlistener(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
+    GlobalEvent::Addlistener(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
 }
 
 void UITopState::OnDisable() {
-    MessageCenter& bus = MessageCenter::Instance();
-    bus.Off(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
-    bus.Off(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
-    bus.Off(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
-    bus.Off(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
-    bus.Off(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
-    bus.Off(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
+    GlobalEvent::Removelistener(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
+    GlobalEvent::Removelistener(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
+    GlobalEvent::Removelistener(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
+    GlobalEvent::Removelistener(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
+    GlobalEvent::Removelistener(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
+    GlobalEvent::Removelistener(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
 }
 
 void UITopState::ShowRedpacketButton(bool show) {

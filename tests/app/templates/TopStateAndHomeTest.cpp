@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
@@ -19,7 +20,7 @@ namespace screentest {
 namespace {
 
 using NxaEvents::GlobalEvents;
-using NxaEvents::MessageCenter;
+using NxaEvents::GlobalEvent;
 using NxaNative::Compliance::AntiAddictionUIKit;
 using NxaNative::Compliance::TapSDKManager;
 
@@ -54,16 +55,16 @@ TEST_F(TopStateTest, TheBarLooksDifferentInAndOutOfALevelAndInTheFirstLevel) {
     redpackets = 3;
     EXPECT_EQ(Look(), "setting0 - -") << "on creation";
     GameSave::Data().level = 0;
-    MessageCenter::Instance().Emit(GlobalEvents::GameStart);
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
     EXPECT_EQ(Look(), "- - -") << "the first level hides everything";
     GameSave::Data().level = 4;
-    MessageCenter::Instance().Emit(GlobalEvents::GameStart);
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
     EXPECT_EQ(Look(), "setting1 lower packet");
     EXPECT_EQ(top->redpackButton->transform().Find("count/label")->gameObject().GetComponent<Text>()->text(), "3");
-    MessageCenter::Instance().Emit(GlobalEvents::GameComplete);
+    GlobalEvent::Dispatcher(GlobalEvents::GameComplete);
     EXPECT_EQ(Look(), "setting0 - -");
-    MessageCenter::Instance().Emit(GlobalEvents::GameStart);
-    MessageCenter::Instance().Emit(GlobalEvents::OnBackHome);
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
+    GlobalEvent::Dispatcher(GlobalEvents::OnBackHome);
     EXPECT_EQ(Look(), "setting0 - -");
 }
 
@@ -76,14 +77,14 @@ TEST_F(TopStateTest, PauseOutsideALevelOpensTheSettingsAndInsideItPauses) {
     RunFor(0.5f);
 
     GameSave::Data().level = 2;
-    MessageCenter::Instance().Emit(GlobalEvents::GameStart);
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
     TapOn(*top, "bar/setting");
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PauseGame(true)"});
 }
 
 TEST_F(TopStateTest, TheRedPacketButtonPlaysAVideoOnlyWithStoredPacketsAndAlwaysResumes) {
     GameSave::Data().level = 2;
-    MessageCenter::Instance().Emit(GlobalEvents::GameStart);
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
     top->OnButtonDown("redpacket");
     EXPECT_TRUE(TakeCalls().empty()) << "no stored red packets: no pause, no video";
 
@@ -146,11 +147,11 @@ TEST_F(HomeTest, TheTitleDropsInAndTheBadgesFollowTheEvents) {
     EXPECT_EQ(home->title->localPosition(), Vector3(0, 0, 0));
     EXPECT_FALSE(home->buttonQuestTips->activeSelf());
     questReady = true;
-    MessageCenter::Instance().Emit(GlobalEvents::OnQuestRefresh);
+    GlobalEvent::Dispatcher(GlobalEvents::OnQuestRefresh);
     EXPECT_TRUE(home->buttonQuestTips->activeSelf()) << "without reopening the home screen";
     home->Close();
     questReady = false;
-    MessageCenter::Instance().Emit(GlobalEvents::OnWindowClose);
+    GlobalEvent::Dispatcher(GlobalEvents::OnWindowClose);
     EXPECT_TRUE(home->buttonQuestTips->activeSelf()) << "a closed home does not listen";
 }
 
