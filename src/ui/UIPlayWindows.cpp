@@ -1,5 +1,6 @@
 #include "ui/UIPlayWindows.h"
 
+#include "play/UIGameMain.h"
 #include "play/standin/PlayWindows.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopModelWindow.h"
@@ -25,6 +26,14 @@ void UIPlayWindows::Install() {
         auto* home = Window<UIGameHome>();
         if (home) home->Init();
         return home != nullptr;
+    };
+    b.openGameMain = [] {
+        auto* hud = Window<UIGameMain>();
+        if (hud) hud->Init();
+        return hud != nullptr;
+    };
+    b.closeGameMain = [] {
+        if (auto* hud = UIManager::Instance ? UIManager::Instance->GetWindow<UIGameMain>() : nullptr) hud->Close();
     };
     b.openGamePause = [] {
         auto* pause = Window<UIGamePause>();

@@ -1,6 +1,7 @@
 #include "app/templates/GameSceneUI.h"
 
 #include "app/templates/HomeTemplate.h"
+#include "app/templates/HudTemplate.h"
 #include "app/templates/MessageBoxTemplate.h"
 #include "app/templates/PauseTemplate.h"
 #include "app/templates/PrivacyTemplate.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "play/UIGameMain.h"
 #include "ui/UIManager.h"
 #include "ui/UIPlayWindows.h"
 #include "ui/UIRewardWindows.h"
@@ -53,6 +55,7 @@ GameObject* GameSceneUI::Build(Transform* parent) {
     manager.mPrefabList = {
         P::Of<UITopState>(TopStateTemplate::Get()),
         P::Of<UIGameHome>(HomeTemplate::Get()),
+        P::Of<UIGameMain>(HudTemplate::Get()),
         P::Of<UIGamePause>(PauseTemplate::Get()),
         P::Of<UIGameResult>(ResultTemplate::Get()),
         P::Of<UIGameSettings>(SettingsTemplate::Get()),

@@ -16,7 +16,10 @@ namespace {
 
 void Show(Transform* slot, std::shared_ptr<const Sprite> sprite) {
     if (slot == nullptr) return;
-    if (auto* image = slot->gameObject().GetComponent<Image>()) image->SetSprite(std::move(sprite));
+    if (auto* image = slot->gameObject().GetComponent<Image>()) {
+        image->SetEnabled(sprite != nullptr);  // a missing picture draws nothing rather than a blank box
+        image->SetSprite(std::move(sprite));
+    }
 }
 
 }  // namespace
