@@ -21,7 +21,7 @@
 #include "play/PathDrawer.h"
 #include "play/PlayWorld.h"
 #include "play/standin/StandInFrameIndex.h"
-#include "play/standin/StandInImage.h"
+#include "engine/ui/Image.h"
 
 using playtest::PlayWorld;
 
