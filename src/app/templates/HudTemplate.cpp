@@ -26,23 +26,23 @@ GameObject* Ribbon(const char* name, Transform* parent, Vector2 at, const char* 
 }
 
 void ItemButton(Transform* group, const char* word, const char* icon, float x) {
-    GameObject* b = UiKit::Node(word, group, {x, 0}, {150, 150});
+    GameObject* b = UiKit::Node(word, group, {x, 0}, {100, 100});
     UiKit::Picture(b, "button_round_gold");
     b->AddComponent<Button>();
-    GameObject* glyph = UiKit::Node("icon", &b->transform(), {0, 4}, {96, 96});
+    GameObject* glyph = UiKit::Node("icon", &b->transform(), {0, 3}, {64, 64});
     UiKit::Picture(glyph, icon).SetRaycastTarget(false);
-    GameObject* count = UiKit::Anchored("count", &b->transform(), {1, 1}, {-18, -18}, {64, 48});
+    GameObject* count = UiKit::Anchored("count", &b->transform(), {1, 1}, {-6, -6}, {52, 38});
     UiKit::Picture(count, "badge_count").SetRaycastTarget(false);
     GameObject* label = UiKit::Stretch("label", &count->transform());
     UiKit::Label(label, "0", "tiny", UiKit::Colour("white"));
     // Shown instead of the stock when none is left: the item comes with a video.
-    GameObject* bg = UiKit::Anchored("bg", &b->transform(), {0.5f, 0}, {0, 6}, {110, 40});
+    GameObject* bg = UiKit::Anchored("bg", &b->transform(), {0.5f, 0}, {0, 4}, {84, 32});
     GameObject* free = UiKit::Stretch("free", &bg->transform());
     UiKit::Picture(free, "button_green").SetRaycastTarget(false);
     GameObject* freeLabel = UiKit::Stretch("text", &free->transform());
     UiKit::Label(freeLabel, "免费", "tiny", UiKit::Colour("white"));
     free->SetActive(false);
-    GameObject* caption = UiKit::Anchored("caption", &b->transform(), {0.5f, 0}, {0, -30}, {160, 40});
+    GameObject* caption = UiKit::Anchored("caption", &b->transform(), {1, 0.5f}, {50, 0}, {90, 40});
     UiKit::Label(caption, std::string(word) == "skin" ? "换肤" : "刷新", "small", UiKit::Colour("white"));
 }
 
@@ -53,15 +53,16 @@ GameObject* HudTemplate::Make(Transform* parent) {
     auto& hud = root->AddComponent<UIGameMain>();
     Handle<UIGameMain> w(&hud);
 
-    GameObject* top = UiKit::Anchored("top", &root->transform(), {0.5f, 1}, {0, -230}, {640, 180});
+    // The band under the top bar, 110 to 260 units from the top.
+    GameObject* top = UiKit::Anchored("top", &root->transform(), {0.5f, 1}, {0, -185}, {680, 136});
     UiKit::Picture(top, "panel_inner").SetRaycastTarget(false);
-    GameObject* level = UiKit::Node("level", &top->transform(), {-200, 40}, {200, 60});
+    GameObject* level = UiKit::Node("level", &top->transform(), {-210, 30}, {200, 56});
     hud.levelText = &UiKit::Label(level, "关卡1", "heading", UiKit::Colour("brown"));
-    GameObject* timer = UiKit::Node("timer", &top->transform(), {150, 40}, {220, 70});
+    GameObject* timer = UiKit::Node("timer", &top->transform(), {170, 30}, {200, 62});
     UiKit::Picture(timer, "button_red").SetRaycastTarget(false);
     GameObject* time = UiKit::Stretch("text", &timer->transform());
     hud.timerText = &UiKit::Label(time, "2:30", "number", UiKit::Colour("white"));
-    GameObject* track = UiKit::Node("progress", &top->transform(), {-20, -40}, {500, 32});
+    GameObject* track = UiKit::Node("progress", &top->transform(), {-30, -34}, {520, 30});
     UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
     GameObject* fill = UiKit::Stretch("fill", &track->transform());
     Image& bar = UiKit::Picture(fill, "bar_fill");
@@ -70,7 +71,7 @@ GameObject* HudTemplate::Make(Transform* parent) {
     bar.SetFillMethod(FillMethod::Horizontal);
     bar.SetFillAmount(0);
     hud.levelProgressBar = &bar;
-    GameObject* gold = UiKit::Node("goldIcon", &top->transform(), {260, -40}, {72, 72});
+    GameObject* gold = UiKit::Node("goldIcon", &top->transform(), {270, -34}, {64, 64});
     UiKit::Picture(gold, "icon_star").SetRaycastTarget(false);
     hud.goldIcon = &gold->transform();
 
@@ -80,7 +81,7 @@ GameObject* HudTemplate::Make(Transform* parent) {
     UiKit::Picture(star, "particle_star").SetRaycastTarget(false);
     hud.starPool = &stars->AddComponent<NxaUtils::BhvEasyPool>();
 
-    GameObject* combo = UiKit::Anchored("combo", &root->transform(), {1, 1}, {-130, -390}, {220, 120});
+    GameObject* combo = UiKit::Anchored("combo", &root->transform(), {1, 1}, {-130, -340}, {220, 120});
     combo->AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     auto& counter = combo->AddComponent<UIComboNumber>();
     GameObject* shown = UiKit::Stretch("root", &combo->transform());
@@ -109,8 +110,9 @@ GameObject* HudTemplate::Make(Transform* parent) {
     GameObject* winner = Ribbon("winnerBoard", &root->transform(), {0, 160}, "恭喜过关");
     hud.winnerBoard = &winner->transform();
 
-    GameObject* items = UiKit::Anchored("items", &root->transform(), {0.5f, 0}, {0, 150}, {400, 160});
-    ItemButton(&items->transform(), "skin", "icon_skin", -110);
+    // The item bar: the bottom 120 units.
+    GameObject* items = UiKit::Anchored("items", &root->transform(), {0.5f, 0}, {0, 60}, {520, 110});
+    ItemButton(&items->transform(), "skin", "icon_skin", -150);
     ItemButton(&items->transform(), "shuffle", "icon_shuffle", 110);
     auto& group = items->AddComponent<UIButtonGroup>();
     group.mode = UIButtonGroup::Mode::Name;

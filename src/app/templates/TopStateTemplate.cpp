@@ -16,7 +16,7 @@ namespace {
 
 // A small count badge at the top right of a button, with its label.
 GameObject* Badge(Transform* button, const char* name) {
-    GameObject* badge = UiKit::Anchored(name, button, {1, 1}, {-12, -12}, {56, 44});
+    GameObject* badge = UiKit::Anchored(name, button, {1, 1}, {-8, -8}, {48, 38});
     UiKit::Picture(badge, "badge_count").SetRaycastTarget(false);
     GameObject* label = UiKit::Stretch("label", &badge->transform());
     UiKit::Label(label, "0", "tiny", UiKit::Colour("white"));
@@ -35,8 +35,9 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
         };
     };
 
-    GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -70}, {720, 140});
-    Button& setting = UiKit::IconButton("setting", &bar->transform(), {-280, 0}, 104, "gold", "icon_settings",
+    // Everything sits in the 110-unit band above the HUD.
+    GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
+    Button& setting = UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings",
                                         press("pause"));
     GameObject* icon = &setting.transform().Find("icon")->gameObject();
     auto& frames = icon->AddComponent<UIFrameIndex>();
@@ -45,27 +46,24 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     window.buttonSetting = &frames;
 
     // The cash entry; coins fly to its icon.
-    GameObject* cash = UiKit::Node("money", &bar->transform(), {210, 0}, {250, 80});
+    GameObject* cash = UiKit::Node("money", &bar->transform(), {230, 0}, {230, 80});
     UiKit::Picture(cash, "panel_inner");
     cash->AddComponent<Button>().onClick().AddListener(press("money"));
-    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-95, 0}, {70, 70});
+    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-80, 0}, {64, 64});
     UiKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
-    GameObject* amount = UiKit::Node("amount", &cash->transform(), {30, 0}, {160, 60});
+    GameObject* amount = UiKit::Node("amount", &cash->transform(), {30, 0}, {150, 60});
     UiKit::Label(amount, "提现", "body", UiKit::Colour("brown"));
 
-    GameObject* lower = UiKit::Anchored("bottomGroup", &root->transform(), {0, 1}, {80, -230}, {130, 300});
-    Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {0, 70}, 110, "red", "icon_star", press("lucky"));
+    GameObject* lower = UiKit::Node("bottomGroup", &bar->transform(), {-160, 0}, {190, 100});
+    Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {-45, 0}, 84, "red", "icon_star", press("lucky"));
     GameObject* tips = Badge(&lucky.transform(), "winPhoneTips");
     tips->SetActive(false);
     window.winPhoneTips = &tips->transform();
-    window.questButton = &UiKit::IconButton("quest", &lower->transform(), {0, -70}, 110, "gold", "icon_tick", {});
+    window.questButton = &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_tick", {});
     window.bottomGroup = lower;
 
-    Button& packet = UiKit::IconButton("redpacket", &root->transform(), {0, 0}, 120, "red", "icon_redpacket",
+    Button& packet = UiKit::IconButton("redpacket", &bar->transform(), {-10, 0}, 84, "red", "icon_redpacket",
                                        press("redpacket"));
-    auto* packetRect = packet.GetComponent<RectTransform>();
-    packetRect->SetAnchors({1, 1}, {1, 1});
-    packetRect->SetAnchoredPosition({-80, -230});
     Badge(&packet.transform(), "count");
     window.redpackButton = &packet;
 

@@ -90,19 +90,19 @@ TEST_F(TopStateTest, TheRedPacketButtonPlaysAVideoOnlyWithStoredPacketsAndAlways
 
     redpackets = 2;
     top->Refresh();
-    TapOn(*top, "redpacket");
+    TapOn(*top, "bar/redpacket");
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"PauseGame(false)", "ShowMoneyVideo"}));
     pendingVideo(false);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
     EXPECT_EQ(redpackets, 2) << "a failed video keeps the count";
-    TapOn(*top, "redpacket");
+    TapOn(*top, "bar/redpacket");
     TakeCalls();
     pendingVideo(true);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
     EXPECT_EQ(redpackets, 1);
 
     // Economy windows that cannot be opened: the pause is lifted at once.
-    TapOn(*top, "bottomGroup/lucky");
+    TapOn(*top, "bar/bottomGroup/lucky");
     TapOn(*top, "bar/money");
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"PauseGame(false)", "ResumeGame", "PauseGame(false)", "ResumeGame"}));
 }
