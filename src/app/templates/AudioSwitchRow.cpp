@@ -1,0 +1,37 @@
+#include "app/templates/AudioSwitchRow.h"
+
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "ui/screens/UIAudioSwitches.h"
+#include "ui/widgets/UIGrayEffect.h"
+
+using namespace engine;
+
+namespace templates {
+
+void AudioSwitchRow::Make(Transform* panel, Vector2 at, UIAudioSwitches& switches,
+                          const std::function<void(const std::string&)>& toggle) {
+    struct Item {
+        const char* type;
+        const char* icon;
+        const char* caption;
+        float dx;
+    };
+    for (const Item& item : {Item{"music", "icon_music", "音乐", -110}, Item{"sound", "icon_sound", "音效", 110}}) {
+        const std::string type = item.type;
+        Button& b = UiKit::IconButton(type, panel, {at.x + item.dx, at.y + 20}, 130, "gold", item.icon,
+                                      [toggle, type] { toggle(type); });
+        auto& grey = b.transform().Find("icon")->gameObject().AddComponent<UIGrayEffect>();
+        if (type == "music") {
+            switches.buttonMusic = &grey;
+        } else {
+            switches.buttonSound = &grey;
+        }
+        GameObject* caption = UiKit::Node("caption", panel, {at.x + item.dx, at.y - 75}, {160, 44});
+        UiKit::Label(caption, item.caption, "small", UiKit::Colour("text"));
+    }
+}
+
+}  // namespace templates

@@ -1,0 +1,72 @@
+#include "app/templates/GameSceneUI.h"
+
+#include "app/templates/HomeTemplate.h"
+#include "app/templates/HudTemplate.h"
+#include "app/templates/MessageBoxTemplate.h"
+#include "app/templates/PauseTemplate.h"
+#include "app/templates/PrivacyTemplate.h"
+#include "app/templates/ResultTemplate.h"
+#include "app/templates/SettingsTemplate.h"
+#include "app/templates/TopMessageTemplate.h"
+#include "app/templates/TopStateTemplate.h"
+#include "app/templates/TutorialTemplate.h"
+#include "app/templates/UiKit.h"
+#include "engine/core/BuildScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "play/UIGameMain.h"
+#include "ui/UIManager.h"
+#include "ui/UIPlayWindows.h"
+#include "ui/UIRewardWindows.h"
+#include "ui/UIPopModelWindow.h"
+#include "ui/screens/UIGameHome.h"
+#include "ui/screens/UIGamePause.h"
+#include "ui/screens/UIGameResult.h"
+#include "ui/screens/UIGameSettings.h"
+#include "ui/screens/UIPopPrivacyWindow.h"
+#include "ui/screens/UIPopTutorial.h"
+#include "ui/screens/UITopMessage.h"
+#include "ui/screens/UITopState.h"
+#include "ui/screens/UITutorialTips.h"
+
+using namespace engine;
+
+namespace templates {
+
+UIManager& GameSceneUI::MakeRoot(const char* canvasName, Transform* parent) {
+    BuildScope scope;
+    GameObject* canvas = GameObject::Create<RectTransform>(canvasName, parent);
+    auto& scaler = canvas->AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({720, 1280});
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    canvas->AddComponent<Canvas>();
+    GameObject* root = UiKit::Stretch("UIRoot", &canvas->transform());
+    auto& manager = root->AddComponent<UIManager>();
+    manager.hideOnStart = true;
+    return manager;
+}
+
+GameObject* GameSceneUI::Build(Transform* parent) {
+    UIManager& manager = MakeRoot("GameCanvas", parent);
+    using P = UIManager::Prefab;
+    manager.mPrefabList = {
+        P::Of<UITopState>(TopStateTemplate::Get()),
+        P::Of<UIGameHome>(HomeTemplate::Get()),
+        P::Of<UIGameMain>(HudTemplate::Get()),
+        P::Of<UIGamePause>(PauseTemplate::Get()),
+        P::Of<UIGameResult>(ResultTemplate::Get()),
+        P::Of<UIGameSettings>(SettingsTemplate::Get()),
+        P::Of<UITopMessage>(TopMessageTemplate::Get()),
+        P::Of<UIPopModelWindow>(MessageBoxTemplate::Get()),
+        P::Of<UIPopTutorial>(TutorialTemplate::Tutorial()),
+        P::Of<UITutorialTips>(TutorialTemplate::Tips()),
+    };
+    UIPlayWindows::Install();
+    UIRewardWindows::Install();
+    return &manager.transform().parent()->gameObject();
+}
+
+}  // namespace templates

@@ -1,0 +1,83 @@
+#include "app/templates/HomeTemplate.h"
+
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/screens/UIGameHome.h"
+#include "ui/widgets/UIRollMessage.h"
+
+using namespace engine;
+
+namespace templates {
+
+GameObject* HomeTemplate::Make(Transform* parent) {
+    GameObject* root = UiKit::Stretch("UIGameHome", parent);
+    root->AddComponent<CanvasGroup>();
+    Image& background = root->AddComponent<Image>();
+    if (auto texture = Resources::Shared().LoadTexture("bg/bg1")) {
+        background.SetSprite(Sprite::Whole(texture, "bg1"));
+    } else {
+        background.SetColor(UiKit::Colour("redDark"));
+    }
+    auto& window = root->AddComponent<UIGameHome>();
+    Handle<UIGameHome> w(&window);
+    auto press = [w](const char* word) {
+        return [w, word] {
+            if (w) w->OnButtonDown(word);
+        };
+    };
+
+    GameObject* title = UiKit::Node("title", &root->transform(), {0, 300}, {620, 300});
+    GameObject* ribbon = UiKit::Node("ribbon", &title->transform(), {0, 0}, {620, 150});
+    UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
+    GameObject* name = UiKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});
+    UiKit::Label(name, "连连消", "title", UiKit::Colour("textOnRed")).SetFontSize(80);
+    GameObject* slogan = UiKit::Node("slogan", &title->transform(), {0, -110}, {560, 50});
+    UiKit::Label(slogan, "连一连 消一消 红包拿不停", "body", UiKit::Colour("goldLight"));
+    window.title = &title->transform();
+
+    // The ticker clips its line to its box.
+    GameObject* ticker = UiKit::Node("rollMessage", &root->transform(), {0, 500}, {460, 56});
+    UiKit::Picture(ticker, "panel_inner").SetRaycastTarget(false);
+    ticker->AddComponent<RectMask2D>();
+    GameObject* line = UiKit::Node("line", &ticker->transform(), {0, 0}, {440, 50});
+    auto& roll = ticker->AddComponent<UIRollMessage>();
+    roll.scrollText = &UiKit::Label(line, "", "small", UiKit::Colour("brown"));
+    roll.width = 460;
+
+    UiKit::TextButton("start", &root->transform(), {0, -230}, {440, 140}, "gold", "开始游戏", press("start"))
+        .transform()
+        .Find("label")
+        ->gameObject()
+        .GetComponent<Text>()
+        ->SetFontSize(UiKit::FontSize("heading"));
+
+    struct Entry {
+        const char* word;
+        const char* icon;
+        const char* caption;
+        float x;
+    };
+    for (const Entry& e : {Entry{"daily", "icon_tick", "签到", -220}, Entry{"quest", "icon_star", "任务", 0},
+                           Entry{"edit", "icon_plus", "编辑", 220}}) {
+        Button& b = UiKit::IconButton(e.word, &root->transform(), {e.x, -470}, 130, "red", e.icon, press(e.word));
+        GameObject* caption = UiKit::Node("caption", &root->transform(), {e.x, -565}, {180, 50});
+        UiKit::Label(caption, e.caption, "body", UiKit::Colour("white"));
+        if (std::string(e.word) == "edit") continue;
+        GameObject* badge = UiKit::Anchored("badge", &b.transform(), {1, 1}, {-14, -14}, {34, 34});
+        UiKit::Picture(badge, "badge_count").SetRaycastTarget(false);
+        badge->SetActive(false);
+        if (std::string(e.word) == "daily") {
+            window.buttonDailyTips = badge;
+        } else {
+            window.buttonQuestTips = badge;
+        }
+    }
+    return root;
+}
+
+}  // namespace templates

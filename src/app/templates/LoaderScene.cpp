@@ -1,0 +1,68 @@
+#include "app/templates/LoaderScene.h"
+
+#include "app/templates/GameSceneUI.h"
+#include "app/templates/MessageBoxTemplate.h"
+#include "app/templates/PrivacyTemplate.h"
+#include "app/templates/UiKit.h"
+#include "engine/core/BuildScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopModelWindow.h"
+#include "ui/screens/UILoader.h"
+#include "ui/screens/UIPopPrivacyWindow.h"
+
+using namespace engine;
+
+namespace templates {
+
+void LoaderScene::Register() {
+    SceneManager::RegisterScene(kName, [](Scene& scene) { Build(scene); });
+}
+
+void LoaderScene::Build(Scene&) { Make(); }
+
+UILoader& LoaderScene::Make() {
+    BuildScope scope;
+    UIManager& manager = GameSceneUI::MakeRoot("LoaderCanvas");
+    manager.mPrefabList = {
+        UIManager::Prefab::Of<UIPopPrivacyWindow>(PrivacyTemplate::Get()),
+        UIManager::Prefab::Of<UIPopModelWindow>(MessageBoxTemplate::Get()),
+    };
+    Transform* canvas = manager.transform().parent();
+    // The layout sits under the windows: first child of the canvas.
+    GameObject* layout = UiKit::Stretch("Loader", canvas);
+    layout->transform().SetAsFirstSibling();
+    Image& background = layout->AddComponent<Image>();
+    if (auto texture = Resources::Shared().LoadTexture("bg/bg1")) {
+        background.SetSprite(Sprite::Whole(texture, "bg1"));
+    } else {
+        background.SetColor(UiKit::Colour("redDark"));
+    }
+    GameObject* ribbon = UiKit::Node("ribbon", &layout->transform(), {0, 260}, {620, 150});
+    UiKit::Picture(ribbon, "ribbon");
+    GameObject* name = UiKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});
+    UiKit::Label(name, "连连消", "title", UiKit::Colour("textOnRed")).SetFontSize(80);
+
+    GameObject* track = UiKit::Node("bar", &layout->transform(), {0, -420}, {520, 36});
+    UiKit::Picture(track, "bar_bg");
+    GameObject* fillObject = UiKit::Stretch("fill", &track->transform());
+    Image& fill = UiKit::Picture(fillObject, "bar_fill");
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillMethod(FillMethod::Horizontal);
+    fill.SetFillOrigin(0);
+    fill.SetFillAmount(0);
+    GameObject* caption = UiKit::Node("caption", &layout->transform(), {0, -480}, {520, 50});
+    UiKit::Label(caption, "正在加载，请稍候…", "small", UiKit::Colour("goldLight"));
+    GameObject* notice = UiKit::Node("notice", &layout->transform(), {0, -580}, {640, 80});
+    UiKit::Label(notice, "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+                 "tiny", UiKit::Colour("cream"));
+
+    auto& loader = layout->AddComponent<UILoader>();
+    loader.uiBar = &fill;
+    return loader;
+}
+
+}  // namespace templates

@@ -1,0 +1,31 @@
+#include "app/templates/PauseTemplate.h"
+
+#include "app/templates/AudioSwitchRow.h"
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "ui/screens/UIGamePause.h"
+
+using namespace engine;
+
+namespace templates {
+
+GameObject* PauseTemplate::Make(Transform* parent) {
+    UiKit::Popup f = UiKit::PopupFrame("UIGamePause", parent, {600, 760}, "游戏暂停");
+    auto& window = f.root->AddComponent<UIGamePause>();
+    Handle<UIGamePause> w(&window);
+    Transform* panel = &f.panel->transform();
+    AudioSwitchRow::Make(panel, {0, 170}, window.switches, [w](const std::string& type) {
+        if (w) w->OnSettingsToggle(type);
+    });
+    auto press = [w](const char* word) {
+        return [w, word] {
+            if (w) w->OnButtonDown(word);
+        };
+    };
+    UiKit::TextButton("close", panel, {0, -20}, {400, 104}, "green", "继续游戏", press("close"));
+    UiKit::TextButton("replay", panel, {0, -140}, {400, 104}, "gold", "重新开始", press("replay"));
+    UiKit::TextButton("home", panel, {0, -260}, {400, 104}, "red", "返回首页", press("home"));
+    return f.root;
+}
+
+}  // namespace templates

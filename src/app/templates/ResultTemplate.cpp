@@ -1,0 +1,72 @@
+#include "app/templates/ResultTemplate.h"
+
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIPopAnimate.h"
+#include "ui/screens/UIGameResult.h"
+#include "ui/widgets/UISwitchChild.h"
+
+using namespace engine;
+
+namespace templates {
+
+GameObject* ResultTemplate::Make(Transform* parent) {
+    GameObject* root = UiKit::Stretch("UIGameResult", parent);
+    GameObject* dark = UiKit::Stretch("dark", &root->transform());
+    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    GameObject* content = UiKit::Node("content", &root->transform(), {0, 0}, {620, 720});
+    auto& window = root->AddComponent<UIGameResult>();
+    Handle<UIGameResult> w(&window);
+    auto press = [w](const char* word) {
+        return [w, word] {
+            if (w) w->OnButtonDown(word);
+        };
+    };
+
+    struct PanelText {
+        const char* name;
+        const char* sprite;
+        const char* title;
+        const char* line;
+    };
+    const PanelText texts[] = {{"failed", "panel", "时间到了", "差一点就成功了，再试一次吧！"},
+                               {"winner", "panel_red", "恭喜过关", "太棒了，继续挑战下一关！"}};
+    for (const PanelText& t : texts) {
+        GameObject* panel = UiKit::Stretch(t.name, &content->transform());
+        UiKit::Picture(panel, t.sprite);
+        GameObject* ribbon = UiKit::Anchored("ribbon", &panel->transform(), {0.5f, 1}, {0, -6}, {500, 112});
+        UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
+        GameObject* caption = UiKit::Stretch("title", &ribbon->transform());
+        caption->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
+        UiKit::Label(caption, t.title, "heading", UiKit::Colour("textOnRed"));
+        const bool won = std::string(t.name) == "winner";
+        GameObject* icon = UiKit::Node("icon", &panel->transform(), {0, 110}, {180, 180});
+        UiKit::Picture(icon, won ? "icon_star" : "icon_replay").SetRaycastTarget(false);
+        GameObject* line = UiKit::Node("text", &panel->transform(), {0, -20}, {520, 80});
+        UiKit::Label(line, t.line, "body", won ? UiKit::Colour("textOnRed") : UiKit::Colour("text"));
+        if (won) {
+            UiKit::TextButton("next", &panel->transform(), {0, -200}, {400, 110}, "gold", "下一关", press("next"));
+        } else {
+            UiKit::TextButton("replay", &panel->transform(), {0, -150}, {400, 104}, "green", "重新开始",
+                              press("replay"));
+            UiKit::TextButton("home", &panel->transform(), {0, -270}, {400, 104}, "red", "返回首页", press("home"));
+        }
+    }
+    auto& panels = content->AddComponent<UISwitchChild>();
+    window.switchChild = &panels;
+
+    auto& pop = root->AddComponent<UIPopAnimate>();
+    pop.darkImage = &backdrop;
+    pop.content = content;
+    pop.isAutoEndAnimate = false;
+    pop.isFadeOutDisable = true;
+    pop.animatePopIn = UIPopAnimate::ANIMATE_STATE::SPREAD;
+    pop.easePopIn = Ease::OutBack;
+    pop.easeValuePopIn = 0.05f;
+    pop.speedPopIn = 0.4f;
+    pop.speedPopOut = 0.25f;
+    return root;
+}
+
+}  // namespace templates

@@ -1,0 +1,33 @@
+#include "app/templates/SettingsTemplate.h"
+
+#include "app/templates/AudioSwitchRow.h"
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "ui/screens/UIGameSettings.h"
+
+using namespace engine;
+
+namespace templates {
+
+GameObject* SettingsTemplate::Make(Transform* parent) {
+    UiKit::Popup f = UiKit::PopupFrame("UIGameSettings", parent, {600, 700}, "设置");
+    auto& window = f.root->AddComponent<UIGameSettings>();
+    Handle<UIGameSettings> w(&window);
+    Transform* panel = &f.panel->transform();
+    AudioSwitchRow::Make(panel, {0, 150}, window.switches, [w](const std::string& type) {
+        if (w) w->OnSettingsToggle(type);
+    });
+    auto press = [w](const char* word) {
+        return [w, word] {
+            if (w) w->OnButtonDown(word);
+        };
+    };
+    UiKit::TextButton("agreement", panel, {-130, -60}, {230, 90}, "blue", "用户协议", press("agreement"));
+    UiKit::TextButton("privacy", panel, {130, -60}, {230, 90}, "blue", "隐私政策", press("privacy"));
+    UiKit::TextButton("close", panel, {0, -180}, {360, 104}, "red", "关闭", press("close"));
+    GameObject* version = UiKit::Node("version", panel, {0, -290}, {500, 40});
+    window.versionText = &UiKit::Label(version, "", "tiny", UiKit::Colour("greyDark"));
+    return f.root;
+}
+
+}  // namespace templates

@@ -1,0 +1,26 @@
+#include "app/templates/TopMessageTemplate.h"
+
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/screens/UITopMessage.h"
+
+using namespace engine;
+
+namespace templates {
+
+GameObject* TopMessageTemplate::Make(Transform* parent) {
+    GameObject* root = UiKit::Stretch("UITopMessage", parent);
+    auto& window = root->AddComponent<UITopMessage>();
+    GameObject* panel = UiKit::Node("message", &root->transform(), {0, 330}, {600, 110});
+    UiKit::Picture(panel, "toast").SetRaycastTarget(false);
+    auto& group = panel->AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    GameObject* text = UiKit::Node("text", &panel->transform(), {0, 0}, {560, 90});
+    UiKit::Label(text, "", "body", UiKit::Colour("white"));
+    panel->SetActive(false);
+    window.message = &panel->transform();
+    return root;
+}
+
+}  // namespace templates

@@ -1,0 +1,81 @@
+#include "app/templates/TopStateTemplate.h"
+
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/pool/BhvEasyPool.h"
+#include "ui/screens/UITopState.h"
+#include "ui/widgets/UIFrameIndex.h"
+#include "ui/widgets/UIImageFlyTo.h"
+
+using namespace engine;
+
+namespace templates {
+namespace {
+
+// A small count badge at the top right of a button, with its label.
+GameObject* Badge(Transform* button, const char* name) {
+    GameObject* badge = UiKit::Anchored(name, button, {1, 1}, {-8, -8}, {48, 38});
+    UiKit::Picture(badge, "badge_count").SetRaycastTarget(false);
+    GameObject* label = UiKit::Stretch("label", &badge->transform());
+    UiKit::Label(label, "0", "tiny", UiKit::Colour("white"));
+    return badge;
+}
+
+}  // namespace
+
+GameObject* TopStateTemplate::Make(Transform* parent) {
+    GameObject* root = UiKit::Stretch("UITopState", parent);
+    auto& window = root->AddComponent<UITopState>();
+    Handle<UITopState> w(&window);
+    auto press = [w](const char* word) {
+        return [w, word] {
+            if (w) w->OnButtonDown(word);
+        };
+    };
+
+    // Everything sits in the 110-unit band above the HUD.
+    GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
+    Button& setting = UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings",
+                                        press("pause"));
+    GameObject* icon = &setting.transform().Find("icon")->gameObject();
+    auto& frames = icon->AddComponent<UIFrameIndex>();
+    frames.sprites = {UiKit::Sprite("icon_settings"), UiKit::Sprite("icon_pause")};
+    frames.lockedSize = true;
+    window.buttonSetting = &frames;
+
+    // The cash entry; coins fly to its icon.
+    GameObject* cash = UiKit::Node("money", &bar->transform(), {230, 0}, {230, 80});
+    UiKit::Picture(cash, "panel_inner");
+    cash->AddComponent<Button>().onClick().AddListener(press("money"));
+    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-80, 0}, {64, 64});
+    UiKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
+    GameObject* amount = UiKit::Node("amount", &cash->transform(), {30, 0}, {150, 60});
+    UiKit::Label(amount, "提现", "body", UiKit::Colour("brown"));
+
+    GameObject* lower = UiKit::Node("bottomGroup", &bar->transform(), {-160, 0}, {190, 100});
+    Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {-45, 0}, 84, "red", "icon_star", press("lucky"));
+    GameObject* tips = Badge(&lucky.transform(), "winPhoneTips");
+    tips->SetActive(false);
+    window.winPhoneTips = &tips->transform();
+    window.questButton = &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_tick", {});
+    window.bottomGroup = lower;
+
+    Button& packet = UiKit::IconButton("redpacket", &bar->transform(), {-10, 0}, 84, "red", "icon_redpacket",
+                                       press("redpacket"));
+    Badge(&packet.transform(), "count");
+    window.redpackButton = &packet;
+
+    // The coin burst: pooled coins under an emitter in the middle of the screen.
+    GameObject* emitter = UiKit::Node("imageFlyTo", &root->transform(), {0, 0}, {10, 10});
+    GameObject* coinImage = UiKit::Node("coin", &emitter->transform(), {0, 0}, {56, 56});
+    UiKit::Picture(coinImage, "icon_coin").SetRaycastTarget(false);
+    emitter->AddComponent<NxaUtils::BhvEasyPool>();
+    auto& fly = emitter->AddComponent<UIImageFlyTo>();
+    fly.targetObject = coin;
+    window.imageFlyTo = &fly;
+    return root;
+}
+
+}  // namespace templates

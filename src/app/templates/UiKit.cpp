@@ -1,0 +1,182 @@
+#include "app/templates/UiKit.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIPopAnimate.h"
+
+using namespace engine;
+
+namespace templates {
+namespace {
+
+// The theme as shipped, used where theme.json cannot be read.
+const std::map<std::string, std::string> kColours{
+    {"red", "#D7282F"},      {"redDark", "#8E1619"},   {"redLight", "#F45C4C"}, {"gold", "#F6C244"},
+    {"goldDark", "#C4841A"}, {"goldLight", "#FFE9A6"}, {"cream", "#FFF6E4"},    {"creamDark", "#EED6AC"},
+    {"brown", "#5C2A10"},    {"text", "#5C2A10"},      {"textOnRed", "#FFF6E4"}, {"green", "#3DAE5E"},
+    {"blue", "#3B8FDB"},     {"grey", "#B0A398"},      {"greyDark", "#74685E"},      {"white", "#FFFFFF"},    {"backdrop", "#1A0805B8"},
+};
+const std::map<std::string, int> kSizes{{"title", 56}, {"heading", 42}, {"button", 36}, {"number", 48},
+                                        {"body", 30},  {"small", 24},   {"tiny", 20}};
+
+const nlohmann::json& Theme() {
+    static const nlohmann::json theme = [] {
+        const auto text = Resources::Shared().LoadText("theme.json");
+        auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        return doc.is_object() ? doc : nlohmann::json::object();
+    }();
+    return theme;
+}
+
+RectTransform& RectOf(GameObject* go) { return *go->GetComponent<RectTransform>(); }
+
+}  // namespace
+
+Color UiKit::Colour(const std::string& name) {
+    std::string hex;
+    const auto& theme = Theme();
+    if (theme.contains("colors") && theme["colors"].contains(name) && theme["colors"][name].is_string()) {
+        hex = theme["colors"][name].get<std::string>();
+    } else if (auto it = kColours.find(name); it != kColours.end()) {
+        hex = it->second;
+    }
+    return Color::FromHex(hex).value_or(Color::white());
+}
+
+int UiKit::FontSize(const std::string& role) {
+    const auto& theme = Theme();
+    if (theme.contains("fontSizes") && theme["fontSizes"].contains(role) && theme["fontSizes"][role].is_number())
+        return theme["fontSizes"][role].get<int>();
+    auto it = kSizes.find(role);
+    return it != kSizes.end() ? it->second : 30;
+}
+
+std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<const engine::Sprite>> cache;
+    static std::set<std::string> missing;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    const auto atlas = Resources::Shared().LoadSpriteAtlas("atlas/ui");
+    auto base = atlas ? atlas->GetSprite(name) : nullptr;
+    if (!base) {
+        if (missing.insert(name).second) Log::Warning("Window templates: no sprite \"{}\" in \"atlas/ui\"", name);
+        return nullptr;
+    }
+    std::shared_ptr<const engine::Sprite> result = base;
+    // The generator writes the nine-slice borders beside the rectangles.
+    if (const auto text = Resources::Shared().LoadText("atlas/ui.atlas.json")) {
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_array())
+            for (const auto& s : doc["sprites"]) {
+                if (!s.is_object() || s.value("name", "") != name || !s.contains("border")) continue;
+                auto copy = std::make_shared<engine::Sprite>(*base);
+                const auto& b = s["border"];
+                copy->borderLeft = b.value("left", 0.0f);
+                copy->borderRight = b.value("right", 0.0f);
+                copy->borderTop = b.value("top", 0.0f);
+                copy->borderBottom = b.value("bottom", 0.0f);
+                result = copy;
+                break;
+            }
+    }
+    cache[name] = result;
+    return result;
+}
+
+GameObject* UiKit::Node(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    RectOf(go).SetSizeDelta(size);
+    RectOf(go).SetAnchoredPosition(at);
+    return go;
+}
+
+GameObject* UiKit::Stretch(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    RectOf(go).SetAnchors({0, 0}, {1, 1});
+    RectOf(go).SetSizeDelta({0, 0});
+    return go;
+}
+
+GameObject* UiKit::Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    RectOf(go).SetAnchors(anchor, anchor);
+    RectOf(go).SetSizeDelta(size);
+    RectOf(go).SetAnchoredPosition(at);
+    return go;
+}
+
+Image& UiKit::Picture(GameObject* go, const std::string& sprite, Color tint) {
+    Image& image = go->AddComponent<Image>();
+    auto s = Sprite(sprite);
+    image.SetSprite(s);
+    if (s && s->hasBorder()) image.SetType(Image::Type::Sliced);
+    image.SetColor(tint);
+    return image;
+}
+
+Text& UiKit::Label(GameObject* go, const std::string& text, const std::string& role, Color colour, TextAnchor align) {
+    Text& t = go->AddComponent<Text>();
+    t.SetText(text);
+    t.SetFontSize(FontSize(role));
+    t.SetColor(colour);
+    t.SetAlignment(align);
+    t.SetRaycastTarget(false);
+    if (role == "title" || role == "heading" || role == "button") t.SetFontStyle(FontStyle::Bold);
+    return t;
+}
+
+Button& UiKit::TextButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
+                          const std::string& colour, const std::string& text, std::function<void()> onClick) {
+    GameObject* go = Node(name, parent, at, size);
+    Picture(go, "button_" + colour);
+    Button& button = go->AddComponent<Button>();
+    if (onClick) button.onClick().AddListener(std::move(onClick));
+    GameObject* label = Stretch("label", &go->transform());
+    RectOf(label).SetAnchoredPosition({0, 4});  // the button's face sits above its rim
+    const bool light = colour == "gold" || colour == "grey";
+    Label(label, text, "button", light ? Colour("brown") : Colour("textOnRed"));
+    return button;
+}
+
+Button& UiKit::IconButton(const std::string& name, Transform* parent, Vector2 at, float diameter,
+                          const std::string& colour, const std::string& icon, std::function<void()> onClick) {
+    GameObject* go = Node(name, parent, at, {diameter, diameter});
+    Picture(go, "button_round_" + colour);
+    Button& button = go->AddComponent<Button>();
+    if (onClick) button.onClick().AddListener(std::move(onClick));
+    GameObject* glyph = Node("icon", &go->transform(), {0, 3}, {diameter * 0.62f, diameter * 0.62f});
+    Picture(glyph, icon).SetRaycastTarget(false);
+    return button;
+}
+
+UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vector2 panelSize, const std::string& title) {
+    GameObject* root = Stretch(name, parent);
+    GameObject* dark = Stretch("dark", &root->transform());
+    Image& backdrop = Picture(dark, "white", Colour("backdrop"));
+    GameObject* panel = Node("content", &root->transform(), {0, 0}, panelSize);
+    Picture(panel, "panel");
+    GameObject* ribbon = Anchored("ribbon", &panel->transform(), {0.5f, 1}, {0, -6}, {panelSize.x * 0.8f, 112});
+    Picture(ribbon, "ribbon").SetRaycastTarget(false);
+    GameObject* caption = Stretch("title", &ribbon->transform());
+    RectOf(caption).SetAnchoredPosition({0, 8});
+    Text& titleText = Label(caption, title, "heading", Colour("textOnRed"));
+
+    auto& pop = root->AddComponent<UIPopAnimate>();
+    pop.darkImage = &backdrop;
+    pop.content = panel;
+    pop.isAutoEndAnimate = false;
+    pop.isFadeOutDisable = true;
+    pop.easePopIn = Ease::OutBack;
+    pop.speedPopIn = 0.35f;
+    pop.speedPopOut = 0.25f;
+    pop.easePopOut = Ease::InBack;
+    return {root, panel, &pop, &titleText};
+}
+
+}  // namespace templates

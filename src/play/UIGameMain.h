@@ -1,0 +1,61 @@
+#pragma once
+// The HUD over the board: level name, countdown, progress bar, combo counter, the two item buttons
+// with their stock, the level banner, the winner banner and the stars that fly from each matched
+// path to the gold icon.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
+
+namespace NxaUtils {
+class BhvEasyPool;
+}
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+class UIButtonGroup;
+class UIComboNumber;
+
+class UIGameMain : public engine::Component {
+public:
+    static constexpr float kRedSeconds = 10.0f;
+
+    engine::Handle<NxaUtils::BhvEasyPool> starPool;
+    engine::Handle<UIComboNumber> comboNumber;
+    engine::Handle<engine::Transform> goldIcon;
+    engine::Handle<UIButtonGroup> buttonGroup;  // child 0 the skin item, child 1 the shuffle item
+    engine::Handle<engine::Transform> levelNumberTips;  // may be absent
+    engine::Handle<engine::Text> timerText;
+    engine::Handle<engine::Text> levelText;
+    engine::Handle<engine::Image> levelProgressBar;
+    float _gameProgress = 0;
+    float _gameProgressTarget = 0;
+    engine::Handle<engine::Transform> winnerBoard;
+    engine::Vector3 winnerBoardStartPos;
+
+    void Init();
+    void Close();
+    void RefreshGameState();
+    void RefreshItemState();
+    // "skin" or "shuffle"; any other word only redraws the stock.
+    void OnUseItem(const std::string& type);
+    void OnButtonDown(const std::string& type);
+    void ShowWinnerBoard();
+    void OnAnyChessMatched();
+    void OnGetProgress(engine::Vector3 pos, float delay);
+
+    // m:ss of the time left, minutes unpadded.
+    static std::string CountdownText(float gameTimeLeft);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void SetFill(float amount);
+};

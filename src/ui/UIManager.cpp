@@ -1,0 +1,47 @@
+#include "ui/UIManager.h"
+
+#include "engine/ui/RectTransform.h"
+#include "ui/UIPopAnimate.h"
+
+using namespace engine;
+
+void UIManager::Awake() {
+    Instance = this;
+    if (hideOnStart)
+        for (Transform* child : transform().GetChildren()) child->gameObject().SetActive(false);
+    LockUserTouch(false);
+}
+
+void UIManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIManager::LockUserTouch(bool lock) {
+    GameObject* mask = mUILockMask.get();
+    if (mask == nullptr) return;
+    mask->transform().SetAsLastSibling();
+    mask->SetActive(lock);
+}
+
+bool UIManager::IsLeaving(const GameObject& window) {
+    if (window.IsPendingDestroy()) return true;
+    const auto* pop = window.GetComponent<UIPopAnimate>();
+    return pop != nullptr && pop->isDestroyScheduled();
+}
+
+GameObject* UIManager::Make(const Template& templ) {
+    GameObject* made = templ.Instantiate(&transform());
+    if (made == nullptr) return nullptr;
+    Transform& t = made->transform();
+    if (t.parent() != &transform()) t.SetParent(&transform(), false);
+    t.SetAsLastSibling();
+    t.SetLocalScale({1, 1, 1});
+    t.SetLocalEulerAngles({0, 0, 0});
+    t.SetLocalPosition({0, 0, 0});
+    if (auto* rect = made->GetComponent<RectTransform>()) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    made->SetActive(true);
+    return made;
+}

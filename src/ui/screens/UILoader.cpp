@@ -1,0 +1,95 @@
+#include "ui/screens/UILoader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Wait.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "play/GameSave.h"
+#include "services/ads/RPAdManagerWrapper.h"
+#include "services/startup/NativeServices.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopModelWindow.h"
+#include "ui/screens/UIPopPrivacyWindow.h"
+
+using namespace engine;
+using NxaNative::Ads::RPAdManagerWrapper;
+
+void UILoader::Start() { CheckServies(); }
+
+void UILoader::CheckServies() {
+    if (UIPopPrivacyWindow::HasAgree()) {
+        StartLoader();
+        return;
+    }
+    isPausing = true;
+    UIPopPrivacyWindow* privacy = UIManager::Instance ? UIManager::Instance->OpenWindow<UIPopPrivacyWindow>() : nullptr;
+    if (privacy == nullptr) {
+        // Nothing may start without consent; the bar stays where it is.
+        Log::Error("UILoader: no consent window to ask with; the game cannot start");
+        return;
+    }
+    Handle<UILoader> self(this);
+    privacy->Init([self](bool agreed) {
+        if (!agreed) {
+            Platform::Current().Quit();
+        } else if (UILoader* loader = self.get()) {
+            loader->StartLoader();
+        }
+    });
+}
+
+void UILoader::StartLoader() {
+    isPausing = false;
+    NxaNative::NativeServices::StartForLoader();
+    StartCoroutine(RequestPermissions());
+    StartCoroutine(AsyncLoading());
+}
+
+Task UILoader::RequestPermissions() {
+    co_await Wait(0.2f);
+    RPAdManagerWrapper::Instance().RequestPermissions();
+}
+
+Task UILoader::AsyncLoading() {
+    operation = SceneManager::LoadSceneAsync(kGameScene);
+    if (!operation) co_return;
+    operation->SetAllowSceneActivation(false);
+    std::shared_ptr<AsyncOperation> op = operation;
+    co_await WaitUntil([op] { return op->isDone(); });
+}
+
+void UILoader::Update() {
+    if (isPausing || loadCompleted) return;
+    if (curProgressValue < 100) curProgressValue += 50 * Time::deltaTime();
+    if (Image* bar = uiBar.get()) bar->SetFillAmount(curProgressValue / 100);
+    if (curProgressValue >= 100) {
+        RPAdManagerWrapper::Instance().ShowSplash();
+        if (operation) operation->SetAllowSceneActivation(true);
+        loadCompleted = true;
+    }
+}
+
+void UILoader::ShowPermissionsWindow() {
+    UIPopModelWindow* box = UIManager::Instance ? UIManager::Instance->OpenWindow<UIPopModelWindow>() : nullptr;
+    if (box == nullptr) return;
+    box->Init(
+        [] {
+            GameSave::Save();
+            RPAdManagerWrapper::Instance().RequestPermissions();
+            SettingsStore::Shared().SetInt(kPermissionsKey, 1);
+        },
+        "", "为了提升您的游戏收益以及体验\n我们需要获得相应权限");
+}
+
+void UILoader::OnButtonStart() {
+    RPAdManagerWrapper::Instance().ShowCardAd(NxaNative::Ads::RedpacketCardAdType::FirstGame);
+}
+
+void UILoader::GoToHome() {
+    RPAdManagerWrapper::Instance().ShowBanner();
+    if (operation) operation->SetAllowSceneActivation(true);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The toast: a short text that pops up above every window for 2 s. A new message restarts it.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class UITopMessage : public engine::Component {
+public:
+    engine::Handle<engine::Transform> message;
+
+    void ShowMessage(const std::string& text);
+};

@@ -1,0 +1,57 @@
+#include "ui/widgets/UIRollMessage.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Wait.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "foundation/random/MyRandom.h"
+#include "ui/UIGameFlow.h"
+
+using namespace engine;
+using NxaUtils::MyRandom;
+
+std::string UIRollMessage::MakeNotice() {
+    static const std::vector<int> amounts{100, 200};
+    static const int weights[] = {80, 20};
+    const int id = MyRandom::Range(1000, 9999);
+    const int amount = MyRandom::ListWeight(amounts, weights);
+    return "ID" + std::to_string(id) + "****用户成功提现" + std::to_string(amount) + "元";
+}
+
+void UIRollMessage::Awake() {
+    canvasGroup = GetComponent<CanvasGroup>();
+    if (canvasGroup == nullptr) canvasGroup = &gameObject().AddComponent<CanvasGroup>();
+    canvasGroup->SetAlpha(0);
+    timer.StartTimer(3);
+}
+
+void UIRollMessage::Update() {
+    if (UIGameFlow::IsGamePaused()) return;
+    timer.Tick(engine::Time::deltaTime());
+    if (timer.OnFinished()) StartCoroutine(ShowSequence());
+}
+
+Task UIRollMessage::ShowSequence() {
+    Text* text = scrollText.get();
+    if (text == nullptr) co_return;
+    text->transform().SetLocalPosition({width, 0, 0});
+    Tweens::Fade(*canvasGroup, 1.0f, 0.5f);
+    co_await Wait(0.5f);
+
+    if (!(text = scrollText.get())) co_return;
+    text->SetText(MakeNotice());
+    Tweens::LocalMove(text->transform(), {0, 0, 0}, 2.0f).SetEase(Ease::Linear);
+    co_await Wait(4.0f);
+
+    if (!(text = scrollText.get())) co_return;
+    Tweens::LocalMove(text->transform(), {-width, 0, 0}, 2.0f).SetEase(Ease::Linear);
+    co_await Wait(2.0f);
+
+    Tweens::Fade(*canvasGroup, 0.0f, 0.5f);
+    timer.StartTimer(MyRandom::Range(3.0f, 10.0f));
+}
