@@ -15,7 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/WallClock.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "foundation/singleton/Singleton.h"
 #include "play/GameSave.h"
 #include "services/TempSettings.h"
@@ -186,7 +186,7 @@ protected:
         Manager::redpacketData = {};
         Manager::firstPopDailyFlag = false;
         NxaUtils::Singleton<GameSave>::Destroy();
-        NxaEvents::MessageCenter::Instance().ClearAll();
+        NxaEvents::GlobalEvent::Instance().Dispose();
     }
 
     static Manager& manager() { return Manager::Instance(); }
@@ -208,8 +208,7 @@ protected:
     int* CountEvent(std::string_view name) {
         counters.push_back(std::make_unique<int>(0));
         int* counter = counters.back().get();
-        NxaEvents::MessageCenter::Instance().On(
-            name, NxaEvents::GlobalDelegate<>(counter, 0, [counter] { ++*counter; }));
+        NxaEvents::GlobalEvent::Addlistener(name, NxaEvents::GlobalDelegate<>(counter, 0, [counter] { ++*counter; }));
         return counter;
     }
 

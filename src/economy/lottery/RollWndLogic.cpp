@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "foundation/random/PlatformRandom.h"
 #include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
@@ -234,7 +234,7 @@ void RollWndLogic::OnClickShouHuo() { TopMessage("请集齐所有手机碎片");
 
 void RollWndLogic::OnButtonDown(const std::string& type) {
     if (type != "close") return;
-    NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnWindowClose);
+    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
     auto then = [callback = onWindowClose] {
         if (callback) callback();
     };

@@ -4,7 +4,7 @@
 
 #include "economy/manager/RedpacketManager.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -50,7 +50,7 @@ void DailyBoardLogic::OnButtonDown(const std::string& type) {
         Analytics::AnalyticsWrapper::Instance().Report("qiandao");
         SignDay();
     } else if (type == "close") {
-        NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnWindowClose);
+        NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
         if (playClose) playClose();
     }
 }

@@ -9,7 +9,7 @@
 #include "economy/manager/RewardService.h"
 #include "engine/flow/Wait.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 
 namespace NxaNative::RedPacket {
 
@@ -54,7 +54,7 @@ engine::Task GetMoneyLogic::Collect() {
     co_await engine::Wait(1.0f);
     RewardService::Get().CloseHbNativeAd();
     if (onWindowClose) onWindowClose();
-    NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnWindowClose);
+    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
     if (playClose) playClose();
 }
 

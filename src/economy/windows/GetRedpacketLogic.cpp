@@ -8,13 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
 namespace {
-void Emit(std::string_view event) { NxaEvents::MessageCenter::Instance().Emit(event); }
+void Emit(std::string_view event) { NxaEvents::GlobalEvent::Dispatcher(event); }
 }  // namespace
 
 void GetRedpacketLogic::Init(std::function<void(bool)> callback, const std::string& redPacketName, bool isFree) {

@@ -7,7 +7,7 @@
 #include "economy/manager/RewardWindows.h"
 #include "engine/core/Log.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -15,7 +15,7 @@ namespace {
 constexpr int kSignInQuest = 3;
 constexpr int kWithdrawQuest = 4;
 
-void RaiseRefresh() { NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnQuestRefresh); }
+void RaiseRefresh() { NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnQuestRefresh); }
 }  // namespace
 
 void QuestBoardLogic::Init() {

@@ -8,7 +8,7 @@
 #include "economy/manager/RewardWindows.h"
 #include "engine/platform/Platform.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/events/MessageCenter.h"
+#include "foundation/events/GlobalEvent.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -37,7 +37,7 @@ void WithdrawLogic::OnButtonDown(const std::string& type) {
 }
 
 void WithdrawLogic::Close() {
-    NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnWindowClose);
+    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
     auto then = [callback = onWindowClose] {
         if (callback) callback();
     };
