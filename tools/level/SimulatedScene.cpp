@@ -13,24 +13,9 @@
 #include "play/BoardManager.h"
 #include "play/PathDrawer.h"
 #include "services/ads/BaseRPAdManager.h"
-#include "services/analytics/IAnalytics.h"
+#include "services/analytics/BaseAnalytics.h"
 
 namespace {
-
-class QuietAnalytics : public NxaNative::Analytics::IAnalytics {
-public:
-    void HighestLevel(int) override {}
-    void HighestScore(int) override {}
-    void LevelStart(int) override {}
-    void LevelFail(int, int) override {}
-    void LevelComplete(int, int) override {}
-    void Report(const std::string&) override {}
-    void Report(const std::string&, int) override {}
-    void ReportOnce(const std::string&) override {}
-    void TimerStart(const std::string&) override {}
-    void TimerEnd(const std::string&) override {}
-    void SendEventWithName(const std::string&) override {}
-};
 
 // The local reward service, without ads to set up and without play-time notices: a simulated
 // session lasts hours of game time within seconds.
@@ -54,7 +39,8 @@ std::filesystem::path MakeTempFolder() {
 }  // namespace
 
 struct SimulatedScene::Services {
-    QuietAnalytics analytics;
+    // The build's own analytics, which report nowhere.
+    NxaNative::Analytics::BaseAnalytics analytics;
     QuietRewards rewards;
 };
 
