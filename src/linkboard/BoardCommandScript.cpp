@@ -7,21 +7,12 @@
 #include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "linkboard/ParseIntOrZero.h"
+#include "linkboard/SplitText.h"
 
 namespace LinkSystem {
 namespace {
 
 using NxaUtils::ArrayTool;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (;;) {
-        const auto at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return pieces;
-        text.remove_prefix(at + 1);
-    }
-}
 
 bool SlotIsEmpty(const ILinkSlot* slot) { return slot == nullptr || slot->IsEmpty(); }
 
@@ -34,7 +25,7 @@ BoardCommandScript::BoardCommandScript() = default;
 void BoardCommandScript::SetupBoardCommand(std::string_view commandText) {
     commandList_.clear();
     commandList_.emplace_back("start");
-    for (std::string_view piece : Split(commandText, ';')) commandList_.emplace_back(piece);
+    for (std::string_view piece : SplitText(commandText, ';')) commandList_.emplace_back(piece);
     currentCommandIndex_ = 0;
     commandWaitCount_ = 0;
     currentCommand_.clear();
@@ -83,7 +74,7 @@ bool BoardCommandScript::RunStep(SlotGrid& grid, bool& runAgain) {
 
 bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, SlotGrid& grid,
                                   bool& runAgain) {
-    const std::vector<std::string_view> words = Split(entry, ',');
+    const std::vector<std::string_view> words = SplitText(entry, ',');
     std::string word(words[0]);
     const int p1 = words.size() > 1 ? ParseIntOrZero(words[1]) : 0;
     const int p2 = words.size() > 2 ? ParseIntOrZero(words[2]) : 0;

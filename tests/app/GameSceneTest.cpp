@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/scenes/GameScene.h"
+#include "app/HeadlessGame.h"
 #include "app/templates/BoardTemplates.h"
-#include "economy/manager/RedpacketManager.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "foundation/SharedStoreSandbox.h"
-#include "foundation/csv/CsvHelper.h"
-#include "foundation/events/GlobalEvent.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
-#include "play/ConfigManager.h"
 #include "play/GameManager.h"
-#include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/standin/StandInFrameIndex.h"
 
@@ -31,45 +25,15 @@ using engine::Vector2;
 
 namespace {
 
-void ForgetPlay() {
-    GameSave::Destroy();
-    GameManager::IsGamePaused = false;
-    GameManager::hasInited = false;
-    GameManager::_ResetFlag = false;
-    BoardManager::RedpacketCDCount = 0;
-    BoardManager::_LastShowHammer = false;
-    BoardManager::_LastShowHammerLevel = 0;
-    ConfigManager::LevelData.clear();
-    NxaUtils::EasyCSV::CsvHelper::Clear();
-    NxaNative::RedPacket::RedpacketManager::Destroy();
-    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
-}
-
 // The scene as the game loads it, from the generated assets, with a one-row level table.
 class GameSceneTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::Engine::Reset();
-        NxaEvents::GlobalEvent::Instance().Dispose();
-        ForgetPlay();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        NxaEvents::GlobalEvent::Instance().Dispose();
-        ForgetPlay();
-    }
-
     // Loads "Game" with `board` as level 0 and starts it, as the home screen's play button does.
     BoardManager& Play(const std::string& board) {
-        NxaUtils::EasyCSV::CsvHelper::Create(
-            "levels", "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,8,," + board, true, true);
-        GameScene::Register();
-        engine::SceneManager::LoadScene(GameScene::kName);
-        driver.RunFrames(2);
-        EXPECT_NE(GameManager::Instance, nullptr);
-        if (GameManager::Instance) GameManager::Instance->StartGame();
+        game.emplace("id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,8,," + board);
+        game->game().StartGame();
         driver.RunFor(0.6f);  // the tiles glide to their cells
-        return *BoardManager::Instance;
+        return game->board();
     }
 
     std::vector<Chess*> Tiles() const {
@@ -94,6 +58,7 @@ protected:
     }
 
     SharedStoreSandbox store;
+    std::optional<HeadlessGame> game;  // goes before the store
     engine::FixedStepDriver driver;
 };
 

@@ -8,6 +8,7 @@
 #include "linkboard/BoardString.h"
 #include "linkboard/LinkBoard.h"
 #include "linkboard/ParseIntOrZero.h"
+#include "linkboard/SplitText.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ const std::set<std::string, std::less<>> kWords{
     "up",     "down",  "left", "right", "move",    "align",    "mirror",     "flip",
     "rotate", "clear", "wait", "keep",  "restart", "vertical", "horizontal", "random",
 };
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (;;) {
-        const auto at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return pieces;
-        text.remove_prefix(at + 1);
-    }
-}
 
 // The board reads a parameter that does not parse as 0; in a table that is a typing slip.
 bool IsWholeNumber(std::string_view text) {
@@ -103,9 +94,9 @@ LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script,
     Result result;
     if (script.empty()) return result;
     const bool square = board.width() == board.height();
-    for (std::string_view entry : Split(script, ';')) {
+    for (std::string_view entry : LinkSystem::SplitText(script, ';')) {
         if (entry.empty()) continue;  // a step that does nothing, as a trailing ';' gives
-        const std::vector<std::string_view> words = Split(entry, ',');
+        const std::vector<std::string_view> words = LinkSystem::SplitText(entry, ',');
         const std::string_view word = words[0];
         if (!kWords.contains(word)) {
             result.problems.push_back("unknown script word " + Quoted(word) + " in " + Quoted(entry));

@@ -23,7 +23,6 @@ namespace {
 
 using NxaUtils::CoreLog;
 
-constexpr const char* kTableName = "levels";
 constexpr std::string_view kReshuffleLine = "无解的情况，需要打乱顺序";
 
 std::string Seconds(float s) {
@@ -106,7 +105,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
     CoreLogCounter coreLog(err);
     if (options.seed) NxaUtils::PlatformRandom::SetSeed(static_cast<std::uint32_t>(*options.seed));
 
-    SimulatedScene scene(kTableName, csvText);
+    SimulatedScene scene(csvText);
     engine::FixedStepDriver driver(kFrameStep);
     driver.RunFrames(1);
     const int rows = static_cast<int>(ConfigManager::LevelData.size());

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "linkboard/ILinkSlot.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/GameManager.h"
-#include "play/standin/StandInPointer.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ Chess* SimulatedPlayer::PartnerOf(BoardManager& board, Chess* selected) {
 
 void SimulatedPlayer::Tap(const Chess* tile, float now) {
     const auto p = tile->WorldPosition();
-    StandInPointer::Press(p.x, p.y);
-    StandInPointer::Release(p.x, p.y);
+    engine::Input::PressButton({p.x, p.y});
+    engine::Input::ReleaseButton({p.x, p.y});
     ++taps_;
     nextTap_ = now + pace_ / 2;
 }

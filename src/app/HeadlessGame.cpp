@@ -1,0 +1,68 @@
+#include "app/HeadlessGame.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "app/scenes/GameScene.h"
+#include "economy/manager/RedpacketManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/csv/CsvHelper.h"
+#include "foundation/events/GlobalEvent.h"
+#include "play/BoardManager.h"
+#include "play/ConfigManager.h"
+#include "play/GameManager.h"
+#include "play/GameSave.h"
+#include "play/UIEditMain.h"
+#include "play/standin/PlayServices.h"
+#include "play/standin/PlayWindows.h"
+
+using NxaUtils::EasyCSV::CsvHelper;
+
+void HeadlessGame::ForgetPlay() {
+    engine::Engine::Reset();
+    NxaEvents::GlobalEvent::Instance().Dispose();
+    GameSave::Destroy();
+    GameManager::IsGamePaused = false;
+    GameManager::hasInited = false;
+    GameManager::_ResetFlag = false;
+    BoardManager::RedpacketCDCount = 0;
+    BoardManager::_LastShowHammer = false;
+    BoardManager::_LastShowHammerLevel = 0;
+    ConfigManager::LevelData.clear();
+    ConfigManager::ShowTipsPathCD = 5.0f;
+    CsvHelper::Clear();
+    UIEditMain::TryPlayFlag = false;
+    UIEditMain::LastEditBoard.clear();
+    UIEditMain::LastEditCommand.clear();
+    UIEditMain::LastEditPairs = 6;
+    NxaNative::RedPacket::RedpacketManager::Destroy();
+    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
+    PlayWindows::SetBackend({});
+    PlayServices::SetAnalytics(nullptr);
+    PlayServices::SetRewards(nullptr);
+}
+
+HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
+    ForgetPlay();
+    PlayServices::SetAnalytics(services.analytics);
+    PlayServices::SetRewards(services.rewards);
+    PlayWindows::SetBackend(std::move(services.windows));
+    // The level table reads a registered table of its name before its own text.
+    CsvHelper::Create(kTableName, levelTable, true, true);
+    GameScene::Register();
+    engine::SceneManager::LoadScene(GameScene::kName);
+    // The switch at the end of the first frame, the scene's first Start in the second.
+    engine::FixedStepDriver().RunFrames(2);
+    board_ = BoardManager::Instance;
+    game_ = GameManager::Instance;
+    if (!board_ || !game_) {
+        ForgetPlay();
+        throw std::runtime_error("the game scene made no board or no game");
+    }
+}
+
+HeadlessGame::HeadlessGame(const std::string& levelTable) : HeadlessGame(levelTable, Services{}) {}
+
+HeadlessGame::~HeadlessGame() { ForgetPlay(); }

@@ -1,0 +1,47 @@
+#pragma once
+// The game scene "Game" without a window, built as the game builds it (GameScene over the assets
+// folder) but playing a level table of the caller's. Play state left by earlier games (the
+// engine, the event bus, play statics and singletons, the service stand-ins) is forgotten on the
+// way in and on the way out; the settings store is the caller's business.
+#include <string>
+
+#include "play/standin/PlayWindows.h"
+
+namespace NxaNative::Analytics {
+class IAnalytics;
+}
+namespace NxaNative::Ads {
+class IRPAdManager;
+}
+class BoardManager;
+class GameManager;
+
+class HeadlessGame {
+public:
+    // Under this name the table takes the place of the one in the assets.
+    static constexpr const char* kTableName = "levels";
+
+    // What play reaches outside the scene, in place from before the scene loads until it goes.
+    struct Services {
+        NxaNative::Analytics::IAnalytics* analytics = nullptr;  // null: the services' own
+        NxaNative::Ads::IRPAdManager* rewards = nullptr;
+        PlayWindows::Backend windows;  // empty: no window exists
+    };
+
+    // `levelTable`: CSV text, a header row, a type row, then "id,level,pairs,command,board" rows.
+    // Runs the frames that load the scene; throws std::runtime_error if it made no board or game.
+    HeadlessGame(const std::string& levelTable, Services services);
+    explicit HeadlessGame(const std::string& levelTable);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    BoardManager& board() const { return *board_; }
+    GameManager& game() const { return *game_; }
+
+    static void ForgetPlay();
+
+private:
+    BoardManager* board_ = nullptr;
+    GameManager* game_ = nullptr;
+};
