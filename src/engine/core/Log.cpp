@@ -1,0 +1,83 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <mutex>
+
+namespace engine {
+
+namespace {
+constexpr const char* kFileName = "pairpath.log";
+constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+struct LogState {
+    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> stderrSink;
+    std::shared_ptr<spdlog::sinks::sink> fileSink;
+    std::filesystem::path filePath;
+    std::mutex mutex;  // guards sink changes; SDK callback threads may log
+};
+
+// Never destroyed, so objects freed during exit can still log.
+LogState& State() {
+    static LogState& s = [] () -> LogState& {
+        auto* st = new LogState;
+        st->stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        st->stderrSink->set_pattern(kPattern);
+        st->logger = std::make_shared<spdlog::logger>("pairpath", st->stderrSink);
+        st->logger->set_level(spdlog::level::info);
+        st->logger->flush_on(spdlog::level::info);
+        return *st;
+    }();
+    return s;
+}
+}  // namespace
+
+spdlog::logger& Log::Logger() { return *State().logger; }
+
+void Log::Write(LogLevel level, std::string_view message) {
+    State().logger->log(ToSpd(level), "{}", message);
+}
+
+bool Log::SetFileFolder(const std::filesystem::path& folder) {
+    LogState& s = State();
+    std::filesystem::path path = folder / kFileName;
+    std::shared_ptr<spdlog::sinks::sink> sink;
+    try {
+        std::filesystem::create_directories(folder);
+        sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false);
+        sink->set_pattern(kPattern);
+    } catch (const std::exception& e) {
+        Error("Log file {} could not be opened: {}", path.string(), e.what());
+        return false;
+    }
+    {
+        std::lock_guard lock(s.mutex);
+        auto& sinks = s.logger->sinks();
+        if (s.fileSink) std::erase(sinks, s.fileSink);
+        sinks.push_back(sink);
+        s.fileSink = sink;
+        s.filePath = path;
+    }
+    return true;
+}
+
+std::filesystem::path Log::filePath() {
+    std::lock_guard lock(State().mutex);
+    return State().filePath;
+}
+
+void Log::SetStderrLevel(LogLevel level) { State().stderrSink->set_level(ToSpd(level)); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Collects every log line written while it exists, so tests can assert the system's own messages.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+class LogCapture {
+public:
+    struct Entry {
+        LogLevel level;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Entry> entries() const;
+    // True if a line equals `text` exactly (at `level`, when given).
+    bool Contains(std::string_view text) const;
+    bool Contains(LogLevel level, std::string_view text) const;
+    // True if a line contains `fragment`.
+    bool ContainsPart(std::string_view fragment) const;
+    size_t Count(LogLevel level) const;
+    void Clear();
+
+private:
+    class Sink;
+    std::shared_ptr<Sink> sink_;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/core/SceneManager.h"
+
+#include <exception>
+#include <map>
+#include <optional>
+
+#include "engine/core/BuildScope.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kSurvivorsName = "DontDestroyOnLoad";
+constexpr int kDestroyPasses = 8;
+
+struct Request {
+    std::string name;
+    std::shared_ptr<AsyncOperation> op;  // null for LoadScene
+    bool ready = false;
+};
+
+struct SceneState {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> survivors;
+    std::optional<Request> pending;
+    Signal<Scene&> loaded;
+};
+
+SceneState& S() {
+    static SceneState& s = *new SceneState;
+    return s;
+}
+
+// Objects made by OnDestroy callbacks are destroyed too, a few rounds deep.
+void DestroyRoots(Scene& scene) {
+    for (int pass = 0; pass < kDestroyPasses && scene.rootCount() > 0; ++pass) {
+        std::vector<Handle<GameObject>> roots;
+        for (GameObject* g : scene.GetRootGameObjects()) roots.emplace_back(g);
+        for (auto& h : roots)
+            if (GameObject* g = h.get()) Lifecycle::DestroyNow(g);
+    }
+}
+
+void Replace(std::optional<Request> next) {
+    SceneState& s = S();
+    if (s.pending && s.pending->op && !s.pending->op->isDone())
+        Log::Warning("Scene load of '{}' replaced by '{}'", s.pending->name, next ? next->name : std::string());
+    s.pending = std::move(next);
+}
+
+void SwitchTo(const std::string& name) {
+    SceneState& s = S();
+    SceneManager::Builder builder = s.builders[name];
+    if (s.active) DestroyRoots(*s.active);
+    s.active = std::make_unique<Scene>(name);
+    {
+        BuildScope scope;
+        try {
+            builder(*s.active);
+        } catch (const std::exception& e) {
+            Log::Error("Scene '{}' failed to build: {}", name, e.what());
+        } catch (...) {
+            Log::Error("Scene '{}' failed to build: unknown exception", name);
+        }
+    }
+    s.loaded.Emit(*s.active);
+}
+}  // namespace
+
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    if (!builder) {
+        Log::Error("Scene '{}' registered without a builder; ignored", name);
+        return;
+    }
+    S().builders[name] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '{}' is not registered", name);
+        return;
+    }
+    Replace(Request{name, nullptr, true});
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '{}' is not registered", name);
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>(name);
+    Replace(Request{name, op, false});
+    return op;
+}
+
+Scene& SceneManager::GetActiveScene() {
+    SceneState& s = S();
+    if (!s.active) s.active = std::make_unique<Scene>("");
+    return *s.active;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    Transform& t = object.transform();
+    if (t.parent() != nullptr) {
+        Log::Warning("DontDestroyOnLoad: '{}' is not a root object; ignored", object.name());
+        return;
+    }
+    SceneState& s = S();
+    if (!s.survivors) s.survivors = std::make_unique<Scene>(kSurvivorsName);
+    if (object.scene() == s.survivors.get() || !t.parent_) return;
+    s.survivors->rootTransform().AppendChild(t.parent_->DetachChild(&object));
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    std::vector<Scene*> out{&GetActiveScene()};
+    if (S().survivors) out.push_back(S().survivors.get());
+    return out;
+}
+
+Signal<Scene&>& SceneManager::sceneLoaded() { return S().loaded; }
+
+void SceneManager::ProcessPendingSwitch() {
+    SceneState& s = S();
+    if (!s.pending) return;
+    Request& r = *s.pending;
+    if (r.op) {
+        if (!r.ready) {
+            r.ready = true;
+            r.op->MarkReady();
+        }
+        if (!r.op->allowSceneActivation()) return;
+    }
+    Request request = std::move(r);
+    s.pending.reset();
+    SwitchTo(request.name);
+    if (request.op) request.op->MarkDone();
+}
+
+void SceneManager::Reset() {
+    SceneState& s = S();
+    if (s.active) DestroyRoots(*s.active);
+    if (s.survivors) DestroyRoots(*s.survivors);
+    s.active.reset();
+    s.survivors.reset();
+    s.builders.clear();
+    s.pending.reset();
+    s.loaded.DisconnectAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Named scenes made by registered builder functions. A switch (LoadScene, or a background load once
+// allowed) happens at the end of the frame, after deferred destruction: the old scene's objects are
+// destroyed, except those passed to DontDestroyOnLoad, then the builder fills the new scene and
+// Awake/OnEnable run once it is complete.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void RegisterScene(const std::string& name, Builder builder);
+    static bool IsRegistered(const std::string& name);
+    // An unregistered name is logged and ignored. A later request in the same frame replaces an
+    // earlier one.
+    static void LoadScene(const std::string& name);
+    // Null for an unregistered name (logged).
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static Scene& GetActiveScene();
+    // Moves a root object to the survivors' scene; other objects are refused with a warning.
+    static void DontDestroyOnLoad(GameObject& object);
+    // Active scene and survivors' scene.
+    static std::vector<Scene*> LoadedScenes();
+    // Called after each switch with the new scene.
+    static Signal<Scene&>& sceneLoaded();
+
+    // Frame loop only: runs a due switch.
+    static void ProcessPendingSwitch();
+    static void Reset();
+};
+
+// First component of type T on an object in the loaded scenes, depth-first.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects()) {
+            auto part = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/input/Input.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+
+struct State {
+    std::vector<InputEvent> pending;
+    std::vector<InputEvent> frame;
+    Vector2 pointer;
+    std::array<bool, kPointerButtonCount> held{}, down{}, up{};
+    std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
+    float wheel = 0.0f;
+    std::string text;
+    Vector3 acceleration{0.0f, 0.0f, -1.0f};  // lying flat, screen up
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+size_t Index(PointerButton b) { return static_cast<size_t>(b); }
+size_t Index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
+
+}  // namespace
+
+Vector2 Input::PointerPosition() { return S().pointer; }
+bool Input::GetButton(PointerButton b) { return S().held[Index(b)]; }
+bool Input::GetButtonDown(PointerButton b) { return S().down[Index(b)]; }
+bool Input::GetButtonUp(PointerButton b) { return S().up[Index(b)]; }
+float Input::WheelDelta() { return S().wheel; }
+const std::string& Input::TypedText() { return S().text; }
+bool Input::GetKey(Key k) { return S().keyHeld[Index(k)]; }
+bool Input::GetKeyDown(Key k) { return S().keyDown[Index(k)]; }
+bool Input::GetKeyUp(Key k) { return S().keyUp[Index(k)]; }
+Vector3 Input::Acceleration() { return S().acceleration; }
+const std::vector<InputEvent>& Input::FrameEvents() { return S().frame; }
+
+void Input::Push(InputEvent event) { S().pending.push_back(std::move(event)); }
+
+void Input::BeginFrame() {
+    State& s = S();
+    s.frame.swap(s.pending);
+    s.pending.clear();
+    s.down.fill(false);
+    s.up.fill(false);
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    s.wheel = 0.0f;
+    s.text.clear();
+    for (const InputEvent& e : s.frame) {
+        switch (e.type) {
+            case InputEvent::Type::PointerMove: s.pointer = e.position; break;
+            case InputEvent::Type::ButtonDown:
+                s.pointer = e.position;
+                s.down[Index(e.button)] = true;
+                s.held[Index(e.button)] = true;
+                break;
+            case InputEvent::Type::ButtonUp:
+                s.pointer = e.position;
+                s.up[Index(e.button)] = true;
+                s.held[Index(e.button)] = false;
+                break;
+            case InputEvent::Type::Wheel: s.wheel += e.wheel; break;
+            case InputEvent::Type::Text: s.text += e.text; break;
+            case InputEvent::Type::KeyDown:
+                // Key repeat sends more downs while held; only the first counts as pressed.
+                if (!s.keyHeld[Index(e.key)]) s.keyDown[Index(e.key)] = true;
+                s.keyHeld[Index(e.key)] = true;
+                break;
+            case InputEvent::Type::KeyUp:
+                s.keyUp[Index(e.key)] = true;
+                s.keyHeld[Index(e.key)] = false;
+                break;
+            case InputEvent::Type::Accelerometer: s.acceleration = e.acceleration; break;
+        }
+    }
+}
+
+void Input::Reset() { S() = State{}; }
+
+void Input::MovePointer(Vector2 position) {
+    InputEvent e;
+    e.type = InputEvent::Type::PointerMove;
+    e.position = position;
+    Push(std::move(e));
+}
+
+void Input::PressButton(Vector2 position, PointerButton button) {
+    InputEvent e;
+    e.type = InputEvent::Type::ButtonDown;
+    e.position = position;
+    e.button = button;
+    Push(std::move(e));
+}
+
+void Input::ReleaseButton(Vector2 position, PointerButton button) {
+    InputEvent e;
+    e.type = InputEvent::Type::ButtonUp;
+    e.position = position;
+    e.button = button;
+    Push(std::move(e));
+}
+
+void Input::ScrollWheel(float delta) {
+    InputEvent e;
+    e.type = InputEvent::Type::Wheel;
+    e.wheel = delta;
+    Push(std::move(e));
+}
+
+void Input::TypeText(std::string utf8) {
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    e.text = std::move(utf8);
+    Push(std::move(e));
+}
+
+void Input::PressKey(Key key) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.key = key;
+    Push(std::move(e));
+}
+
+void Input::ReleaseKey(Key key) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyUp;
+    e.key = key;
+    Push(std::move(e));
+}
+
+void Input::SetAcceleration(Vector3 acceleration) {
+    InputEvent e;
+    e.type = InputEvent::Type::Accelerometer;
+    e.acceleration = acceleration;
+    Push(std::move(e));
+}
+
+}  // namespace engine

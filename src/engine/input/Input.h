@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+// Pointer, keys, text and accelerometer as the game reads them during a frame. Backends (the SDL
+// window) and tests feed events with Push(); BeginFrame(), called by the frame loop before any
+// update, turns what arrived since the last frame into this frame's state. Everything here is
+// main-thread only.
+class Input {
+public:
+    // --- read by the game ---
+    static Vector2 PointerPosition();
+    static bool GetButton(PointerButton button);       // held after this frame's events
+    static bool GetButtonDown(PointerButton button);   // pressed during this frame
+    static bool GetButtonUp(PointerButton button);     // released during this frame
+    static float WheelDelta();                         // summed over the frame
+    static const std::string& TypedText();             // UTF-8 typed during the frame
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    static Vector3 Acceleration();
+    // This frame's events in the order they happened (the UI reads presses and releases from it).
+    static const std::vector<InputEvent>& FrameEvents();
+
+    // --- fed by a backend or a test ---
+    static void Push(InputEvent event);
+    static void BeginFrame();
+    // Forgets all state and pending events.
+    static void Reset();
+
+    // Shorthands over Push for backends and tests.
+    static void MovePointer(Vector2 position);
+    static void PressButton(Vector2 position, PointerButton button = PointerButton::Primary);
+    static void ReleaseButton(Vector2 position, PointerButton button = PointerButton::Primary);
+    static void ScrollWheel(float delta);
+    static void TypeText(std::string utf8);
+    static void PressKey(Key key);
+    static void ReleaseKey(Key key);
+    static void SetAcceleration(Vector3 acceleration);
+};
+
+}  // namespace engine

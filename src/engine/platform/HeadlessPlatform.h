@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/AppVersion.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// The platform without a device: an in-memory clipboard, links recorded instead of opened,
+// device facts that tests set. Defaults describe a 720 x 1280 portrait phone.
+class HeadlessPlatform : public Platform {
+public:
+    std::string GetClipboard() const override { return clipboard_; }
+    void SetClipboard(std::string_view text) override { clipboard_ = text; }
+
+    std::string DeviceModel() const override { return deviceModel_; }
+    SystemLanguage Language() const override { return language_; }
+    PixelSize ScreenSize() const override { return screen_; }
+    PixelRect SafeArea() const override;
+    std::string AppVersion() const override { return appVersion_; }
+
+    void Quit() override { quitRequested_ = true; }
+    bool QuitRequested() const override { return quitRequested_; }
+
+    // Links handed on by OpenURL, in order.
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+    void SetDeviceModel(std::string model) { deviceModel_ = std::move(model); }
+    void SetLanguage(SystemLanguage language) { language_ = language; }
+    // Also resets the safe area to the whole screen.
+    void SetScreenSize(PixelSize size);
+    void SetSafeArea(PixelRect area) {
+        safeArea_ = area;
+        safeAreaSet_ = true;
+    }
+    void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
+
+protected:
+    bool LaunchUrl(const std::string& url) override;
+
+private:
+    std::string clipboard_;
+    std::string deviceModel_ = "Headless";
+    SystemLanguage language_ = SystemLanguage::English;
+    PixelSize screen_{720, 1280};
+    PixelRect safeArea_{0, 0, 0, 0};
+    bool safeAreaSet_ = false;
+    std::string appVersion_ = kAppVersion;
+    bool quitRequested_ = false;
+    std::vector<std::string> openedUrls_;
+};
+
+}  // namespace engine

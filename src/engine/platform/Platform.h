@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/PixelRect.h"
+#include "engine/platform/SystemLanguage.h"
+
+namespace engine {
+
+// What the game asks of the device: clipboard, links, device facts, quitting. A backend (the SDL
+// window, or the headless one used by tests and tools) implements it; the game reaches it through
+// Platform::Current().
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual std::string GetClipboard() const = 0;
+    virtual void SetClipboard(std::string_view text) = 0;
+
+    // Opens an http or https link with the system's opener; anything else is refused and logged.
+    // True when the link was handed on.
+    bool OpenURL(std::string_view url);
+
+    virtual std::string DeviceModel() const = 0;
+    virtual SystemLanguage Language() const = 0;
+    // Window size in pixels and the part of it not covered by notches or rounded corners.
+    virtual PixelSize ScreenSize() const = 0;
+    virtual PixelRect SafeArea() const = 0;
+    virtual std::string AppVersion() const = 0;
+
+    // Asks the frame loop to stop at the end of this frame.
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+
+    // The installed backend; a headless one until a backend installs itself.
+    static Platform& Current();
+    // Installs a backend (nullptr goes back to a fresh headless one) and gives the previous one back.
+    static std::unique_ptr<Platform> Install(std::unique_ptr<Platform> platform);
+
+protected:
+    // Called only with links that passed UrlPolicy.
+    virtual bool LaunchUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/store/SettingsStore.h"
+
+#include <sqlite3.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <system_error>
+
+#include "engine/store/DataFolder.h"
+
+namespace engine {
+
+struct SettingsStore::Statements {
+    SqliteStatement get, set, remove, removeAll;
+};
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
+
+std::string Timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Runs a statement that returns one text row (a pragma) and gives that text.
+std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
+    SqliteStatement statement(db, sql);
+    if (!statement.Valid() || statement.Step() != SQLITE_ROW) return std::nullopt;
+    return statement.ColumnText(0);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file.string() + std::string(suffix));
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        spdlog::error("Settings store folder {} cannot be created ({}); settings last only for this run",
+                      file_.parent_path().string(), ec.message());
+        OpenInMemory();
+        return;
+    }
+    auto failure = Open(file_);
+    if (!failure) return;
+
+    const auto movedTo = MoveAside();
+    if (!movedTo) {
+        spdlog::error("Settings store {} cannot be used ({}) nor moved aside; settings last only for this run",
+                      file_.string(), *failure);
+        OpenInMemory();
+        return;
+    }
+    spdlog::error("Settings store {} was damaged ({}); moved it to {} and started a fresh store",
+                  file_.string(), *failure, movedTo->string());
+    if (auto again = Open(file_)) {
+        spdlog::error("A fresh settings store {} cannot be created ({}); settings last only for this run",
+                      file_.string(), *again);
+        OpenInMemory();
+    }
+}
+
+SettingsStore::~SettingsStore() { Close(); }
+
+std::optional<std::string> SettingsStore::Open(const std::filesystem::path& where) {
+    Close();
+    const std::string name = where.string();
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        Close();
+        return message;
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    const bool inMemory = name == ":memory:";
+    auto fail = [this](std::string message) -> std::optional<std::string> {
+        Close();
+        return message;
+    };
+    // Until the file has passed its checks, SQLite must not delete a write-ahead log it could not
+    // use: that log goes aside with a damaged file.
+    int persistWal = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+    // The integrity check comes first: on a file that is not a database every later step fails too.
+    const auto integrity = QueryText(db_, "PRAGMA integrity_check(1)");
+    if (!integrity) return fail(sqlite3_errmsg(db_));
+    if (*integrity != "ok") return fail("integrity check: " + integrity->substr(0, 200));
+    // A database of some other shape is refused before anything is written to it.
+    const auto hasTable = QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    if (hasTable && !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
+        return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
+    }
+    if (!inMemory) {
+        const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
+        if (!mode) return fail(sqlite3_errmsg(db_));
+        if (*mode != "wal") spdlog::warn("Settings store {} runs in journal mode {} instead of wal", name, *mode);
+        if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return fail(sqlite3_errmsg(db_));
+        }
+    }
+    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
+
+    auto statements = std::make_unique<Statements>();
+    statements->get = SqliteStatement(db_, "SELECT value FROM settings WHERE key = ?1");
+    statements->set = SqliteStatement(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+    statements->remove = SqliteStatement(db_, "DELETE FROM settings WHERE key = ?1");
+    statements->removeAll = SqliteStatement(db_, "DELETE FROM settings");
+    if (!statements->get.Valid() || !statements->set.Valid() || !statements->remove.Valid() ||
+        !statements->removeAll.Valid()) {
+        return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
+    }
+    persistWal = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+    statements_ = std::move(statements);
+    persistent_ = !inMemory;
+    return std::nullopt;
+}
+
+void SettingsStore::OpenInMemory() {
+    if (auto failure = Open(":memory:")) spdlog::error("In-memory settings store failed: {}", *failure);
+}
+
+void SettingsStore::Close() {
+    statements_.reset();
+    if (db_ != nullptr) sqlite3_close(db_);
+    db_ = nullptr;
+    persistent_ = false;
+}
+
+std::optional<std::filesystem::path> SettingsStore::MoveAside() const {
+    const std::string stem = file_.string() + ".damaged-" + Timestamp();
+    std::filesystem::path target = stem;
+    for (int n = 2; std::filesystem::exists(target); ++n) target = stem + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(file_, target, ec);
+    if (ec) return std::nullopt;
+    // The write-ahead log belongs to the damaged file: left in place, SQLite would replay it into
+    // the fresh store.
+    for (const char* sidecar : {"-wal", "-shm", "-journal"}) {
+        const auto from = WithSuffix(file_, sidecar);
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, WithSuffix(target, sidecar), ec);
+    }
+    return target;
+}
+
+std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) const {
+    if (!statements_) return std::nullopt;
+    auto& get = statements_->get.Reset().Bind(1, key);
+    const int rc = get.Step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) spdlog::error("Settings store read of \"{}\" failed: {}", key, sqlite3_errmsg(db_));
+        get.Reset();
+        return std::nullopt;
+    }
+    Cell cell;
+    cell.type = get.ColumnType(0);
+    if (cell.type == SQLITE_INTEGER) cell.integer = get.ColumnInt(0);
+    if (cell.type == SQLITE_FLOAT) cell.real = get.ColumnDouble(0);
+    if (cell.type == SQLITE_TEXT) cell.text = get.ColumnText(0);
+    // Ends the read transaction, so a long-lived statement never pins the write-ahead log.
+    get.Reset();
+    return cell;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return Lookup(key).has_value(); }
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto cell = Lookup(key);
+    if (!cell || cell->type != SQLITE_INTEGER) return defaultValue;
+    return cell->integer >= INT32_MIN && cell->integer <= INT32_MAX ? static_cast<int>(cell->integer) : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto cell = Lookup(key);
+    return cell && cell->type == SQLITE_FLOAT ? static_cast<float>(cell->real) : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto cell = Lookup(key);
+    return cell && cell->type == SQLITE_TEXT ? std::move(cell->text) : std::string(defaultValue);
+}
+
+bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, const char* what) {
+    const int rc = statement.Step();
+    statement.Reset();  // releases the statement's read of the table
+    if (rc == SQLITE_DONE) return true;
+    spdlog::error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
+    return false;
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) {
+    if (!statements_) return false;
+    auto& set = statements_->set.Reset().Bind(1, key).Bind(2, static_cast<long long>(value));
+    return Write(set, key, "write");
+}
+
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+    if (!statements_) return false;
+    auto& set = statements_->set.Reset().Bind(1, key).Bind(2, static_cast<double>(value));
+    return Write(set, key, "write");
+}
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (!statements_) return false;
+    auto& set = statements_->set.Reset().Bind(1, key).Bind(2, value);
+    return Write(set, key, "write");
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+    if (!statements_) return false;
+    return Write(statements_->remove.Reset().Bind(1, key), key, "delete");
+}
+
+bool SettingsStore::DeleteAll() {
+    if (!statements_) return false;
+    return Write(statements_->removeAll.Reset(), "*", "delete");
+}
+
+namespace {
+std::mutex gSharedMutex;
+std::unique_ptr<SettingsStore> gShared;
+}  // namespace
+
+SettingsStore& SettingsStore::Shared() {
+    std::lock_guard lock(gSharedMutex);
+    if (!gShared) {
+        gShared = std::make_unique<SettingsStore>(DataFolder::Path() / kFileName);
+        spdlog::info("Settings store: {}", gShared->FilePath().string());
+    }
+    return *gShared;
+}
+
+void SettingsStore::ResetShared() {
+    std::lock_guard lock(gSharedMutex);
+    gShared.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The key-value settings store. Each Set/Delete is its own SQLite transaction in WAL mode
+// with synchronous=FULL, so it is on disk when the call returns and a crash leaves every key
+// with either its old or its new value. Getters are typed: a key holding another type reads
+// as the default. A file that cannot be opened or fails its integrity check is moved aside
+// (kept for inspection) and replaced by a fresh store; if even that fails the store lives in
+// memory for this run, so the game still starts.
+class SettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.db";
+
+    explicit SettingsStore(std::filesystem::path file);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+    // Each returns false (and logs) when the write did not reach the disk.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Every write is already durable; kept for callers that save at checkpoints.
+    void Save() {}
+
+    const std::filesystem::path& FilePath() const { return file_; }
+    // False while running on the in-memory fallback.
+    bool IsPersistent() const { return persistent_; }
+
+    // The process-wide store in DataFolder::Path(), opened on first use.
+    static SettingsStore& Shared();
+    // Closes the shared store; the next Shared() reopens it (after a data-folder change).
+    static void ResetShared();
+
+private:
+    struct Statements;
+
+    std::optional<std::string> Open(const std::filesystem::path& where);
+    void OpenInMemory();
+    void Close();
+    std::optional<std::filesystem::path> MoveAside() const;
+    bool Write(SqliteStatement& statement, std::string_view key, const char* what);
+    struct Cell {
+        int type = 0;
+        long long integer = 0;
+        double real = 0.0;
+        std::string text;
+    };
+    std::optional<Cell> Lookup(std::string_view key) const;
+
+    std::filesystem::path file_;
+    bool persistent_ = false;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statements> statements_;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/events/GlobalDelegate.h"
+
+namespace NxaEvents {
+
+// Raised when a handler or a dispatch does not fit the argument list of an event's handlers.
+class EventSignatureError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The process-wide bus: event name to an ordered, immutable chain of handlers. Every change
+// builds a new chain, so a dispatch runs over the chain as it was when the dispatch began.
+class GlobalEvent {
+public:
+    template <class... Args>
+    using GlobalDelegate = NxaEvents::GlobalDelegate<Args...>;
+
+    template <class... Args>
+    static void Addlistener(std::string_view eventType, const GlobalDelegate<Args...>& callback) {
+        Listen(eventType, callback);
+    }
+    template <class R, class M>
+    static void Addlistener(std::string_view eventType, R* receiver, M member) {
+        Listen(eventType, NxaEvents::GlobalDelegate(receiver, member));
+    }
+    template <class... Args>
+    static void Removelistener(std::string_view eventType, const GlobalDelegate<Args...>& callback) {
+        Remove(eventType, callback);
+    }
+    template <class R, class M>
+    static void Removelistener(std::string_view eventType, R* receiver, M member) {
+        Remove(eventType, NxaEvents::GlobalDelegate(receiver, member));
+    }
+
+    // Argument types come from the arguments (a string literal counts as std::string) unless
+    // they are given explicitly: Dispatcher<Chess*>("select-block-cell", tile).
+    template <class... Explicit, class... Given>
+    static void Dispatcher(std::string_view eventType, Given&&... args) {
+        if constexpr (sizeof...(Explicit) == 0) {
+            DispatchAs<ArgumentType<Given>...>(eventType, std::forward<Given>(args)...);
+        } else {
+            DispatchAs<Explicit...>(eventType, std::forward<Given>(args)...);
+        }
+    }
+
+    template <class... Args>
+    static void Listen(std::string_view eventType, const GlobalDelegate<Args...>& callback);
+    template <class... Args>
+    static void Remove(std::string_view eventType, const GlobalDelegate<Args...>& callback);
+
+    static GlobalEvent& Instance();
+    // Forgets every handler of every event.
+    void Dispose();
+
+    // Handlers currently registered under a name (0 when it has no entry).
+    static int ListenerCount(std::string_view eventType);
+
+private:
+    struct ChainBase {
+        virtual ~ChainBase() = default;
+        virtual int Size() const = 0;
+    };
+    template <class... Args>
+    struct Chain : ChainBase {
+        std::vector<GlobalDelegate<Args...>> handlers;
+        int Size() const override { return static_cast<int>(handlers.size()); }
+    };
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Dictionary = std::unordered_map<std::string, std::shared_ptr<const ChainBase>, NameHash, std::equal_to<>>;
+
+    template <class T>
+    using ArgumentType = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+                                            std::string, std::remove_cvref_t<T>>;
+
+    template <class... Args, class... Given>
+    static void DispatchAs(std::string_view eventType, Given&&... args);
+
+    static Dictionary& ListenerDictionary();
+    [[noreturn]] static void ThrowMismatch(std::string_view eventType, std::string_view what);
+};
+
+template <class... Args>
+void GlobalEvent::Listen(std::string_view eventType, const GlobalDelegate<Args...>& callback) {
+    Dictionary& dict = ListenerDictionary();
+    auto it = dict.find(eventType);
+    if (it == dict.end()) {
+        auto chain = std::make_shared<Chain<Args...>>();
+        chain->handlers.push_back(callback);
+        dict.emplace(std::string(eventType), std::move(chain));
+        return;
+    }
+    auto current = dynamic_cast<const Chain<Args...>*>(it->second.get());
+    if (current == nullptr) ThrowMismatch(eventType, "listener");
+    // A handler that is already the whole chain is not added again; otherwise it is appended.
+    if (current->handlers.size() == 1 && current->handlers.front() == callback) return;
+    auto next = std::make_shared<Chain<Args...>>(*current);
+    next->handlers.push_back(callback);
+    it->second = std::move(next);
+}
+
+template <class... Args>
+void GlobalEvent::Remove(std::string_view eventType, const GlobalDelegate<Args...>& callback) {
+    Dictionary& dict = ListenerDictionary();
+    auto it = dict.find(eventType);
+    if (it == dict.end()) return;
+    auto current = dynamic_cast<const Chain<Args...>*>(it->second.get());
+    if (current == nullptr) return;
+    const auto& handlers = current->handlers;
+    for (auto i = handlers.size(); i-- > 0;) {
+        if (!(handlers[i] == callback)) continue;
+        if (handlers.size() == 1) {
+            dict.erase(it);
+            return;
+        }
+        auto next = std::make_shared<Chain<Args...>>(*current);
+        next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));
+        it->second = std::move(next);
+        return;
+    }
+}
+
+template <class... Args, class... Given>
+void GlobalEvent::DispatchAs(std::string_view eventType, Given&&... args) {
+    std::shared_ptr<const ChainBase> snapshot;
+    {
+        Dictionary& dict = ListenerDictionary();
+        auto it = dict.find(eventType);
+        if (it == dict.end()) return;
+        snapshot = it->second;
+    }
+    auto chain = dynamic_cast<const Chain<Args...>*>(snapshot.get());
+    if (chain == nullptr) ThrowMismatch(eventType, "dispatch");
+    // Converted once, so every handler sees the same values.
+    std::tuple<const Args...> values(std::forward<Given>(args)...);
+    for (const auto& handler : chain->handlers) {
+        std::apply([&handler](const Args&... a) { handler(a...); }, values);
+    }
+}
+
+}  // namespace NxaEvents

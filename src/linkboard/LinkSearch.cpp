@@ -1,0 +1,159 @@
+#include "linkboard/LinkSearch.h"
+
+#include <algorithm>
+
+#include "linkboard/ILinkChess.h"
+#include "linkboard/OccupancyGrid.h"
+
+namespace LinkSystem {
+namespace {
+
+using Vector2Int = NxaUtils::Vector2Int;
+constexpr Vector2Int kError = LinkSearch::ERROR_VALUE;
+
+// Cells of a slot grid: outside the grid, absent or empty reads free.
+class SlotView {
+public:
+    explicit SlotView(const SlotGrid& grid)
+        : grid_(grid),
+          width_(static_cast<int>(grid.size())),
+          height_(grid.empty() ? 0 : static_cast<int>(grid[0].size())) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool IsFree(int x, int y) const {
+        if (LinkSearch::IsOverRangeBoard(grid_, x, y)) return true;
+        const auto& column = grid_[static_cast<std::size_t>(x)];
+        if (static_cast<std::size_t>(y) >= column.size()) return true;
+        const ILinkSlot* slot = column[static_cast<std::size_t>(y)];
+        return slot == nullptr || slot->IsEmpty();
+    }
+
+private:
+    const SlotGrid& grid_;
+    int width_;
+    int height_;
+};
+
+// Both end points are left unexamined, so neighbours and a cell with itself always pass.
+template <typename View>
+bool Straight(const View& view, Vector2Int a, Vector2Int b, bool ignoreBlock) {
+    if (a.x != b.x && a.y != b.y) return false;
+    if (ignoreBlock) return true;
+    if (a.x == b.x) {
+        const int hi = std::max(a.y, b.y);
+        for (int y = std::min(a.y, b.y) + 1; y < hi; ++y) {
+            if (!view.IsFree(a.x, y)) return false;
+        }
+        return true;
+    }
+    const int hi = std::max(a.x, b.x);
+    for (int x = std::min(a.x, b.x) + 1; x < hi; ++x) {
+        if (!view.IsFree(x, a.y)) return false;
+    }
+    return true;
+}
+
+// The corner keeping the start's column is always tried first.
+template <typename View>
+Vector2Int OneCorner(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBlock) {
+    if (src.x == dest.x || src.y == dest.y) return kError;
+    Vector2Int corner{src.x, dest.y};
+    if ((ignoreBlock || view.IsFree(corner.x, corner.y)) && Straight(view, src, corner, false) &&
+        Straight(view, corner, dest, false)) {
+        return corner;
+    }
+    corner = {dest.x, src.y};
+    if (!ignoreBlock && !view.IsFree(corner.x, corner.y)) return kError;
+    if (Straight(view, src, corner, ignoreBlock) && Straight(view, corner, dest, ignoreBlock)) return corner;
+    return kError;
+}
+
+// Walks one ray out of src, nearest point first; an occupied cell ends it, the ring cell is its
+// last candidate.
+template <typename View>
+bool Ray(const View& view, Vector2Int src, Vector2Int dest, Vector2Int step, int limit,
+         LinkSearch::Corners& corners) {
+    Vector2Int p = src + step;
+    for (;; p = p + step) {
+        const int along = step.x != 0 ? p.x : p.y;
+        if ((step.x + step.y > 0) ? along > limit : along < limit) return false;
+        if (!view.IsFree(p.x, p.y)) return false;
+        const Vector2Int q = OneCorner(view, p, dest, false);
+        if (q != kError) {
+            corners.count = 2;
+            corners.points = {p, q};
+            return true;
+        }
+    }
+}
+
+template <typename View>
+bool TwoCorners(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBlock, LinkSearch::Corners& corners) {
+    const int w = view.width(), h = view.height();
+    if (w <= 0) return false;
+    // A coordinate equal to the width or height passes: the ring above and right of the board.
+    if (src.x < 0 || src.y < 0 || dest.x < 0 || dest.y < 0) return false;
+    if (src.x > w || dest.x > w || src.y > h || dest.y > h) return false;
+
+    if (Straight(view, src, dest, ignoreBlock)) {
+        corners.count = 0;
+        return true;
+    }
+    const Vector2Int c = OneCorner(view, src, dest, ignoreBlock);
+    if (c != kError) {
+        corners.count = 1;
+        corners.points[0] = c;
+        return true;
+    }
+    return Ray(view, src, dest, {0, 1}, h, corners) || Ray(view, src, dest, {0, -1}, -1, corners) ||
+           Ray(view, src, dest, {1, 0}, w, corners) || Ray(view, src, dest, {-1, 0}, -1, corners);
+}
+
+}  // namespace
+
+bool LinkSearch::IsOverRangeBoard(const SlotGrid& dataList, int x, int y) {
+    if (x < 0 || y < 0 || dataList.empty()) return true;
+    return x >= static_cast<int>(dataList.size()) || y >= static_cast<int>(dataList[0].size());
+}
+
+bool LinkSearch::MatchBlock(const SlotGrid& dataList, Vector2Int srcPt, Vector2Int destPt, bool ignoreBlock) {
+    return Straight(SlotView(dataList), srcPt, destPt, ignoreBlock);
+}
+
+NxaUtils::Vector2Int LinkSearch::MatchBlockOne(const SlotGrid& dataList, Vector2Int srcPt, Vector2Int destPt,
+                                               bool ignoreBlock) {
+    return OneCorner(SlotView(dataList), srcPt, destPt, ignoreBlock);
+}
+
+std::optional<std::vector<NxaUtils::Vector2Int>> LinkSearch::MatchBlockTwo(const SlotGrid& dataList,
+                                                                           Vector2Int srcPt, Vector2Int destPt,
+                                                                           bool ignoreBlock) {
+    Corners corners;
+    if (!TwoCorners(SlotView(dataList), srcPt, destPt, ignoreBlock, corners)) return std::nullopt;
+    return std::vector<Vector2Int>(corners.points.begin(), corners.points.begin() + corners.count);
+}
+
+bool LinkSearch::MatchBlockTwo(const SlotGrid& cellList, const ILinkChess* src, const ILinkChess* dest,
+                               std::vector<Vector2Int>& result) {
+    result.clear();
+    if (src == nullptr || dest == nullptr) return false;
+    const Vector2Int from = src->GridPosition(), to = dest->GridPosition();
+    Corners corners;
+    if (!TwoCorners(SlotView(cellList), from, to, false, corners)) return false;
+    BuildPath(from, corners, to, result);
+    return true;
+}
+
+bool LinkSearch::MatchBlockTwo(const OccupancyGrid& occupancy, Vector2Int srcPt, Vector2Int destPt,
+                               Corners& corners) {
+    return TwoCorners(occupancy, srcPt, destPt, false, corners);
+}
+
+void LinkSearch::BuildPath(Vector2Int from, const Corners& corners, Vector2Int to, std::vector<Vector2Int>& result) {
+    result.clear();
+    result.push_back(from);
+    result.insert(result.end(), corners.points.begin(), corners.points.begin() + corners.count);
+    result.push_back(to);
+}
+
+}  // namespace LinkSystem

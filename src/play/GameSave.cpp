@@ -1,0 +1,19 @@
+#include "play/GameSave.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+void GameSave::Init() { engine::SettingsStore::Shared().DeleteAll(); }
+
+int64_t GameSave::GetTimeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    // The wall clock read as if it were UTC: the UTC instant shifted by the local offset.
+    const auto sinceEpoch = duration_cast<duration<double, std::milli>>(now.time_since_epoch());
+    const double ms = sinceEpoch.count() + static_cast<double>(local.tm_gmtoff) * 1000.0;
+    return static_cast<int64_t>(std::llround(ms));
+}

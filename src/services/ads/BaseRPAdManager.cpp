@@ -1,0 +1,111 @@
+#include "services/ads/BaseRPAdManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "services/seams/ServiceSeams.h"
+
+namespace NxaNative::Ads {
+namespace {
+
+constexpr float kFirstGrant = 66.0f;
+constexpr float kSmallGrantsFrom = 66.0f;
+constexpr float kTinyGrantsFrom = 90.0f;
+constexpr float kTinyGrant = 0.01f;
+constexpr float kSmallGrantMin = 0.1f;
+constexpr float kSmallGrantMax = 1.0f;
+constexpr float kTaskRewardA = 0.1f;
+constexpr double kMsPerHour = 3600000.0;
+
+}  // namespace
+
+BaseRPAdManager::BaseRPAdManager() : random(std::random_device{}()) {}
+
+void BaseRPAdManager::AddMoneyChangeCallback(MoneyChangeHandler callback) {
+    if (callback) onAnyMoneyChanged.AddListener(std::move(callback));
+}
+
+void BaseRPAdManager::RemoveMoneyChangeCallback(const MoneyChangeHandler& callback) {
+    onAnyMoneyChanged.RemoveListener(callback);
+}
+
+void BaseRPAdManager::Init(bool) { startTimeStamp = Seams::NowLocalMs(); }
+
+void BaseRPAdManager::SetupAds() { Seams::LogInfo("设置广告成功"); }
+
+float BaseRPAdManager::NextGrant() {
+    if (money >= kTinyGrantsFrom) return kTinyGrant;
+    if (money >= kSmallGrantsFrom) {
+        // Both ends may come out.
+        std::uniform_real_distribution<float> amount(kSmallGrantMin, std::nextafter(kSmallGrantMax, 2.0f));
+        return std::fmin(amount(random), kSmallGrantMax);
+    }
+    return kFirstGrant;
+}
+
+void BaseRPAdManager::Grant(const MoneyChangedDelegate& callback) {
+    const float amount = NextGrant();
+    money += amount;
+    if (callback) callback(true, amount, money);
+    onAnyMoneyChanged.Invoke(amount, money);
+}
+
+void BaseRPAdManager::PlayVideoAd(MoneyChangedDelegate callback, bool) { Grant(callback); }
+
+void BaseRPAdManager::GetRedpacket(MoneyChangedDelegate callback) { Grant(callback); }
+
+void BaseRPAdManager::ShowMoneyVideoAd(MoneyChangedDelegate callback, RedpacketVideoType) {
+    if (!callback) {
+        Seams::LogWarning("ShowMoneyVideoAd without a callback");
+        return;
+    }
+    callback(true, 0.0f, money);
+}
+
+void BaseRPAdManager::ShowVideoAd(VideoCallback callback) {
+    if (callback) callback(true, RedpacketVideoErrorReason::None);
+}
+
+int BaseRPAdManager::GetCoinsTotal() { return static_cast<int>(std::nearbyint(coins * 0.00001)); }
+
+std::string BaseRPAdManager::GetUid() { return "ID_TEST:12315615616"; }
+
+void BaseRPAdManager::GetTaskRewardA() {
+    money += kTaskRewardA;
+    onAnyMoneyChanged.Invoke(kTaskRewardA, money);
+}
+
+void BaseRPAdManager::GetTaskReward(int, int, bool, CoinsChangedDelegate callback) {
+    if (callback) callback(1, 1, 100, 1000);
+}
+
+void BaseRPAdManager::ShowCardAd(RedpacketCardAdType type) {
+    Seams::LogInfo("ShowCardAd" + std::string(EnumName(type)));
+}
+
+void BaseRPAdManager::WxLogin(WxLoginCallback callback) {
+    if (callback) callback(false, "测试用户", "12", 0, 5);
+}
+
+void BaseRPAdManager::WxWithDraw(std::function<void(bool)> callback, int, WxWithDrawType) {
+    if (callback) callback(true);
+}
+
+void BaseRPAdManager::GetWithDrawTaskState(WithDrawTaskStateCallback callback) {
+    if (callback) callback(false, std::string());
+}
+
+bool BaseRPAdManager::CheckAntiAddiction(int& hasPlayTimeHour) {
+    const std::int64_t now = Seams::NowLocalMs();
+    if (startTimeStamp == 0) startTimeStamp = now;
+    // A clock set back before the start counts as no play yet.
+    const std::int64_t elapsed = std::max<std::int64_t>(0, now - startTimeStamp);
+    // Halves go to the even hour, so the first notice comes after half an hour.
+    const int hours = static_cast<int>(std::nearbyint(static_cast<double>(elapsed) / kMsPerHour));
+    hasPlayTimeHour = hours;
+    if (hours == hasCheckAntiAddictionCount) return false;
+    hasCheckAntiAddictionCount = hours;
+    return hours > 0;
+}
+
+}  // namespace NxaNative::Ads

@@ -1,0 +1,79 @@
+#include "services/compliance/TapSDKManager.h"
+
+#include "engine/store/SettingsStore.h"
+#include "services/compliance/AntiAddictionUIKit.h"
+#include "services/seams/ServiceSeams.h"
+
+namespace NxaNative::Compliance {
+
+TapSDKManager::TapSDKManager() : self(std::make_shared<TapSDKManager*>(this)) {}
+TapSDKManager::~TapSDKManager() = default;
+
+std::string TapSDKManager::ConfiguredClientID() {
+    std::string id = engine::SettingsStore::Shared().GetString(kClientIDKey);
+    if (!AntiAddictionUIKit::IsValidClientID(id)) {
+        Seams::LogWarning(std::string("TapSDKManager: settings key ") + kClientIDKey +
+                          " holds no client id of 18 letters and digits");
+        return {};
+    }
+    return id;
+}
+
+void TapSDKManager::Init(const std::string& clientID) {
+    std::weak_ptr<TapSDKManager*> weak = self;
+    AntiAddictionUIKit::Init(
+        clientID, true, true,
+        [weak](const AntiAddictionMessage& data) {
+            if (auto manager = weak.lock()) (*manager)->OnMessage(data);
+        },
+        &TapSDKManager::OnException);
+}
+
+void TapSDKManager::Startup(StartUpCallback callback) {
+    onStartUpCallback = std::move(callback);
+    AntiAddictionUIKit::Startup(false, "GUEST", "");
+}
+
+void TapSDKManager::OnMessage(const AntiAddictionMessage& data) {
+    switch (data.code) {
+        case AntiAddictionCodes::LoginSuccess:
+            AntiAddictionUIKit::EnterGame();
+            hasLogin = true;
+            break;
+        case AntiAddictionCodes::PeriodRestrict:
+        case AntiAddictionCodes::DurationLimit:
+        case AntiAddictionCodes::RealNameStop:
+            break;
+        default:
+            return;
+    }
+    // Each start-up is answered once.
+    StartUpCallback callback = std::move(onStartUpCallback);
+    onStartUpCallback = nullptr;
+    if (callback) callback(data.code == AntiAddictionCodes::LoginSuccess, data.extras);
+}
+
+void TapSDKManager::OnException(const std::string& text) { Seams::LogWarning(text); }
+
+void TapSDKManager::Logout() { AntiAddictionUIKit::Logout(); }
+void TapSDKManager::ReportEnterGame() { AntiAddictionUIKit::EnterGame(); }
+void TapSDKManager::ReportLeaveGame() { AntiAddictionUIKit::LeaveGame(); }
+int TapSDKManager::GetAgeRange() const { return AntiAddictionUIKit::CurrentUserAgeLimit(); }
+
+void TapSDKManager::VerifyThenStart(std::function<void()> startGame,
+                                    std::function<void(const std::string&)> showTopMessage) {
+    if (hasLogin) {
+        if (startGame) startGame();
+        return;
+    }
+    Startup([startGame, showTopMessage](bool succeed, const MsgExtraParams& extras) {
+        if (succeed) {
+            if (showTopMessage) showTopMessage(kVerifiedText);
+            if (startGame) startGame();
+        } else if (showTopMessage) {
+            showTopMessage(extras.description);
+        }
+    });
+}
+
+}  // namespace NxaNative::Compliance

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/store/SettingsStore.h"
+#include "engine/store/TempFolder.h"
+
+namespace engine {
+namespace {
+
+// A record of about 4 KB whose content says which write it came from, so a torn or mixed value
+// cannot pass for a whole one.
+std::string Record(int generation) {
+    std::string text = "{\"generation\":" + std::to_string(generation) + ",\"pad\":\"";
+    text.append(4000, static_cast<char>('a' + generation % 26));
+    return text + "\"}";
+}
+
+// Child: writes generations first..last, telling the parent (one byte each) after each Set
+// returned; then waits to be killed.
+[[noreturn]] void RunWriter(const std::filesystem::path& file, int writeFd, int first, int last) {
+    SettingsStore store(file);
+    for (int g = first; g <= last; ++g) {
+        if (!store.SetString("record", Record(g)) || !store.SetInt("generation", g)) _exit(3);
+        const char done = 1;
+        if (write(writeFd, &done, 1) != 1) _exit(4);
+    }
+    pause();
+    _exit(0);
+}
+
+struct Child {
+    pid_t pid;
+    int readFd;
+};
+
+Child StartWriter(const std::filesystem::path& file, int first, int last) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, -1};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        RunWriter(file, fds[1], first, last);
+    }
+    close(fds[1]);
+    return {pid, fds[0]};
+}
+
+void Kill(const Child& child) {
+    kill(child.pid, SIGKILL);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    close(child.readFd);
+}
+
+TEST(SettingsStoreDurability, AValueIsThereAfterAKillRightAfterSetReturned) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    for (int run = 1; run <= 40; ++run) {
+        Child child = StartWriter(file, run, run);
+        ASSERT_GT(child.pid, 0);
+        char done = 0;
+        ASSERT_EQ(read(child.readFd, &done, 1), 1) << "writer failed in run " << run;
+        Kill(child);
+
+        SettingsStore store(file);
+        ASSERT_EQ(store.GetString("record"), Record(run)) << "run " << run;
+        ASSERT_EQ(store.GetInt("generation"), run) << "run " << run;
+    }
+}
+
+TEST(SettingsStoreDurability, AKillDuringWritesLeavesTheOldOrTheNewValue) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    int confirmed = 0;
+    for (int run = 0; run < 20; ++run) {
+        // Kill after a varying number of confirmed writes, while the next one is under way.
+        Child child = StartWriter(file, confirmed + 1, confirmed + 1000);
+        ASSERT_GT(child.pid, 0);
+        const int wait = 1 + (run * 7) % 5;
+        for (int i = 0; i < wait; ++i) {
+            char done = 0;
+            ASSERT_EQ(read(child.readFd, &done, 1), 1);
+            ++confirmed;
+        }
+        Kill(child);
+
+        SettingsStore store(file);
+        ASSERT_TRUE(store.IsPersistent());
+        const int generation = store.GetInt("generation", -1);
+        // The writer does not wait for the parent's reads, so it may be a few writes ahead of what
+        // was confirmed; what was confirmed must be there, and the record must be a whole one.
+        ASSERT_GE(generation, confirmed) << "run " << run;
+        const std::string record = store.GetString("record");
+        ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
+        confirmed = generation;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/media/HeadlessTextMeasurer.h"
+
+namespace engine {
+namespace {
+
+// Headless metric at size 20: narrow 10, wide 20, lines 24 apart.
+TextLayout Lay(std::string_view markup, bool wrap = false, float maxWidth = 0, float spacing = 1.0f) {
+    TextLayout::Settings s;
+    s.fontSize = 20;
+    s.wrap = wrap;
+    s.maxWidth = maxWidth;
+    s.lineSpacing = spacing;
+    return TextLayout::Build(RichText::Parse(markup), s, HeadlessTextMeasurer());
+}
+
+std::vector<std::string> LineTexts(const TextLayout& layout) {
+    std::vector<std::string> out;
+    for (const auto& line : layout.lines) {
+        std::string text;
+        for (const auto& p : line.pieces) text += p.text;
+        out.push_back(text);
+    }
+    return out;
+}
+
+struct WrapCase {
+    const char* name;
+    const char* markup;
+    float maxWidth;
+    std::vector<std::string> lines;
+    float width;
+};
+
+class TextWrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(TextWrapTest, BreaksLines) {
+    const auto& c = GetParam();
+    const TextLayout layout = Lay(c.markup, c.maxWidth > 0, c.maxWidth);
+    EXPECT_EQ(LineTexts(layout), c.lines);
+    EXPECT_FLOAT_EQ(layout.width, c.width);
+    EXPECT_FLOAT_EQ(layout.height, 24.0f * c.lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextWrapTest,
+    ::testing::Values(WrapCase{"NoWrap", "hello world", 0, {"hello world"}, 110},
+                      WrapCase{"WrapAtSpace", "hello world", 60, {"hello ", "world"}, 50},
+                      WrapCase{"FitsExactly", "hello", 50, {"hello"}, 50},
+                      WrapCase{"NewLines", "a\nbb", 0, {"a", "bb"}, 20},
+                      WrapCase{"TrailingNewLine", "a\n", 0, {"a", ""}, 10},
+                      WrapCase{"Empty", "", 0, {""}, 0},
+                      WrapCase{"WideCharacters", "你好世界", 50, {"你好", "世界"}, 40},
+                      WrapCase{"LongWordBroken", "abcdefghij", 40, {"abcd", "efgh", "ij"}, 40},
+                      WrapCase{"MixedScripts", "ab你好", 45, {"ab你", "好"}, 40},
+                      WrapCase{"MarkupTakesNoSpace", "<b></b>ab<i>cd</i>", 0, {"abcd"}, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayout, RunsKeepTheirOwnSizeAndPosition) {
+    const TextLayout layout = Lay("a<size=40>B</size><b>c</b>");
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const auto& pieces = layout.lines[0].pieces;
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_FLOAT_EQ(pieces[1].x, 10);
+    EXPECT_FLOAT_EQ(pieces[1].width, 20);
+    EXPECT_FLOAT_EQ(pieces[2].x, 30);
+    EXPECT_FLOAT_EQ(pieces[2].width, 12);
+    EXPECT_FLOAT_EQ(layout.lines[0].height, 48) << "the tallest run sets the line height";
+}
+
+TEST(TextLayout, LineSpacingScalesLineHeight) {
+    EXPECT_FLOAT_EQ(Lay("a\nb", false, 0, 1.5f).height, 72);
+}
+
+TEST(TextLayout, InvalidBytesDoNotStopTheLayout) {
+    const TextLayout layout = Lay("a\xFF\xFE" "b");
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_GT(layout.width, 20);
+}
+
+}  // namespace
+}  // namespace engine
