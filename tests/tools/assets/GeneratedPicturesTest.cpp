@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace pptest {
@@ -21,13 +22,13 @@ struct Atlas {
         return nullptr;
     }
     Picture Cut(const nlohmann::json& s) const {
-        return sheet.Crop(s["x"].get<int>(), s["y"].get<int>(), s["w"].get<int>(), s["h"].get<int>());
+        return sheet.Crop(s["x"].get<int>(), s["y"].get<int>(), s["width"].get<int>(), s["height"].get<int>());
     }
 };
 
 Atlas LoadAtlas(const std::string& path) {
     const fs::path base = GeneratedAssets() / path;
-    Atlas a{LoadPng(base.string() + ".png"), LoadJson(base.string() + ".json")};
+    Atlas a{LoadPng(base.string() + ".png"), LoadJson(base.string() + ".atlas.json")};
     return a;
 }
 
@@ -56,8 +57,8 @@ TEST(GeneratedPictures, SkinsHave28DistinctNonEmptyPicturesThatFitTheirSheet) {
         for (int id = 0; id < 28; ++id) {
             const auto* s = atlas.Sprite(std::to_string(id));
             ASSERT_NE(s, nullptr) << "picture " << id << " missing";
-            ASSERT_LE((*s)["x"].get<int>() + (*s)["w"].get<int>(), atlas.sheet.w);
-            ASSERT_LE((*s)["y"].get<int>() + (*s)["h"].get<int>(), atlas.sheet.h);
+            ASSERT_LE((*s)["x"].get<int>() + (*s)["width"].get<int>(), atlas.sheet.w);
+            ASSERT_LE((*s)["y"].get<int>() + (*s)["height"].get<int>(), atlas.sheet.h);
             pics.push_back(atlas.Cut(*s));
             // Even a thin emoji (a giraffe, a hockey stick) covers a tenth of its square; a blank does not.
             EXPECT_GT(pics.back().OpaqueShare(), 0.08) << "picture " << id << " is nearly empty";
@@ -109,8 +110,28 @@ TEST(GeneratedPictures, TileAndUiAtlasesHoldThePicturesTheScreensAskFor) {
         if (!s.contains("border")) continue;
         SCOPED_TRACE(s["name"].get<std::string>());
         const auto& b = s["border"];
-        EXPECT_LT(b["left"].get<int>() + b["right"].get<int>(), s["w"].get<int>());
-        EXPECT_LT(b["top"].get<int>() + b["bottom"].get<int>(), s["h"].get<int>());
+        EXPECT_LT(b["left"].get<int>() + b["right"].get<int>(), s["width"].get<int>());
+        EXPECT_LT(b["top"].get<int>() + b["bottom"].get<int>(), s["height"].get<int>());
+    }
+}
+
+TEST(GeneratedPictures, TheGamesResourceLoaderReadsEveryGeneratedAtlasWhole) {
+    engine::Resources resources(GeneratedAssets());
+    auto paths = LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json")["atlasArr"];
+    paths.push_back("atlas/tile");
+    paths.push_back("atlas/ui");
+    for (const auto& p : paths) {
+        const std::string path = p.get<std::string>();
+        SCOPED_TRACE(path);
+        const auto atlas = resources.LoadSpriteAtlas(path);
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(atlas->spriteCount(), static_cast<int>(LoadAtlas(path).meta["sprites"].size()));
+        for (const auto& sprite : atlas->GetSprites()) EXPECT_EQ(sprite->texture, atlas->GetSprites()[0]->texture);
+    }
+    for (const auto& bg : LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json")["backgrounds"]) {
+        const auto texture = resources.LoadTexture(bg.get<std::string>());
+        ASSERT_NE(texture, nullptr) << bg;
+        EXPECT_EQ(texture->width, 720);
     }
 }
 
