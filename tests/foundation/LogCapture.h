@@ -8,16 +8,20 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
-// Collects what the default logger prints while it is alive.
+#include "engine/core/Log.h"
+
+// Collects what the default logger and the engine's log print while it is alive.
 class LogCapture {
 public:
     LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
         sink_->set_pattern("%l %v");
-        spdlog::default_logger()->sinks().push_back(sink_);
+        for (spdlog::logger* logger : Loggers()) logger->sinks().push_back(sink_);
     }
     ~LogCapture() {
-        auto& sinks = spdlog::default_logger()->sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+        for (spdlog::logger* logger : Loggers()) {
+            auto& sinks = logger->sinks();
+            sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+        }
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -38,5 +42,12 @@ public:
     }
 
 private:
+    static std::vector<spdlog::logger*> Loggers() {
+        spdlog::logger* engineLog = &engine::Log::Logger();
+        spdlog::logger* fallback = spdlog::default_logger_raw();
+        if (engineLog == fallback) return {engineLog};
+        return {fallback, engineLog};
+    }
+
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
 };

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+
 namespace engine {
 namespace {
 
@@ -40,7 +43,26 @@ bool Input::GetKeyUp(Key k) { return S().keyUp[Index(k)]; }
 Vector3 Input::Acceleration() { return S().acceleration; }
 const std::vector<InputEvent>& Input::FrameEvents() { return S().frame; }
 
-void Input::Push(InputEvent event) { S().pending.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    InstallFrameHook();
+    S().pending.push_back(std::move(event));
+}
+
+void Input::InstallFrameHook() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    FrameLoop::AddHook(FramePhase::Input, [] {
+        BeginFrame();
+        onFrame().Emit();
+    });
+    Engine::onReset().Connect([] { Reset(); });
+}
+
+Signal<>& Input::onFrame() {
+    static Signal<>& s = *new Signal<>;
+    return s;
+}
 
 void Input::BeginFrame() {
     State& s = S();

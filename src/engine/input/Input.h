@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/input/InputEvent.h"
 
 namespace engine {
 
 // Pointer, keys, text and accelerometer as the game reads them during a frame. Backends (the SDL
-// window) and tests feed events with Push(); BeginFrame(), called by the frame loop before any
-// update, turns what arrived since the last frame into this frame's state. Everything here is
-// main-thread only.
+// window) and tests feed events with Push(); BeginFrame(), run by the frame loop's input phase
+// before any update, turns what arrived since the last frame into this frame's state and then
+// tells onFrame() (the UI's pointer handling listens there). Engine::Reset() forgets everything.
+// Everything here is main-thread only.
 class Input {
 public:
     // --- read by the game ---
@@ -32,6 +34,10 @@ public:
     static void BeginFrame();
     // Forgets all state and pending events.
     static void Reset();
+    // Makes the frame loop call BeginFrame() at the start of every frame; Push() does it too.
+    static void InstallFrameHook();
+    // After BeginFrame(), each frame.
+    static Signal<>& onFrame();
 
     // Shorthands over Push for backends and tests.
     static void MovePointer(Vector2 position);

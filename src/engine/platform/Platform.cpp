@@ -1,7 +1,6 @@
 #include "engine/platform/Platform.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/UrlPolicy.h"
 
@@ -17,14 +16,16 @@ std::unique_ptr<Platform>& Installed() {
 
 bool Platform::OpenURL(std::string_view url) {
     if (!UrlPolicy::IsOpenable(url)) {
-        spdlog::error("Refused to open the link \"{}\": only http and https links are opened",
-                      url.substr(0, 200));
+        Log::Error("Refused to open the link \"{}\": only http and https links are opened",
+                   url.substr(0, 200));
         return false;
     }
     return LaunchUrl(std::string(url));
 }
 
-Platform& Platform::Current() { return *Installed(); }
+Platform& Platform::Current() {
+    return *Installed();
+}
 
 std::unique_ptr<Platform> Platform::Install(std::unique_ptr<Platform> platform) {
     if (!platform) platform = std::make_unique<HeadlessPlatform>();

@@ -1,11 +1,12 @@
 #include "engine/platform/UrlLauncher.h"
 
 #include <spawn.h>
-#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 
 #include <cstring>
 #include <thread>
+
+#include "engine/core/Log.h"
 
 extern char** environ;
 
@@ -18,7 +19,7 @@ bool UrlLauncher::Launch(const std::string& url) const {
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        spdlog::error("Could not start {} to open a link: {}", opener_, std::strerror(rc));
+        Log::Error("Could not start {} to open a link: {}", opener_, std::strerror(rc));
         return false;
     }
     // Reaped off the main thread: an opener may take its time to hand over to the browser.

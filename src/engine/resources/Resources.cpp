@@ -1,13 +1,12 @@
 #include "engine/resources/Resources.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/store/Json.h"
 
@@ -49,7 +48,8 @@ struct AtlasDescription {
 };
 
 const char* KindName(int kind) {
-    static constexpr const char* kNames[] = {"text", "texture", "sprite", "sprite atlas", "font", "audio clip"};
+    static constexpr const char* kNames[] = {"text",         "texture", "sprite",
+                                             "sprite atlas", "font",    "audio clip"};
     return kNames[kind];
 }
 
@@ -71,8 +71,10 @@ bool IsImage(const fs::path& file) {
 // "2" before "10"; names that are not numbers after all numbers, alphabetically.
 bool NaturalLess(const std::string& a, const std::string& b) {
     long long na = 0, nb = 0;
-    const bool numA = std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size() && !a.empty();
-    const bool numB = std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size() && !b.empty();
+    const bool numA =
+        std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size() && !a.empty();
+    const bool numB =
+        std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size() && !b.empty();
     if (numA && numB) return na < nb;
     if (numA != numB) return numA;
     return a < b;
@@ -86,12 +88,14 @@ Resources::Resources(std::filesystem::path assetsFolder, Decoders decoders)
 void Resources::WarnOnce(Kind kind, std::string_view path, std::string_view why) {
     const std::string key = std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
     if (!warned_.insert(key).second) return;
-    spdlog::warn("Resource \"{}\" ({}) {}", path, KindName(static_cast<int>(kind)), why);
+    Log::Warning("Resource \"{}\" ({}) {}", path, KindName(static_cast<int>(kind)), why);
 }
 
 void Resources::WarnNotFound(Kind kind, std::string_view path) {
-    if (!IsSafe(path)) WarnOnce(kind, path, "refused: resource paths are relative and stay inside the assets folder");
-    else WarnOnce(kind, path, "not found in " + folder_.string());
+    if (!IsSafe(path))
+        WarnOnce(kind, path, "refused: resource paths are relative and stay inside the assets folder");
+    else
+        WarnOnce(kind, path, "not found in " + folder_.string());
 }
 
 std::optional<fs::path> Resources::Find(std::string_view path, const std::vector<std::string>& extensions,
@@ -196,8 +200,9 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
         const Rect rect{entry.x, entry.y, entry.width, entry.height};
         if (entry.name.empty() || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
             rect.xMax() > bounds.xMax() || rect.yMax() > bounds.yMax()) {
-            spdlog::warn("Sprite atlas \"{}\": sprite \"{}\" lies outside its texture or has no size; skipped", path,
-                         entry.name);
+            Log::Warning(
+                "Sprite atlas \"{}\": sprite \"{}\" lies outside its texture or has no size; skipped", path,
+                entry.name);
             continue;
         }
         auto sprite = std::make_shared<Sprite>();
@@ -217,8 +222,9 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromFolder(const fs::path& di
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         if (entry.is_regular_file(ec) && IsImage(entry.path())) images.push_back(entry.path());
     }
-    std::sort(images.begin(), images.end(),
-              [](const fs::path& a, const fs::path& b) { return NaturalLess(a.stem().string(), b.stem().string()); });
+    std::sort(images.begin(), images.end(), [](const fs::path& a, const fs::path& b) {
+        return NaturalLess(a.stem().string(), b.stem().string());
+    });
     auto atlas = std::make_shared<SpriteAtlas>(fs::path(path).filename().string());
     for (const auto& image : images) {
         const std::string relative = (fs::path(path) / image.filename()).generic_string();

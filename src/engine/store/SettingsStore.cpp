@@ -1,13 +1,13 @@
 #include "engine/store/SettingsStore.h"
 
 #include <sqlite3.h>
-#include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <ctime>
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 
 namespace engine {
@@ -47,8 +47,8 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
-        spdlog::error("Settings store folder {} cannot be created ({}); settings last only for this run",
-                      file_.parent_path().string(), ec.message());
+        Log::Error("Settings store folder {} cannot be created ({}); settings last only for this run",
+                   file_.parent_path().string(), ec.message());
         OpenInMemory();
         return;
     }
@@ -57,26 +57,29 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 
     const auto movedTo = MoveAside();
     if (!movedTo) {
-        spdlog::error("Settings store {} cannot be used ({}) nor moved aside; settings last only for this run",
-                      file_.string(), *failure);
+        Log::Error("Settings store {} cannot be used ({}) nor moved aside; settings last only for this run",
+                   file_.string(), *failure);
         OpenInMemory();
         return;
     }
-    spdlog::error("Settings store {} was damaged ({}); moved it to {} and started a fresh store",
-                  file_.string(), *failure, movedTo->string());
+    Log::Error("Settings store {} was damaged ({}); moved it to {} and started a fresh store", file_.string(),
+               *failure, movedTo->string());
     if (auto again = Open(file_)) {
-        spdlog::error("A fresh settings store {} cannot be created ({}); settings last only for this run",
-                      file_.string(), *again);
+        Log::Error("A fresh settings store {} cannot be created ({}); settings last only for this run",
+                   file_.string(), *again);
         OpenInMemory();
     }
 }
 
-SettingsStore::~SettingsStore() { Close(); }
+SettingsStore::~SettingsStore() {
+    Close();
+}
 
 std::optional<std::string> SettingsStore::Open(const std::filesystem::path& where) {
     Close();
     const std::string name = where.string();
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         Close();
         return message;
@@ -96,19 +99,22 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     if (!integrity) return fail(sqlite3_errmsg(db_));
     if (*integrity != "ok") return fail("integrity check: " + integrity->substr(0, 200));
     // A database of some other shape is refused before anything is written to it.
-    const auto hasTable = QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    const auto hasTable =
+        QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
     if (hasTable && !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
         return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
     }
     if (!inMemory) {
         const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
         if (!mode) return fail(sqlite3_errmsg(db_));
-        if (*mode != "wal") spdlog::warn("Settings store {} runs in journal mode {} instead of wal", name, *mode);
+        if (*mode != "wal")
+            Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
         if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
     }
-    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
+    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(sqlite3_errmsg(db_));
 
     auto statements = std::make_unique<Statements>();
     statements->get = SqliteStatement(db_, "SELECT value FROM settings WHERE key = ?1");
@@ -127,7 +133,7 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
 }
 
 void SettingsStore::OpenInMemory() {
-    if (auto failure = Open(":memory:")) spdlog::error("In-memory settings store failed: {}", *failure);
+    if (auto failure = Open(":memory:")) Log::Error("In-memory settings store failed: {}", *failure);
 }
 
 void SettingsStore::Close() {
@@ -158,7 +164,8 @@ std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) c
     auto& get = statements_->get.Reset().Bind(1, key);
     const int rc = get.Step();
     if (rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE) spdlog::error("Settings store read of \"{}\" failed: {}", key, sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE)
+            Log::Error("Settings store read of \"{}\" failed: {}", key, sqlite3_errmsg(db_));
         get.Reset();
         return std::nullopt;
     }
@@ -172,12 +179,15 @@ std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) c
     return cell;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return Lookup(key).has_value(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return Lookup(key).has_value();
+}
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     const auto cell = Lookup(key);
     if (!cell || cell->type != SQLITE_INTEGER) return defaultValue;
-    return cell->integer >= INT32_MIN && cell->integer <= INT32_MAX ? static_cast<int>(cell->integer) : defaultValue;
+    return cell->integer >= INT32_MIN && cell->integer <= INT32_MAX ? static_cast<int>(cell->integer)
+                                                                    : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -194,7 +204,7 @@ bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, cons
     const int rc = statement.Step();
     statement.Reset();  // releases the statement's read of the table
     if (rc == SQLITE_DONE) return true;
-    spdlog::error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
+    Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
     return false;
 }
 
@@ -235,7 +245,7 @@ SettingsStore& SettingsStore::Shared() {
     std::lock_guard lock(gSharedMutex);
     if (!gShared) {
         gShared = std::make_unique<SettingsStore>(DataFolder::Path() / kFileName);
-        spdlog::info("Settings store: {}", gShared->FilePath().string());
+        Log::Info("Settings store: {}", gShared->FilePath().string());
     }
     return *gShared;
 }

@@ -22,30 +22,16 @@ struct Token {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }
 
-std::optional<int> Hex(std::string_view two) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(two.data(), two.data() + two.size(), value, 16);
-    if (ec != std::errc() || end != two.data() + two.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<Color> ParseColor(std::string_view value) {
-    if (value.size() != 7 && value.size() != 9) return std::nullopt;
-    if (value[0] != '#') return std::nullopt;
-    int bytes[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i * 2 + 1 < value.size(); ++i) {
-        const auto part = value.substr(1 + i * 2, 2);
-        if (!std::isxdigit(static_cast<unsigned char>(part[0])) || !std::isxdigit(static_cast<unsigned char>(part[1]))) {
-            return std::nullopt;
-        }
-        bytes[i] = *Hex(part);
-    }
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    // The '#' is required here, unlike in Color::FromHex.
+    if (value.empty() || value[0] != '#') return std::nullopt;
+    return Color::FromHex(value);
 }
 
 std::optional<int> ParseSize(std::string_view value) {
@@ -142,10 +128,18 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
         TextRun run;
         for (const Token* s : styles) {
             switch (s->kind) {
-                case TagKind::Bold: run.bold = true; break;
-                case TagKind::Italic: run.italic = true; break;
-                case TagKind::Size: run.size = s->size; break;
-                case TagKind::Color: run.color = s->color; break;
+                case TagKind::Bold:
+                    run.bold = true;
+                    break;
+                case TagKind::Italic:
+                    run.italic = true;
+                    break;
+                case TagKind::Size:
+                    run.size = s->size;
+                    break;
+                case TagKind::Color:
+                    run.color = s->color;
+                    break;
             }
         }
         return run;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/media/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 
@@ -14,8 +14,8 @@ struct TextRun {
     std::string text;
     bool bold = false;
     bool italic = false;
-    int size = 0;                  // 0: the label's own font size
-    std::optional<Color> color;    // none: the label's own colour
+    int size = 0;                // 0: the label's own font size
+    std::optional<Color> color;  // none: the label's own colour
     bool operator==(const TextRun&) const = default;
 };
 

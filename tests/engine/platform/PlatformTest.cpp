@@ -4,7 +4,7 @@
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/UrlPolicy.h"
-#include "engine/store/LogCapture.h"
+#include "engine/store/LogCounter.h"
 
 namespace engine {
 namespace {
@@ -22,35 +22,28 @@ TEST_P(UrlPolicyTest, OnlyHttpAndHttpsLinksWithAHost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UrlPolicyTest,
-    ::testing::Values(UrlCase{"https://example.com/privacy.html", true},
-                      UrlCase{"http://example.com", true},
+    ::testing::Values(UrlCase{"https://example.com/privacy.html", true}, UrlCase{"http://example.com", true},
                       UrlCase{"HTTPS://Example.com/a?b=c#d", true},
                       UrlCase{"https://user@example.com:8443/x", true},
-                      UrlCase{"https://example.com/$(id)`id`;&|", true},
-                      UrlCase{"file:///etc/passwd", false},
-                      UrlCase{"javascript:alert(1)", false},
-                      UrlCase{"ftp://example.com", false},
+                      UrlCase{"https://example.com/$(id)`id`;&|", true}, UrlCase{"file:///etc/passwd", false},
+                      UrlCase{"javascript:alert(1)", false}, UrlCase{"ftp://example.com", false},
                       UrlCase{"intent://scan/#Intent;end", false},
-                      UrlCase{"mailto:someone@example.com", false},
-                      UrlCase{"example.com", false},
-                      UrlCase{"https:example.com", false},
-                      UrlCase{"https://", false},
-                      UrlCase{"https:///path", false},
-                      UrlCase{"https://:80/", false},
-                      UrlCase{" https://example.com", false},
-                      UrlCase{"https://example.com/a b", false},
-                      UrlCase{"https://example.com/\nrm -rf", false},
-                      UrlCase{"-https://example.com", false},
+                      UrlCase{"mailto:someone@example.com", false}, UrlCase{"example.com", false},
+                      UrlCase{"https:example.com", false}, UrlCase{"https://", false},
+                      UrlCase{"https:///path", false}, UrlCase{"https://:80/", false},
+                      UrlCase{" https://example.com", false}, UrlCase{"https://example.com/a b", false},
+                      UrlCase{"https://example.com/\nrm -rf", false}, UrlCase{"-https://example.com", false},
                       UrlCase{"", false}));
 
 TEST(Platform, OpenUrlHandsOnAllowedLinksAndRefusesTheRest) {
     HeadlessPlatform platform;
-    LogCapture log;
+    LogCounter log;
     EXPECT_TRUE(platform.OpenURL("https://example.com/rules"));
     EXPECT_FALSE(platform.OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(platform.OpenURL("javascript:alert(1)"));
     EXPECT_TRUE(platform.OpenURL("http://example.com/agreement"));
-    EXPECT_EQ(platform.OpenedUrls(), (std::vector<std::string>{"https://example.com/rules", "http://example.com/agreement"}));
+    EXPECT_EQ(platform.OpenedUrls(),
+              (std::vector<std::string>{"https://example.com/rules", "http://example.com/agreement"}));
     EXPECT_EQ(log.Errors("Refused to open"), 2);
 }
 

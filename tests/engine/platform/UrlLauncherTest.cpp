@@ -1,5 +1,3 @@
-#include "engine/platform/UrlLauncher.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +6,8 @@
 #include <iterator>
 #include <thread>
 
-#include "engine/store/LogCapture.h"
+#include "engine/platform/UrlLauncher.h"
+#include "engine/store/LogCounter.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
@@ -32,19 +31,20 @@ TEST(UrlLauncher, PassesTheLinkAsOneArgumentWithoutAShell) {
     const auto marker = folder / "marker";
     {
         std::ofstream script(opener);
-        script << "#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$1\"; echo end; } > '" << record.string() << "'\n";
+        script << "#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$1\"; echo end; } > '" << record.string()
+               << "'\n";
     }
     chmod(opener.c_str(), 0755);
     // Shell syntax inside the link: run through a shell, it would create the marker file.
-    const std::string url = "https://example.com/a;touch${IFS}" + marker.string() + "&$(touch${IFS}" +
-                            marker.string() + ")";
+    const std::string url =
+        "https://example.com/a;touch${IFS}" + marker.string() + "&$(touch${IFS}" + marker.string() + ")";
     ASSERT_TRUE(UrlLauncher(opener.string()).Launch(url));
     EXPECT_EQ(WaitForFile(record), "1\n" + url + "\nend\n");
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(UrlLauncher, AMissingOpenerIsReported) {
-    LogCapture log;
+    LogCounter log;
     EXPECT_FALSE(UrlLauncher("/nonexistent/opener-program").Launch("https://example.com"));
     EXPECT_EQ(log.Errors("Could not start"), 1);
 }

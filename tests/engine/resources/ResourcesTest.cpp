@@ -1,10 +1,9 @@
-#include "engine/resources/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/resources/AssetWriter.h"
 #include "engine/resources/AssetsFolder.h"
-#include "engine/store/LogCapture.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/LogCounter.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
@@ -55,7 +54,7 @@ TEST_F(ResourcesTest, SpriteHasTheImageSize) {
 }
 
 TEST_F(ResourcesTest, AtlasFromADescription) {
-    LogCapture log;
+    LogCounter log;
     const auto atlas = resources.LoadSpriteAtlas("atlas/pic/img1");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->name(), "img1");
@@ -95,7 +94,7 @@ TEST_F(ResourcesTest, AudioClipsAndFonts) {
 }
 
 TEST_F(ResourcesTest, AMissingResourceGivesNothingAndOneWarningPerPath) {
-    LogCapture log;
+    LogCounter log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(resources.LoadText("config/missing").has_value());
         EXPECT_EQ(resources.LoadSprite("bg/missing"), nullptr);
@@ -110,7 +109,7 @@ TEST_F(ResourcesTest, AMissingResourceGivesNothingAndOneWarningPerPath) {
 
 TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     Write(folder.Path().parent_path() / (folder.Path().filename().string() + "-secret.txt"), "secret");
-    LogCapture log;
+    LogCounter log;
     const std::string escape = "../" + folder.Path().filename().string() + "-secret";
     EXPECT_FALSE(resources.LoadText(escape).has_value());
     EXPECT_FALSE(resources.LoadText("config/../../etc/passwd").has_value());
@@ -118,12 +117,13 @@ TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     EXPECT_FALSE(resources.LoadText("").has_value());
     EXPECT_EQ(resources.LoadSpriteAtlas("../atlas"), nullptr);
     EXPECT_EQ(log.Warnings("refused"), 5);
-    std::filesystem::remove(folder.Path().parent_path() / (folder.Path().filename().string() + "-secret.txt"));
+    std::filesystem::remove(folder.Path().parent_path() /
+                            (folder.Path().filename().string() + "-secret.txt"));
 }
 
 TEST_F(ResourcesTest, FilesThatDoNotDecodeAreReportedOnce) {
     Write(folder / "bg/broken.png", "not a png");
-    LogCapture log;
+    LogCounter log;
     EXPECT_EQ(resources.LoadSprite("bg/broken"), nullptr);
     EXPECT_EQ(resources.LoadSprite("bg/broken"), nullptr);
     EXPECT_EQ(log.Warnings("cannot be decoded"), 1);

@@ -1,12 +1,11 @@
-#include "engine/store/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/store/LogCapture.h"
+#include "engine/store/Json.h"
+#include "engine/store/LogCounter.h"
 
 namespace engine {
 namespace {
@@ -79,13 +78,14 @@ TEST(Json, RoundTripKeepsEveryMember) {
 TEST(Json, MembersAreWrittenInDeclarationOrder) {
     Record r;
     r.money = 0.1f;
-    EXPECT_EQ(Json::ToJson(r),
-              "{\"level\":0,\"firstPlayFlag\":false,\"money\":0.1,\"stamp\":0,\"name\":\"player\",\"kind\":0,"
-              "\"firstEnterLevels\":[],\"current\":{\"CurMoney\":0,\"Status\":-1},\"datas\":[],\"ratio\":0.5}");
+    EXPECT_EQ(
+        Json::ToJson(r),
+        "{\"level\":0,\"firstPlayFlag\":false,\"money\":0.1,\"stamp\":0,\"name\":\"player\",\"kind\":0,"
+        "\"firstEnterLevels\":[],\"current\":{\"CurMoney\":0,\"Status\":-1},\"datas\":[],\"ratio\":0.5}");
 }
 
 TEST(Json, MissingMembersKeepTheirInitialValues) {
-    LogCapture log;
+    LogCounter log;
     const auto r = Json::FromJson<Record>(R"({"level":7,"current":{"CurMoney":4}})");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->level, 7);
@@ -97,7 +97,7 @@ TEST(Json, MissingMembersKeepTheirInitialValues) {
 }
 
 TEST(Json, ExtraMembersAreIgnored) {
-    LogCapture log;
+    LogCounter log;
     const auto r = Json::FromJson<Record>(R"({"unknown":[1,{"x":2}],"level":3,"current":{"more":true}})");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->level, 3);
@@ -121,7 +121,7 @@ class JsonWrongType : public ::testing::TestWithParam<WrongCase> {};
 TEST_P(JsonWrongType, KeepsTheInitialValueAndWarns) {
     Record r = Filled();
     const Record before = r;
-    LogCapture log;
+    LogCounter log;
     ASSERT_TRUE(Json::FromJsonOverwrite(GetParam().text, r, "test"));
     EXPECT_EQ(r, before);
     EXPECT_EQ(log.Warnings(GetParam().member), 1);
@@ -129,25 +129,22 @@ TEST_P(JsonWrongType, KeepsTheInitialValueAndWarns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonWrongType,
-    ::testing::Values(WrongCase{R"({"level":"5"})", "test.level"},
-                      WrongCase{R"({"level":2.5})", "test.level"},
-                      WrongCase{R"({"level":true})", "test.level"},
-                      WrongCase{R"({"level":4294967296})", "test.level"},
-                      WrongCase{R"({"level":null})", "test.level"},
-                      WrongCase{R"({"firstPlayFlag":1})", "test.firstPlayFlag"},
-                      WrongCase{R"({"money":"1.5"})", "test.money"},
-                      WrongCase{R"({"money":1e300})", "test.money"},
-                      WrongCase{R"({"name":5})", "test.name"},
-                      WrongCase{R"({"kind":"Cash"})", "test.kind"},
-                      WrongCase{R"({"firstEnterLevels":{}})", "test.firstEnterLevels"},
-                      WrongCase{R"({"firstEnterLevels":[1,"2",3]})", "test.firstEnterLevels"},
-                      WrongCase{R"({"current":[30,1]})", "test.current"},
-                      WrongCase{R"({"current":{"Status":"x"}})", "test.current.Status"},
-                      WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}));
+    ::testing::Values(
+        WrongCase{R"({"level":"5"})", "test.level"}, WrongCase{R"({"level":2.5})", "test.level"},
+        WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":4294967296})", "test.level"},
+        WrongCase{R"({"level":null})", "test.level"},
+        WrongCase{R"({"firstPlayFlag":1})", "test.firstPlayFlag"},
+        WrongCase{R"({"money":"1.5"})", "test.money"}, WrongCase{R"({"money":1e300})", "test.money"},
+        WrongCase{R"({"name":5})", "test.name"}, WrongCase{R"({"kind":"Cash"})", "test.kind"},
+        WrongCase{R"({"firstEnterLevels":{}})", "test.firstEnterLevels"},
+        WrongCase{R"({"firstEnterLevels":[1,"2",3]})", "test.firstEnterLevels"},
+        WrongCase{R"({"current":[30,1]})", "test.current"},
+        WrongCase{R"({"current":{"Status":"x"}})", "test.current.Status"},
+        WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}));
 
 TEST(Json, OneWrongMemberDoesNotStopTheOthers) {
     Record r;
-    LogCapture log;
+    LogCounter log;
     ASSERT_TRUE(Json::FromJsonOverwrite(R"({"level":"x","gold":1,"name":"n","ratio":2})", r));
     EXPECT_EQ(r.level, 0);
     EXPECT_EQ(r.name, "n");
@@ -160,7 +157,7 @@ class JsonUnusableText : public ::testing::TestWithParam<const char*> {};
 TEST_P(JsonUnusableText, LeavesTheRecordUntouchedAndLogsAnError) {
     Record r = Filled();
     const Record before = r;
-    LogCapture log;
+    LogCounter log;
     EXPECT_FALSE(Json::FromJsonOverwrite(GetParam(), r, "recpacket_data"));
     EXPECT_EQ(r, before);
     EXPECT_EQ(log.Errors("recpacket_data"), 1);

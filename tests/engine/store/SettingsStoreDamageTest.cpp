@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/LogCapture.h"
+#include "engine/store/LogCounter.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
 
@@ -36,7 +36,8 @@ std::string RandomBytes(size_t n, unsigned seed) {
 // A healthy store with enough rows to span many pages, closed (and so checkpointed).
 void FillStore(const fs::path& file) {
     SettingsStore store(file);
-    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(500, char('a' + i % 26)));
+    for (int i = 0; i < 300; ++i)
+        store.SetString("key" + std::to_string(i), std::string(500, char('a' + i % 26)));
 }
 
 std::vector<fs::path> MovedAside(const fs::path& folder) {
@@ -64,7 +65,7 @@ TEST_P(SettingsStoreDamageTest, IsMovedAsideAndAFreshStoreWorks) {
     GetParam().apply(file);
     const std::string damagedBytes = ReadAll(file);
     {
-        LogCapture log;
+        LogCounter log;
         SettingsStore store(file);
         EXPECT_EQ(log.Errors("damaged"), 1);
         EXPECT_TRUE(store.IsPersistent());
@@ -75,7 +76,7 @@ TEST_P(SettingsStoreDamageTest, IsMovedAsideAndAFreshStoreWorks) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(ReadAll(aside[0]) == damagedBytes) << "the damaged file is kept as it was";
 
-    LogCapture log;
+    LogCounter log;
     SettingsStore reopened(file);
     EXPECT_EQ(log.Errors(), 0);
     EXPECT_EQ(reopened.GetString("after"), "works");
@@ -84,34 +85,34 @@ TEST_P(SettingsStoreDamageTest, IsMovedAsideAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, SettingsStoreDamageTest,
-    ::testing::Values(
-        Damage{"GarbageBytes", [](const fs::path& f) { WriteAll(f, RandomBytes(8192, 1)); }},
-        Damage{"ShortText", [](const fs::path& f) { WriteAll(f, "this is not a database"); }},
-        Damage{"TruncatedToHalf",
-               [](const fs::path& f) {
-                   FillStore(f);
-                   fs::resize_file(f, fs::file_size(f) / 2);
-               }},
-        Damage{"TruncatedInsideTheHeader",
-               [](const fs::path& f) {
-                   FillStore(f);
-                   fs::resize_file(f, 60);
-               }},
-        Damage{"PagesOverwritten",
-               [](const fs::path& f) {
-                   FillStore(f);
-                   std::string bytes = ReadAll(f);
-                   const std::string noise = RandomBytes(bytes.size() / 2, 2);
-                   bytes.replace(bytes.size() / 4, noise.size(), noise);
-                   WriteAll(f, bytes);
-               }},
-        Damage{"ForeignLayout",
-               [](const fs::path& f) {
-                   sqlite3* db = nullptr;
-                   sqlite3_open(f.string().c_str(), &db);
-                   sqlite3_exec(db, "CREATE TABLE settings (name, number)", nullptr, nullptr, nullptr);
-                   sqlite3_close(db);
-               }}),
+    ::testing::Values(Damage{"GarbageBytes", [](const fs::path& f) { WriteAll(f, RandomBytes(8192, 1)); }},
+                      Damage{"ShortText", [](const fs::path& f) { WriteAll(f, "this is not a database"); }},
+                      Damage{"TruncatedToHalf",
+                             [](const fs::path& f) {
+                                 FillStore(f);
+                                 fs::resize_file(f, fs::file_size(f) / 2);
+                             }},
+                      Damage{"TruncatedInsideTheHeader",
+                             [](const fs::path& f) {
+                                 FillStore(f);
+                                 fs::resize_file(f, 60);
+                             }},
+                      Damage{"PagesOverwritten",
+                             [](const fs::path& f) {
+                                 FillStore(f);
+                                 std::string bytes = ReadAll(f);
+                                 const std::string noise = RandomBytes(bytes.size() / 2, 2);
+                                 bytes.replace(bytes.size() / 4, noise.size(), noise);
+                                 WriteAll(f, bytes);
+                             }},
+                      Damage{"ForeignLayout",
+                             [](const fs::path& f) {
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open(f.string().c_str(), &db);
+                                 sqlite3_exec(db, "CREATE TABLE settings (name, number)", nullptr, nullptr,
+                                              nullptr);
+                                 sqlite3_close(db);
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStoreDamage, TheWriteAheadLogOfADamagedFileGoesAsideWithIt) {
@@ -119,7 +120,7 @@ TEST(SettingsStoreDamage, TheWriteAheadLogOfADamagedFileGoesAsideWithIt) {
     const fs::path file = folder / "settings.db";
     WriteAll(file, RandomBytes(4096, 3));
     WriteAll(folder / "settings.db-wal", RandomBytes(4096, 4));
-    LogCapture log;
+    LogCounter log;
     SettingsStore store(file);
     EXPECT_EQ(log.Errors("damaged"), 1);
     ASSERT_EQ(MovedAside(folder.Path()).size(), 1u);
@@ -132,7 +133,7 @@ TEST(SettingsStoreDamage, AHealthyStoreIsNeverMoved) {
     TempFolder folder;
     const fs::path file = folder / "settings.db";
     FillStore(file);
-    LogCapture log;
+    LogCounter log;
     SettingsStore store(file);
     EXPECT_EQ(log.Errors(), 0);
     EXPECT_EQ(store.GetString("key27"), std::string(500, 'b'));

@@ -1,12 +1,11 @@
-#include "engine/store/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
 #include <string>
 
-#include "engine/store/LogCapture.h"
+#include "engine/store/LogCounter.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {
@@ -125,7 +124,7 @@ TEST_F(SettingsStoreTest, TwoStoresOnOneFileSeeEachOthersWrites) {
 
 TEST_F(SettingsStoreTest, AnUncreatableFolderFallsBackToMemory) {
     std::ofstream(folder / "plain-file") << "not a folder";
-    LogCapture log;
+    LogCounter log;
     SettingsStore store(folder / "plain-file" / "settings.db");
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_EQ(log.Errors("cannot be created"), 1);

@@ -1,11 +1,12 @@
-#include "engine/ui/RichText.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
 
-TextRun Run(std::string text, bool bold, bool italic, int size = 0, std::optional<Color> color = std::nullopt) {
+TextRun Run(std::string text, bool bold, bool italic, int size = 0,
+            std::optional<Color> color = std::nullopt) {
     TextRun run;
     run.text = std::move(text);
     run.bold = bold;
@@ -14,11 +15,21 @@ TextRun Run(std::string text, bool bold, bool italic, int size = 0, std::optiona
     run.color = color;
     return run;
 }
-TextRun Plain(std::string text) { return Run(std::move(text), false, false); }
-TextRun Bold(std::string text) { return Run(std::move(text), true, false); }
-TextRun Italic(std::string text) { return Run(std::move(text), false, true); }
-TextRun Sized(std::string text, int size) { return Run(std::move(text), false, false, size); }
-TextRun Colored(std::string text, Color c) { return Run(std::move(text), false, false, 0, c); }
+TextRun Plain(std::string text) {
+    return Run(std::move(text), false, false);
+}
+TextRun Bold(std::string text) {
+    return Run(std::move(text), true, false);
+}
+TextRun Italic(std::string text) {
+    return Run(std::move(text), false, true);
+}
+TextRun Sized(std::string text, int size) {
+    return Run(std::move(text), false, false, size);
+}
+TextRun Colored(std::string text, Color c) {
+    return Run(std::move(text), false, false, 0, c);
+}
 
 struct RichCase {
     const char* name;
@@ -32,26 +43,26 @@ TEST_P(RichTextTest, Parses) {
     EXPECT_EQ(RichText::Parse(GetParam().markup), GetParam().runs) << GetParam().markup;
 }
 
-const Color kRed = Color::FromBytes(0xFF, 0, 0);
-const Color kHalfGreen = Color::FromBytes(0, 0xFF, 0, 0x80);
+const Color kRed(1, 0, 0, 1);
+const Color kHalfGreen(0, 1, 0, 128 / 255.0f);
 
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, RichTextTest,
-    ::testing::Values(
-        RichCase{"Empty", "", {}},
-        RichCase{"PlainOnly", "plain 文字", {Plain("plain 文字")}},
-        RichCase{"Bold", "a<b>bc</b>d", {Plain("a"), Bold("bc"), Plain("d")}},
-        RichCase{"Italic", "<i>x</i>", {Italic("x")}},
-        RichCase{"MoneyUnit", "12.50<size=99>元</size>", {Plain("12.50"), Sized("元", 99)}},
-        RichCase{"Rgb", "<color=#FF0000>red</color>", {Colored("red", kRed)}},
-        RichCase{"RgbaLowercase", "<color=#00ff0080>g</color>", {Colored("g", kHalfGreen)}},
-        RichCase{"UpperCaseNames", "<B>x</B>", {Bold("x")}},
-        RichCase{"Nested",
-                 "<b>a<i>b<size=20>c</size></i></b>",
-                 {Bold("a"), Run("b", true, true), Run("c", true, true, 20)}},
-        RichCase{"InnerSizeWins", "<size=10>a<size=30>b</size>c</size>", {Sized("a", 10), Sized("b", 30), Sized("c", 10)}},
-        RichCase{"SameStyleMerges", "<b>a</b><b>b</b>", {Bold("ab")}},
-        RichCase{"EmptyTagPair", "a<b></b>b", {Plain("ab")}}),
+    ::testing::Values(RichCase{"Empty", "", {}}, RichCase{"PlainOnly", "plain 文字", {Plain("plain 文字")}},
+                      RichCase{"Bold", "a<b>bc</b>d", {Plain("a"), Bold("bc"), Plain("d")}},
+                      RichCase{"Italic", "<i>x</i>", {Italic("x")}},
+                      RichCase{"MoneyUnit", "12.50<size=99>元</size>", {Plain("12.50"), Sized("元", 99)}},
+                      RichCase{"Rgb", "<color=#FF0000>red</color>", {Colored("red", kRed)}},
+                      RichCase{"RgbaLowercase", "<color=#00ff0080>g</color>", {Colored("g", kHalfGreen)}},
+                      RichCase{"UpperCaseNames", "<B>x</B>", {Bold("x")}},
+                      RichCase{"Nested",
+                               "<b>a<i>b<size=20>c</size></i></b>",
+                               {Bold("a"), Run("b", true, true), Run("c", true, true, 20)}},
+                      RichCase{"InnerSizeWins",
+                               "<size=10>a<size=30>b</size>c</size>",
+                               {Sized("a", 10), Sized("b", 30), Sized("c", 10)}},
+                      RichCase{"SameStyleMerges", "<b>a</b><b>b</b>", {Bold("ab")}},
+                      RichCase{"EmptyTagPair", "a<b></b>b", {Plain("ab")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"LoneBracket", "1 < 2 and 3 > 2", {Plain("1 < 2 and 3 > 2")}},
         RichCase{"NoClosingBracket", "<b", {Plain("<b")}},
         RichCase{"BracketInsideCandidate", "a<<b>c</b>", {Plain("a<"), Bold("c")}},
-        RichCase{"MismatchedNesting",
-                 "<b><i>x</b></i>",
-                 {Plain("<b>"), Italic("x</b>")}},
+        RichCase{"MismatchedNesting", "<b><i>x</b></i>", {Plain("<b>"), Italic("x</b>")}},
         RichCase{"ExtraClosing", "<b>x</b></b>", {Bold("x"), Plain("</b>")}},
         RichCase{"HalfOfAPair", "<b>a<b>b</b>", {Plain("<b>a"), Bold("b")}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,35 @@
+#pragma once
+// Group alpha and input switches for a subtree. Alpha multiplies down the tree; a group that is
+// not interactable makes every widget below it non-interactable; a group that does not block
+// raycasts lets pointer hits pass through everything below it. ignoreParentGroups starts afresh.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Transform;
+
+class CanvasGroup : public Copyable<CanvasGroup> {
+public:
+    float alpha() const { return alpha_; }
+    // Clamped to 0..1.
+    void SetAlpha(float alpha);
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool v) { interactable_ = v; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+
+    // What the enabled groups on `at` and above it say for an object there.
+    static float AlphaAt(const Transform& at);
+    static bool InteractableAt(const Transform& at);
+    static bool RaycastsAt(const Transform& at);
+
+private:
+    float alpha_ = 1.0f;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+
+Vector2 RectTransform::ParentSize() const {
+    const RectTransform* p = parentRect();
+    return p ? p->size() : Vector2{};
+}
+
+Vector2 RectTransform::ParentMin() const {
+    const RectTransform* p = parentRect();
+    if (!p) return {};
+    const Rect r = p->rect();
+    return {r.x, r.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Vector2 span = anchorMax_ - anchorMin_;
+    const Vector2 at = anchorMin_ + Vector2::Scale(span, pivot_);
+    return ParentMin() + Vector2::Scale(ParentSize(), at);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    if (LocalIsOurs()) return anchored_;
+    return localPosition().xy() - AnchorReference();
+}
+
+void RectTransform::Place() {
+    const Vector2 p = AnchorReference() + anchored_;
+    written_ = Vector3(p.x, p.y, localPosition().z);
+    SetLocalPosition(written_);
+}
+
+void RectTransform::Adopt() {
+    anchored_ = localPosition().xy() - AnchorReference();
+    written_ = localPosition();
+}
+
+void RectTransform::AdoptTree() {
+    if (!LocalIsOurs()) Adopt();
+    for (Transform* child : GetChildren())
+        if (auto* r = dynamic_cast<RectTransform*>(child)) r->AdoptTree();
+}
+
+void RectTransform::PlaceTree() {
+    Place();
+    for (Transform* child : GetChildren())
+        if (auto* r = dynamic_cast<RectTransform*>(child)) r->PlaceTree();
+}
+
+template <class Fn>
+void RectTransform::Reshape(Fn change) {
+    AdoptTree();
+    change();
+    PlaceTree();
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+    AdoptTree();
+    PlaceTree();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin_) return;
+    Reshape([&] { anchorMin_ = v; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax_) return;
+    Reshape([&] { anchorMax_ = v; });
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    Reshape([&] {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    });
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
+    Reshape([&] { pivot_ = v; });
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
+    Reshape([&] { sizeDelta_ = v; });
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    anchored_ = v;
+    Place();
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+// Moving one corner changes the size by the move and shifts the pivot by its share of it.
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 move = v - offsetMin();
+    if (move == Vector2{}) return;
+    Reshape([&] {
+        sizeDelta_ -= move;
+        anchored_ += Vector2::Scale(move, Vector2::one() - pivot_);
+    });
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 move = v - offsetMax();
+    if (move == Vector2{}) return;
+    Reshape([&] {
+        sizeDelta_ += move;
+        anchored_ += Vector2::Scale(move, pivot_);
+    });
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 d = sizeDelta_;
+    const Vector2 parent = ParentSize();
+    if (axis == Axis::Horizontal)
+        d.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    else
+        d.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(d);
+}
+
+Vector2 RectTransform::size() const { return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
+
+Rect RectTransform::rect() const {
+    const Vector2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMax()),
+            Vector3(r.xMax(), r.yMin())};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    const Matrix4x4 m = localToWorldMatrix();
+    for (Vector3& c : corners) c = m.MultiplyPoint(c);
+    return corners;
+}
+
+// Kept local values mean kept anchored values, placed under the new parent; a transform moved to
+// keep its world position keeps it.
+void RectTransform::OnTransformParentChanged() { ForceUpdateRectTransforms(); }
+
+void RectTransform::OnTransformChildrenChanged() {
+    for (Transform* child : GetChildren())
+        if (auto* r = dynamic_cast<RectTransform*>(child)) r->ForceUpdateRectTransforms();
+}
+
+}  // namespace engine

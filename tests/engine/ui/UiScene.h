@@ -1,0 +1,86 @@
+#pragma once
+// A fresh engine with a headless window and one scaled canvas, and a player's finger on it:
+// taps and drags go through Input and the frame loop like a window backend's events.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class UiScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        auto p = std::make_unique<HeadlessPlatform>();
+        platform = p.get();
+        Platform::Install(std::move(p));
+        canvasObject = GameObject::Create<RectTransform>("Canvas");
+        canvasObject->AddComponent<CanvasScaler>();
+        canvas = &canvasObject->AddComponent<Canvas>();
+        root = canvasObject->GetComponent<RectTransform>();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Platform::Install(nullptr);
+    }
+
+    // A child rectangle; with an image when `image` (a raycast target).
+    static RectTransform* Rect(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                               Vector2 position, Vector2 size, bool image = true) {
+        GameObject* go = GameObject::Create<RectTransform>(name, parent);
+        auto* r = go->GetComponent<RectTransform>();
+        r->SetAnchors(anchorMin, anchorMax);
+        r->SetSizeDelta(size);
+        r->SetAnchoredPosition(position);
+        if (image) go->AddComponent<Image>();
+        return r;
+    }
+    // Centred in its parent.
+    static RectTransform* Box(const char* name, Transform* parent, Vector2 position, Vector2 size,
+                              bool image = true) {
+        return Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size, image);
+    }
+
+    void Frames(int n = 1) { driver.RunFrames(n); }
+    void Tap(Vector2 at) {
+        Input::PressButton(at);
+        Frames();
+        Input::ReleaseButton(at);
+        Frames();
+    }
+    // Press, move in `steps` frames, release.
+    void Drag(Vector2 from, Vector2 to, int steps = 5) {
+        Input::PressButton(from);
+        Frames();
+        for (int i = 1; i <= steps; ++i) {
+            Input::MovePointer(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / steps));
+            Frames();
+        }
+        Input::ReleaseButton(to);
+        Frames();
+    }
+    // Screen position of a rectangle's centre.
+    static Vector2 Centre(const RectTransform& r) {
+        const auto c = r.GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+
+    HeadlessPlatform* platform = nullptr;
+    GameObject* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+    RectTransform* root = nullptr;
+    FixedStepDriver driver;
+};
+
+}  // namespace engine
