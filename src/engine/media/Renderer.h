@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/media/CanvasViewport.h"
-#include "engine/media/Color.h"
+#include "engine/core/Color.h"
 #include "engine/media/Rect.h"
 #include "engine/media/Texture.h"
 

@@ -48,15 +48,21 @@ bool NextCodePoint(const std::string& s, size_t& i, char32_t& cp) {
 
 std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(std::string_view richText, const TextStyle& style) const {
     const std::vector<TextRun> runs = RichText::Parse(richText);
-    TextLayout::Settings settings{style.font, style.fontSize, style.lineSpacing, style.wrap, style.maxWidth};
-    const TextLayout layout = TextLayout::Build(runs, settings, measurer_);
+    TextLayout::Settings settings;
+    settings.font = style.font;
+    settings.fontSize = style.fontSize;
+    return Rasterize(runs, TextLayout::Build(runs, settings, measurer_), style);
+}
+
+std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(const std::vector<TextRun>& runs, const TextLayout& layout,
+                                                      const TextStyle& style) const {
     // Slanted and emboldened letters lean past their advance.
-    const int slack = static_cast<int>(std::ceil(style.fontSize * 0.2f));
+    const int slack = Slack(style.fontSize);
     const int width = static_cast<int>(std::ceil(layout.width)) + slack;
     const int height = static_cast<int>(std::ceil(layout.height));
     if (layout.width <= 0 || height <= 0) return nullptr;
     auto picture = std::make_shared<Texture>();
-    picture->name = "text:" + std::string(richText.substr(0, 40));
+    picture->name = "label";
     picture->width = width;
     picture->height = height;
     picture->pixels.assign(static_cast<size_t>(width) * height * 4, 0);
@@ -66,6 +72,7 @@ std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(std::string_view richText,
         // One baseline for the line: below the tallest ascent among its pieces.
         int ascent = 0, descent = 0;
         for (const auto& piece : line.pieces) {
+            if (piece.run < 0 || static_cast<size_t>(piece.run) >= runs.size()) continue;
             const TextRun& run = runs[piece.run];
             TTF_Font* f = fonts_->Text(style.font, run.size > 0 ? run.size : style.fontSize, run.bold, run.italic);
             if (f) ascent = std::max(ascent, TTF_FontAscent(f)), descent = std::min(descent, TTF_FontDescent(f));
@@ -73,10 +80,11 @@ std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(std::string_view richText,
         const float room = line.height - (ascent - descent);
         const float baseline = top + std::max(0.0f, room / 2) + ascent;
         float left = 0;
-        if (style.align == TextStyle::Align::Center) left = (width - slack - line.width) / 2;
-        if (style.align == TextStyle::Align::Right) left = width - slack - line.width;
+        if (style.align == TextStyle::Align::Center) left = (layout.width - line.width) / 2;
+        if (style.align == TextStyle::Align::Right) left = layout.width - line.width;
 
         for (const auto& piece : line.pieces) {
+            if (piece.run < 0 || static_cast<size_t>(piece.run) >= runs.size()) continue;
             const TextRun& run = runs[piece.run];
             const int size = run.size > 0 ? run.size : style.fontSize;
             const Color color = run.color.value_or(style.color);

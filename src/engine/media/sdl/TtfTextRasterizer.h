@@ -14,7 +14,11 @@ class TtfTextRasterizer : public TextRasterizer {
 public:
     explicit TtfTextRasterizer(std::shared_ptr<TtfFonts> fonts) : fonts_(fonts), measurer_(std::move(fonts)) {}
 
-    std::shared_ptr<Texture> Rasterize(std::string_view richText, const TextStyle& style) const override;
+    std::shared_ptr<Texture> Rasterize(const std::vector<TextRun>& runs, const TextLayout& layout,
+                                       const TextStyle& style) const override;
+    // Lays the text out with the real glyph metrics first: for tools and tests.
+    std::shared_ptr<Texture> Rasterize(std::string_view richText, const TextStyle& style) const;
+    const TtfTextMeasurer& measurer() const { return measurer_; }
 
 private:
     std::shared_ptr<TtfFonts> fonts_;
