@@ -273,6 +273,8 @@ Texture SdlRenderer::ReadPixels() {
         Log::Error("Cannot read the frame's pixels: {}", SDL_GetError());
         out.pixels.clear();
     }
+    // The frame is opaque; what blending left in the output's alpha channel means nothing.
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
     ApplyClip();
     return out;
 }
