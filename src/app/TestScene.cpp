@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioOutput.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -133,6 +134,19 @@ void TestScene::Build(Scene&) {
             RectTransform* t = Tile(board, {55.0f + col * 106, 65.0f + row * 118}, FromAtlas(skin, std::to_string(id)),
                                     row == 2 && col == 2);
             if (row == 4 && col == 3) director.bobbing_ = t;
+            if (row == 2 && col == 2) {
+                // Sparkles around the selected tile.
+                auto& sparkle = Inside("sparkle", t, {0, 0}, {10, 10})->gameObject().AddComponent<ParticleSystem>();
+                sparkle.sprite = FromAtlas("atlas/ui", "particle_star");
+                sparkle.loop = true;
+                sparkle.rate = 14;
+                sparkle.burst = 8;
+                sparkle.speedMin = 40, sparkle.speedMax = 110;
+                sparkle.gravity = {0, -60};
+                sparkle.startSize = 26, sparkle.endSize = 10;
+                sparkle.startColor = {1, 0.95f, 0.6f, 1};
+                sparkle.endColor = {1, 0.8f, 0.3f, 0};
+            }
         }
     }
 

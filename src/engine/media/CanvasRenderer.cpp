@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
@@ -60,42 +61,47 @@ std::vector<TextRun> LabelRuns(const Text& text) {
     return runs;
 }
 
-// Quads drawn as images (the fast path of every backend) when a mesh is made of them; the rest as
-// triangles. A quad is two triangles (a b c, a c d) over an upright rectangle and its uv box.
+// A quad (corners q, two triangles a b c, a c d) over an upright uv box, drawn as an image: the
+// fast path of every backend. False when the corners do not make one.
+bool DrawQuad(Renderer& renderer, const std::shared_ptr<const Texture>& texture, const std::vector<UIVertex>& v,
+              const std::uint32_t (&q)[4], const Matrix4x4& m, Color color) {
+    if (!std::all_of(q, q + 4, [&](std::uint32_t k) { return k < v.size(); })) return false;
+    float u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
+    for (std::uint32_t k : q) {
+        u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
+        v0 = std::min(v0, v[k].uv.y), v1 = std::max(v1, v[k].uv.y);
+    }
+    if (!(u1 > u0 && v1 > v0)) return false;
+    // The corners of the source box, in the order a quad takes them.
+    const Vector2 want[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    Quad dest;
+    for (int c = 0; c < 4; ++c) {
+        const auto* k = std::find_if(q, q + 4, [&](std::uint32_t k) {
+            return std::abs(v[k].uv.x - want[c].x) < 1e-6f && std::abs(v[k].uv.y - want[c].y) < 1e-6f;
+        });
+        if (k == q + 4) return false;
+        dest.corners[c] = ToWorld(m, v[*k].position);
+    }
+    const float tw = texture ? static_cast<float>(texture->width) : 1.0f;
+    const float th = texture ? static_cast<float>(texture->height) : 1.0f;
+    renderer.DrawImage(texture, {u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th}, dest, color);
+    return true;
+}
+
+// Quads as images where the mesh is made of them; the rest as triangles.
 void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture, const UIMesh& mesh,
               const Matrix4x4& m, Color color) {
     const auto& v = mesh.vertices;
     const auto& ix = mesh.indices;
     std::vector<Vertex> loose;
     std::vector<int> looseIndex;
-    const float tw = texture ? static_cast<float>(texture->width) : 1.0f;
-    const float th = texture ? static_cast<float>(texture->height) : 1.0f;
     size_t i = 0;
     while (i + 2 < ix.size()) {
         if (i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2]) {
             const std::uint32_t q[4] = {ix[i], ix[i + 1], ix[i + 2], ix[i + 5]};
-            if (std::all_of(q, q + 4, [&](std::uint32_t k) { return k < v.size(); })) {
-                float u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
-                for (std::uint32_t k : q) {
-                    u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
-                    v0 = std::min(v0, v[k].uv.y), v1 = std::max(v1, v[k].uv.y);
-                }
-                // The corners of the source box, in the order a quad takes them.
-                const Vector2 want[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-                Quad dest;
-                bool ok = u1 > u0 && v1 > v0;
-                for (int c = 0; c < 4 && ok; ++c) {
-                    const auto* k = std::find_if(q, q + 4, [&](std::uint32_t k) {
-                        return std::abs(v[k].uv.x - want[c].x) < 1e-6f && std::abs(v[k].uv.y - want[c].y) < 1e-6f;
-                    });
-                    ok = k != q + 4;
-                    if (ok) dest.corners[c] = ToWorld(m, v[*k].position);
-                }
-                if (ok) {
-                    renderer.DrawImage(texture, {u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th}, dest, color);
-                    i += 6;
-                    continue;
-                }
+            if (DrawQuad(renderer, texture, v, q, m, color)) {
+                i += 6;
+                continue;
             }
         }
         for (int k = 0; k < 3; ++k) {
@@ -107,6 +113,21 @@ void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
         i += 3;
     }
     if (!looseIndex.empty()) renderer.DrawTriangles(texture, loose, looseIndex);
+}
+
+// Each particle in its own colour.
+void DrawParticles(Renderer& renderer, const ParticleSystem& ps, Color color) {
+    const UIMesh mesh = ps.BuildMesh();
+    const std::shared_ptr<const Texture> texture = ps.sprite ? ps.sprite->texture : nullptr;
+    const Matrix4x4 m = ps.transform().localToWorldMatrix();
+    const auto& particles = ps.particles();
+    for (size_t i = 0; i < particles.size() && 4 * i + 3 < mesh.vertices.size(); ++i) {
+        const Color c = color * ps.ColorOf(particles[i]);
+        if (c.a <= 0) continue;
+        const auto b = static_cast<std::uint32_t>(4 * i);
+        const std::uint32_t q[4] = {b, b + 1, b + 2, b + 3};
+        DrawQuad(renderer, texture, mesh.vertices, q, m, c);
+    }
 }
 
 }  // namespace
@@ -146,6 +167,10 @@ void CanvasRenderer::DrawGraphic(Renderer& renderer, const Graphic& g) {
     if (color.a <= 0) return;
     if (const auto* text = dynamic_cast<const Text*>(&g)) {
         DrawText(renderer, *text);
+        return;
+    }
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&g)) {
+        DrawParticles(renderer, *particles, color);
         return;
     }
     const UIMesh mesh = g.BuildMesh();
