@@ -122,9 +122,11 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
     SDL_ConvertPixels(t.width, t.height, SDL_PIXELFORMAT_RGBA32, rgba.data(), t.width * 4, SDL_PIXELFORMAT_ARGB8888,
                       argb.data(), t.width * 4);
     SDL_UpdateTexture(tex, nullptr, argb.data(), t.width * 4);
+    bool opaque = true;
+    for (size_t i = 3; i < t.pixels.size() && opaque; i += 4) opaque = t.pixels[i] == 255;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    uploads_[texture.get()] = {texture, tex};
+    uploads_[texture.get()] = {texture, tex, opaque};
     return tex;
 }
 
@@ -161,10 +163,14 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
     const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge, going up
     // Upright and unmirrored: a plain copy, the fast path of every backend.
     if (Near(ey, 0) && Near(fx, 0) && ex > 0 && fy < 0) {
+        // Opaque pictures drawn opaque are copied, not blended: the background costs a copy.
+        const bool opaque = texture && tint.a >= 1.0f && uploads_[texture.get()].opaque;
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect dst{p[0].x, p[3].y, ex, -fy};
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
         return;
     }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     // A rotated or mirrored rectangle.
     if (Near(ex * fx + ey * fy, 0)) {
         const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);

@@ -45,6 +45,7 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
