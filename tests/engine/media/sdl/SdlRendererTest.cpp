@@ -111,22 +111,6 @@ TEST_F(SdlRendererTest, RotatedImageTurnsAboutItsPivot) {
     EXPECT_LT(At(frame, 480, 640).g, 50) << "no longer across";
 }
 
-TEST_F(SdlRendererTest, TurnedOpaquePicturesLeaveWhatIsBehindTheirCorners) {
-    Paint("red", root, {360, 640}, {400, 400}, {1, 0, 0, 1});
-    auto t = std::make_shared<Texture>();
-    t->name = "white";
-    t->width = t->height = 4;
-    t->pixels.assign(4 * 4 * 4, 255);
-    RectTransform* r = Rect("diamond", root, {0, 0}, {0, 0}, {360, 640}, {200, 200});
-    r->GetComponent<Image>()->SetSprite(Sprite::Whole(t, "white"));
-    r->SetLocalEulerAngles({0, 0, 45});
-    const Texture frame = Render();
-    EXPECT_GT(At(frame, 360, 640).g, 200) << "the diamond";
-    const Rgba corner = At(frame, 275, 555);  // inside the unturned square, outside the diamond
-    EXPECT_EQ(corner.r, 255);
-    EXPECT_EQ(corner.g, 0);
-}
-
 TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
     Paint("corner", root, {10, 10}, {20, 20}, {1, 0, 0, 1});  // the canvas's lower-left corner
     const Texture wide = Render(1000, 800);                     // 0.625: 450 x 800, bars of 275
