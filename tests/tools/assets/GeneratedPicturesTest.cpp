@@ -128,7 +128,8 @@ TEST(GeneratedPictures, TheGamesResourceLoaderReadsEveryGeneratedAtlasWhole) {
         EXPECT_EQ(atlas->spriteCount(), static_cast<int>(LoadAtlas(path).meta["sprites"].size()));
         for (const auto& sprite : atlas->GetSprites()) EXPECT_EQ(sprite->texture, atlas->GetSprites()[0]->texture);
     }
-    for (const auto& bg : LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json")["backgrounds"]) {
+    const auto cfg = LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json");
+    for (const auto& bg : cfg["backgrounds"]) {
         const auto texture = resources.LoadTexture(bg.get<std::string>());
         ASSERT_NE(texture, nullptr) << bg;
         EXPECT_EQ(texture->width, 720);

@@ -40,7 +40,12 @@ MixerAudioOutput::~MixerAudioOutput() {
 Mix_Chunk* MixerAudioOutput::Chunk(const AudioClip& clip) {
     const std::string file = clip.file.string();
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = nullptr;
+    // The file is closed here: the mixer leaks it when it cannot read the format.
+    if (SDL_RWops* rw = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
     if (!chunk) Log::Warning("Cannot decode the sound \"{}\": {}", clip.name, Mix_GetError());
     return chunks_[file] = chunk;
 }
