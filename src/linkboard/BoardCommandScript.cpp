@@ -41,27 +41,34 @@ void BoardCommandScript::SetupBoardCommand(std::string_view commandText) {
 }
 
 bool BoardCommandScript::CheckMoveCommand(SlotGrid& grid) {
+    // "wait", "keep" and "restart" chain a further step whose result is dropped. The chain runs as
+    // a loop, not as recursion, so a long pasted script cannot exhaust the stack. A script can make
+    // the chain come back to a state it already had within this step, which would never end: the
+    // step stops there.
     seenInStep_.clear();
-    return RunStep(grid);
+    bool result = false;
+    bool runAgain = true;
+    for (bool first = true; runAgain; first = false) {
+        if (!seenInStep_.insert({currentCommand_, currentCommandIndex_, currentKeepCommand_, commandWaitCount_})
+                 .second) {
+            NxaUtils::CoreLog::Warning("command script loops within one step at entry " +
+                                       std::to_string(currentCommandIndex_) + " (\"" + currentCommand_ +
+                                       "\"); the step ends here");
+            break;
+        }
+        runAgain = false;
+        const bool changed = RunStep(grid, runAgain);
+        if (first) result = changed;
+    }
+    return result;
 }
 
-bool BoardCommandScript::RunStep(SlotGrid& grid) {
-    // "wait", "keep" and "restart" run a further step at once. A script can make that chain come
-    // back to a state it already had within this step, which would never end: stop there.
-    State state{currentCommand_, currentCommandIndex_, currentKeepCommand_, commandWaitCount_};
-    if (std::find(seenInStep_.begin(), seenInStep_.end(), state) != seenInStep_.end()) {
-        NxaUtils::CoreLog::Warning("command script loops within one step at entry " +
-                                   std::to_string(currentCommandIndex_) + " (\"" + currentCommand_ +
-                                   "\"); the step ends here");
-        return false;
-    }
-    seenInStep_.push_back(std::move(state));
-
+bool BoardCommandScript::RunStep(SlotGrid& grid, bool& runAgain) {
     const std::string prev = currentCommand_;
     if (commandWaitCount_ > 0) {
         --commandWaitCount_;
         if (!currentKeepCommand_) return false;
-        if (commandWaitCount_ > 0) return CarryOut(currentCommand_, prev, grid);
+        if (commandWaitCount_ > 0) return CarryOut(currentCommand_, prev, grid, runAgain);
     }
     currentKeepCommand_ = false;
     const int entries = static_cast<int>(commandList_.size());
@@ -71,10 +78,11 @@ bool BoardCommandScript::RunStep(SlotGrid& grid) {
     }
     ++currentCommandIndex_;
     currentCommand_ = commandList_[static_cast<std::size_t>(currentCommandIndex_)];
-    return CarryOut(currentCommand_, prev, grid);
+    return CarryOut(currentCommand_, prev, grid, runAgain);
 }
 
-bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, SlotGrid& grid) {
+bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, SlotGrid& grid,
+                                  bool& runAgain) {
     const std::vector<std::string_view> words = Split(entry, ',');
     std::string word(words[0]);
     const int p1 = words.size() > 1 ? ParseIntOrZero(words[1]) : 0;
@@ -141,7 +149,7 @@ bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, Sl
         currentKeepCommand_ = false;
         currentCommand_ = "wait";
         commandWaitCount_ = p1;
-        RunStep(grid);
+        runAgain = true;
         return false;
     }
     if (word == "keep") {
@@ -150,14 +158,14 @@ bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, Sl
         currentCommand_ = commandList_[static_cast<std::size_t>(kept)];
         currentKeepCommand_ = true;
         commandWaitCount_ = p1;
-        if (prev != "keep" && prev != "restart" && prev != "wait") RunStep(grid);
+        runAgain = prev != "keep" && prev != "restart" && prev != "wait";
         return true;
     }
     if (word == "restart") {
         currentCommand_.clear();
         currentCommandIndex_ = 0;
         commandWaitCount_ = 0;
-        if (prev != "keep" && prev != "restart") RunStep(grid);
+        runAgain = prev != "keep" && prev != "restart";
         return false;
     }
     return false;

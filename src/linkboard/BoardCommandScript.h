@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,19 +32,20 @@ private:
         int index;
         bool keep;
         int waitCount;
-        bool operator==(const State&) const = default;
+        auto operator<=>(const State&) const = default;
     };
 
-    bool RunStep(SlotGrid& grid);
-    bool CarryOut(std::string entry, const std::string& prev, SlotGrid& grid);
+    // One step of the script; sets runAgain when the entry asks for a further step at once.
+    bool RunStep(SlotGrid& grid, bool& runAgain);
+    bool CarryOut(std::string entry, const std::string& prev, SlotGrid& grid, bool& runAgain);
 
     std::vector<std::string> commandList_;
     std::string currentCommand_ = "wait,3";
     int currentCommandIndex_ = 0;
     bool currentKeepCommand_ = false;
     int commandWaitCount_ = 0;
-    // Script states seen at the start of each nested step of the current step.
-    std::vector<State> seenInStep_;
+    // Script states seen at the start of each chained step of the current step.
+    std::set<State> seenInStep_;
 };
 
 }  // namespace LinkSystem

@@ -54,8 +54,11 @@ void LinkBoard::Build(const BoardString& board, Vector2 boardSize, Vector2 board
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
             const bool tile = board.IsTile(x, y);
-            ownedSlots_.push_back(std::make_unique<LinkSlot>(this, !tile));
-            slotList_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = ownedSlots_.back().get();
+            LinkSlot* slot = &ownedSlots_.emplace_back(this, !tile);
+            // The dealing's solvability check reads the slots' own positions; left at (0, 0) every
+            // pair would pass as a link of a cell with itself.
+            slot->SetGridPosition({x, y});
+            slotList_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = slot;
             count += tile ? 1 : 0;
         }
     }
@@ -180,7 +183,8 @@ void LinkBoard::Clear() {
     }
     // The pair refers to slots that are no longer on the board.
     lastMatchableFirstSlots_.reset();
-    retiredSlots_ = std::move(ownedSlots_);
+    // Swapping keeps every slot where it is.
+    retiredSlots_.swap(ownedSlots_);
     ownedSlots_.clear();
     occupancyDirty_ = true;
 }
@@ -189,7 +193,13 @@ const OccupancyGrid& LinkBoard::CurrentOccupancy() {
     if (!occupancyDirty_) return occupancy_;
     const int w = static_cast<int>(slotList_.size());
     occupancy_.Reset(w, w > 0 ? static_cast<int>(slotList_[0].size()) : 0);
-    Walk([this](ILinkSlot*, int x, int y) { occupancy_.SetOccupied(x, y); }, false);
+    for (int x = 0; x < w; ++x) {
+        const auto& column = slotList_[static_cast<std::size_t>(x)];
+        for (int y = 0; y < static_cast<int>(column.size()); ++y) {
+            const ILinkSlot* slot = column[static_cast<std::size_t>(y)];
+            if (slot != nullptr && !slot->IsEmpty()) occupancy_.SetOccupied(x, y);
+        }
+    }
     occupancyDirty_ = false;
     return occupancy_;
 }
@@ -219,8 +229,11 @@ bool LinkBoard::CheckSolution() {
 std::optional<LinkBoard::SlotPair> LinkBoard::GetFirstMatchSlotsSolution() {
     const OccupancyGrid& occupancy = CurrentOccupancy();
     candidates_.clear();
-    Walk([this](ILinkSlot* slot, int, int) { candidates_.push_back({slot, slot->GetMatchId(), slot->GridPosition()}); },
-         false);
+    for (const auto& column : slotList_) {
+        for (ILinkSlot* slot : column) {
+            if (slot != nullptr && !slot->IsEmpty()) candidates_.push_back({slot, slot->GetMatchId(), slot->GridPosition()});
+        }
+    }
     LinkSearch::Corners corners;
     for (const Candidate& a : candidates_) {
         if (IsSlotSurrounded(a.slot, true)) continue;
@@ -251,7 +264,7 @@ void LinkBoard::ShuffleData(bool keepLayout) {
     for (std::size_t x = 0; x < slotList_.size(); ++x) {
         for (std::size_t y = 0; y < slotList_[x].size(); ++y) {
             ILinkSlot* slot = slotList_[x][y];
-            if ((slot != nullptr && !slot->IsEmpty()) || !keepLayout) {
+            if (!keepLayout || (slot != nullptr && !slot->IsEmpty())) {
                 tempVector2IntList.emplace_back(static_cast<int>(x), static_cast<int>(y));
                 tempSlotsList.push_back(slot);
             }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "foundation/random/Vector2Int.h"
 #include "linkboard/BoardCommandScript.h"
 #include "linkboard/ChessItemType.h"
+#include "linkboard/LinkSlot.h"
 #include "linkboard/OccupancyGrid.h"
 #include "linkboard/SlotGrid.h"
 
@@ -19,7 +20,6 @@ namespace LinkSystem {
 
 class BoardString;
 class ILinkChess;
-class LinkSlot;
 
 // The logical board: a grid of slots built from a level's board string, the match ids dealt in
 // pairs, the link search entry point, the never-stuck reshuffle and the movement script.
@@ -115,8 +115,10 @@ private:
     int cellMaxCount_ = 0;
     int curCellCount_ = 0;
 
-    std::vector<std::unique_ptr<LinkSlot>> ownedSlots_;
-    std::vector<std::unique_ptr<LinkSlot>> retiredSlots_;
+    // A deque never moves its elements when it grows, and keeps them close together for the
+    // solvability check's walk over every slot.
+    std::deque<LinkSlot> ownedSlots_;
+    std::deque<LinkSlot> retiredSlots_;
     OccupancyGrid occupancy_;
     bool occupancyDirty_ = true;
 

@@ -27,6 +27,20 @@ public:
         const ILinkSlot* slot = column[static_cast<std::size_t>(y)];
         return slot == nullptr || slot->IsEmpty();
     }
+    bool ColumnClear(int x, int y1, int y2) const {
+        const int hi = std::max(y1, y2);
+        for (int y = std::min(y1, y2) + 1; y < hi; ++y) {
+            if (!IsFree(x, y)) return false;
+        }
+        return true;
+    }
+    bool RowClear(int y, int x1, int x2) const {
+        const int hi = std::max(x1, x2);
+        for (int x = std::min(x1, x2) + 1; x < hi; ++x) {
+            if (!IsFree(x, y)) return false;
+        }
+        return true;
+    }
 
 private:
     const SlotGrid& grid_;
@@ -35,27 +49,17 @@ private:
 };
 
 // Both end points are left unexamined, so neighbours and a cell with itself always pass.
+// Inlined: the search runs them a few dozen times per query.
 template <typename View>
-bool Straight(const View& view, Vector2Int a, Vector2Int b, bool ignoreBlock) {
+[[gnu::always_inline]] inline bool Straight(const View& view, Vector2Int a, Vector2Int b, bool ignoreBlock) {
     if (a.x != b.x && a.y != b.y) return false;
     if (ignoreBlock) return true;
-    if (a.x == b.x) {
-        const int hi = std::max(a.y, b.y);
-        for (int y = std::min(a.y, b.y) + 1; y < hi; ++y) {
-            if (!view.IsFree(a.x, y)) return false;
-        }
-        return true;
-    }
-    const int hi = std::max(a.x, b.x);
-    for (int x = std::min(a.x, b.x) + 1; x < hi; ++x) {
-        if (!view.IsFree(x, a.y)) return false;
-    }
-    return true;
+    return a.x == b.x ? view.ColumnClear(a.x, a.y, b.y) : view.RowClear(a.y, a.x, b.x);
 }
 
 // The corner keeping the start's column is always tried first.
 template <typename View>
-Vector2Int OneCorner(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBlock) {
+[[gnu::always_inline]] inline Vector2Int OneCorner(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBlock) {
     if (src.x == dest.x || src.y == dest.y) return kError;
     Vector2Int corner{src.x, dest.y};
     if ((ignoreBlock || view.IsFree(corner.x, corner.y)) && Straight(view, src, corner, false) &&
@@ -70,13 +74,11 @@ Vector2Int OneCorner(const View& view, Vector2Int src, Vector2Int dest, bool ign
 
 // Walks one ray out of src, nearest point first; an occupied cell ends it, the ring cell is its
 // last candidate.
-template <typename View>
-bool Ray(const View& view, Vector2Int src, Vector2Int dest, Vector2Int step, int limit,
-         LinkSearch::Corners& corners) {
-    Vector2Int p = src + step;
-    for (;; p = p + step) {
-        const int along = step.x != 0 ? p.x : p.y;
-        if ((step.x + step.y > 0) ? along > limit : along < limit) return false;
+template <int DX, int DY, typename View>
+bool Ray(const View& view, Vector2Int src, Vector2Int dest, int limit, LinkSearch::Corners& corners) {
+    for (Vector2Int p{src.x + DX, src.y + DY};; p = {p.x + DX, p.y + DY}) {
+        const int along = DX != 0 ? p.x : p.y;
+        if (DX + DY > 0 ? along > limit : along < limit) return false;
         if (!view.IsFree(p.x, p.y)) return false;
         const Vector2Int q = OneCorner(view, p, dest, false);
         if (q != kError) {
@@ -105,8 +107,8 @@ bool TwoCorners(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBl
         corners.points[0] = c;
         return true;
     }
-    return Ray(view, src, dest, {0, 1}, h, corners) || Ray(view, src, dest, {0, -1}, -1, corners) ||
-           Ray(view, src, dest, {1, 0}, w, corners) || Ray(view, src, dest, {-1, 0}, -1, corners);
+    return Ray<0, 1>(view, src, dest, h, corners) || Ray<0, -1>(view, src, dest, -1, corners) ||
+           Ray<1, 0>(view, src, dest, w, corners) || Ray<-1, 0>(view, src, dest, -1, corners);
 }
 
 }  // namespace

@@ -7,6 +7,30 @@ void OccupancyGrid::Reset(int width, int height) {
     height_ = height;
     stride_ = height + 2;
     cells_.assign(static_cast<std::size_t>((width + 2) * stride_), 0);
+    masks_ = width + 2 <= 64 && height + 2 <= 64;
+    columns_.assign(static_cast<std::size_t>(width + 2), 0);
+    rows_.assign(static_cast<std::size_t>(height + 2), 0);
+}
+
+void OccupancyGrid::SetOccupied(int x, int y) {
+    cells_[Index(x, y)] = 1;
+    if (!masks_) return;
+    columns_[static_cast<std::size_t>(x + 1)] |= std::uint64_t{1} << (y + 1);
+    rows_[static_cast<std::size_t>(y + 1)] |= std::uint64_t{1} << (x + 1);
+}
+
+bool OccupancyGrid::ScanColumn(int x, int lo, int hi) const {
+    for (int y = lo; y <= hi; ++y) {
+        if (!IsFree(x, y)) return false;
+    }
+    return true;
+}
+
+bool OccupancyGrid::ScanRow(int y, int lo, int hi) const {
+    for (int x = lo; x <= hi; ++x) {
+        if (!IsFree(x, y)) return false;
+    }
+    return true;
 }
 
 }  // namespace LinkSystem

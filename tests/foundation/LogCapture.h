@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 
-// Collects what the default logger and the engine's log print while it is alive.
+// Collects what the game's log and the default logger print while it is alive.
 class LogCapture {
 public:
     LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
@@ -43,10 +43,9 @@ public:
 
 private:
     static std::vector<spdlog::logger*> Loggers() {
-        spdlog::logger* engineLog = &engine::Log::Logger();
-        spdlog::logger* fallback = spdlog::default_logger_raw();
-        if (engineLog == fallback) return {engineLog};
-        return {fallback, engineLog};
+        std::vector<spdlog::logger*> loggers{&engine::Log::Logger()};
+        if (spdlog::default_logger_raw() != loggers.front()) loggers.push_back(spdlog::default_logger_raw());
+        return loggers;
     }
 
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;

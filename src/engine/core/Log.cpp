@@ -38,10 +38,14 @@ LogState& State() {
         st->logger = std::make_shared<spdlog::logger>("pairpath", st->stderrSink);
         st->logger->set_level(spdlog::level::info);
         st->logger->flush_on(spdlog::level::info);
+        spdlog::set_default_logger(st->logger);
         return *st;
     }();
     return s;
 }
+
+// Before main, so spdlog::info() from any layer goes through the same sinks from the first line.
+[[maybe_unused]] const bool kInstalled = (State(), true);
 }  // namespace
 
 spdlog::logger& Log::Logger() { return *State().logger; }
@@ -71,6 +75,16 @@ bool Log::SetFileFolder(const std::filesystem::path& folder) {
         s.filePath = path;
     }
     return true;
+}
+
+void Log::CloseFile() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.fileSink) return;
+    s.fileSink->flush();
+    std::erase(s.logger->sinks(), s.fileSink);
+    s.fileSink.reset();
+    s.filePath.clear();
 }
 
 std::filesystem::path Log::filePath() {

@@ -1,7 +1,8 @@
 #pragma once
 // The one log of the game: info, warning and error, to stderr and, once a data folder is known, to
 // "pairpath.log" in it. Messages without arguments are written as given; with arguments they are
-// fmt format strings checked at compile time.
+// fmt format strings checked at compile time. The logger is also spdlog's default, so code that
+// calls spdlog::info() directly lands in the same sinks.
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -41,6 +42,8 @@ public:
     // the log then keeps writing to stderr only.
     static bool SetFileFolder(const std::filesystem::path& folder);
     static std::filesystem::path filePath();
+    // Stops writing to the file (stderr and other sinks go on).
+    static void CloseFile();
     // Lowest level written to stderr (tests that expect many errors may quieten it).
     static void SetStderrLevel(LogLevel level);
 

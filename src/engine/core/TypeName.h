@@ -1,5 +1,5 @@
 #pragma once
-// Readable class names for log lines ("Tile", not "N4game4TileE").
+// Readable class names for log lines: "Tile", not "N4game4TileE" or "game::Tile".
 #include <string>
 #include <typeinfo>
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenOps.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ namespace engine {
 template <class T>
 struct TweenLerp {
     T operator()(const T& a, const T& b, float t) const { return a + (b - a) * t; }
+};
+
+template <>
+struct TweenLerp<Color> {
+    Color operator()(const Color& a, const Color& b, float t) const { return Color::LerpUnclamped(a, b, t); }
 };
 
 // Drives one value through a getter and a setter, from the value it has when the tween starts
@@ -35,7 +42,11 @@ public:
     }
     // The end value is an offset from the start value.
     PropertyTween& SetRelative(bool relative = true) {
-        if (this->CanRetime("SetRelative")) relative_ = relative;
+        if constexpr (!kAddable) {
+            Log::Warning("Tween: SetRelative ignored on a value that cannot be added");
+        } else if (this->CanRetime("SetRelative")) {
+            relative_ = relative;
+        }
         return *this;
     }
 
@@ -44,8 +55,17 @@ public:
 
 protected:
     void Startup() override {
+        // A nested tween starts mid-sequence, after callbacks that may have destroyed its target.
+        if (!this->Target().Alive()) {
+            this->Drop();
+            return;
+        }
         if (!hasFrom_ && get_) start_ = get_();
-        end_ = relative_ ? start_ + endGiven_ : endGiven_;
+        if constexpr (kAddable) {
+            end_ = relative_ ? start_ + endGiven_ : endGiven_;
+        } else {
+            end_ = endGiven_;
+        }
         Prepare();
     }
 
@@ -73,6 +93,8 @@ protected:
     T end_;
 
 private:
+    static constexpr bool kAddable = requires(const T& a, const T& b) { a + b; };
+
     Getter get_;
     Setter set_;
     T endGiven_;

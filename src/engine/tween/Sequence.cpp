@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/tween/TweenManager.h"
 
@@ -21,7 +21,7 @@ Sequence::Sequence(TweenManager& manager, TweenTarget target)
 
 bool Sequence::CanEdit(const char* what) const {
     if (IsStarted() || IsNested() || Halted()) {
-        spdlog::warn("Sequence: {} ignored on a sequence that already runs, is nested or was killed", what);
+        Log::Warning("Sequence: {} ignored on a sequence that already runs, is nested or was killed", what);
         return false;
     }
     return true;
@@ -61,14 +61,14 @@ void Sequence::Place(double start, Tween& tween) {
     if (!CanEdit("adding a tween")) return;
     if (&tween == this || &tween.Manager() != &Manager() || tween.IsStarted() || tween.IsNested() ||
         tween.Halted()) {
-        spdlog::warn("Sequence: only a fresh tween of the same manager can be added (not itself, "
+        Log::Warning("Sequence: only a fresh tween of the same manager can be added (not itself, "
                      "a started, nested or killed one)");
         return;
     }
     std::unique_ptr<Tween> owned = Manager().Adopt(tween);
     if (!owned) return;
     if (owned->loops_ < 0) {
-        spdlog::warn("Sequence: an endless tween inside a sequence plays once");
+        Log::Warning("Sequence: an endless tween inside a sequence plays once");
         owned->loops_ = 1;
     }
     owned->parent_ = this;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/tween/TweenManager.h"
 
@@ -29,7 +29,7 @@ bool Tween::IsActive() const {
 
 bool Tween::CanRetime(const char* what) const {
     if (started_ || parent_ != nullptr) {
-        spdlog::warn("Tween: {} ignored on a tween that is already running or inside a sequence", what);
+        Log::Warning("Tween: {} ignored on a tween that is already running or inside a sequence", what);
         return false;
     }
     return true;
@@ -213,10 +213,15 @@ void Tween::CompleteNow() {
 
 void Tween::Kill(bool complete) {
     if (parent_ != nullptr) {
-        spdlog::warn("Tween: Kill ignored on a tween inside a sequence; kill the sequence");
+        Log::Warning("Tween: Kill ignored on a tween inside a sequence; kill the sequence");
         return;
     }
     if (killed_ || dropped_ || completing_) return;  // a completion under way ends in Finish
+    if (!TargetsAlive()) {
+        // Its callbacks may belong to what is gone: no completion, no OnKill.
+        Drop();
+        return;
+    }
     if (complete && stepping_) {
         // Asked from one of its own callbacks: finish the frame's step, then complete.
         completeAfterStep_ = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -64,7 +64,7 @@ void TweenManager::Register(std::unique_ptr<Tween> tween) {
 std::unique_ptr<Tween> TweenManager::Adopt(Tween& tween) {
     auto& store = tween.inPending_ ? pending_ : active_;
     if (tween.storeIndex_ >= store.size() || store[tween.storeIndex_].get() != &tween) {
-        spdlog::error("Tween: a tween to nest is not owned by this manager");
+        Log::Error("Tween: a tween to nest is not owned by this manager");
         return nullptr;
     }
     Unindex(tween);
@@ -98,6 +98,10 @@ int TweenManager::KillList(List list, bool complete) {
     int killed = 0;
     for (Tween* t : list) {
         if (!t->IsActive()) continue;
+        if (!t->TargetsAlive()) {
+            t->Drop();
+            continue;
+        }
         t->Kill(complete);
         ++killed;
     }
@@ -125,6 +129,17 @@ int TweenManager::KillAll(bool complete) {
     return KillList(std::move(all), complete);
 }
 
+void TweenManager::Clear() {
+    for (auto* store : {&active_, &pending_}) {
+        for (auto& t : *store) {
+            if (t) t->Drop();
+        }
+    }
+    if (updating_) return;  // freed at the end of the running Update
+    active_.clear();
+    pending_.clear();
+}
+
 bool TweenManager::IsTweening(const void* targetOrId) const {
     return targetOrId != nullptr && byKey_.count(targetOrId) > 0;
 }
@@ -145,7 +160,7 @@ int TweenManager::ActiveCount() const {
 
 void TweenManager::Update(float deltaTime) {
     if (updating_) {
-        spdlog::warn("Tween: Update called from inside a tween callback; ignored");
+        Log::Warning("Tween: Update called from inside a tween callback; ignored");
         return;
     }
     updating_ = true;
@@ -169,10 +184,10 @@ void TweenManager::Update(float deltaTime) {
         try {
             t->Step(t->time_ + dt);
         } catch (const std::exception& e) {
-            spdlog::error("Tween {}: a callback threw '{}'; the tween is dropped", Describe(*t), e.what());
+            Log::Error("Tween {}: a callback threw '{}'; the tween is dropped", Describe(*t), e.what());
             t->Drop();
         } catch (...) {
-            spdlog::error("Tween {}: a callback threw; the tween is dropped", Describe(*t));
+            Log::Error("Tween {}: a callback threw; the tween is dropped", Describe(*t));
             t->Drop();
         }
         if (!t->Halted() && t->completed_) t->Finish();

@@ -51,6 +51,8 @@ public:
     int Kill(std::string_view id, bool complete = false);
     int Kill(const char* id, bool complete = false) { return Kill(std::string_view(id), complete); }
     int KillAll(bool complete = false);
+    // Forgets every tween without running any callback (their targets are being torn down).
+    void Clear();
 
     bool IsTweening(const void* targetOrId) const;
     bool IsTweening(std::string_view id) const;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ public:
         SetObjectIdValue(object);
         return self();
     }
+    // A scene object or component is known by its whole-object address, whatever base it is seen as.
+    Self& SetId(const Object* object) {
+        return SetId(object != nullptr ? dynamic_cast<const void*>(object) : nullptr);
+    }
+    Self& SetId(const Object& object) { return SetId(&object); }
     // Drops the tween silently once `link` reads as gone, as if it were a target.
     Self& SetLink(TweenTarget link) {
         SetLinkValue(std::move(link));

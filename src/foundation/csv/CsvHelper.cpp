@@ -1,6 +1,6 @@
 #include "foundation/csv/CsvHelper.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace NxaUtils::EasyCSV {
 
@@ -41,7 +41,7 @@ CsvTable* CsvHelper::Get(std::string_view csvName) {
 void CsvHelper::Clear() { tableDict().clear(); }
 
 void CsvHelper::LogPaddingError(std::string_view fieldName, std::string_view description) {
-    spdlog::error("Csv padding data error! {}: {}", fieldName, description);
+    engine::Log::Error("Csv padding data error! {}: {}", fieldName, description);
 }
 
 void CsvHelper::AppendQuoted(std::string_view value, std::string_view split, std::string& out) {

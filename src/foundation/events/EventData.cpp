@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "foundation/csv/CsvConvert.h"
 #include "foundation/singleton/TypeName.h"
@@ -39,7 +39,7 @@ const std::string* AsText(const std::any& v, std::string& scratch) {
 }
 
 void WarnCannotConvert(int id, std::string_view to, std::string_view why) {
-    spdlog::warn("EventData param{} cannot be converted to {}: {}", id, to, why);
+    engine::Log::Warning("EventData param{} cannot be converted to {}: {}", id, to, why);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "foundation/events/MessageCenter.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace NxaEvents {
 
@@ -29,7 +29,7 @@ void MessageCenter::On(std::string_view key, const GlobalDelegate<EventData>& at
 void MessageCenter::Emit(std::string_view key) {
     auto it = mDicEvents0.find(key);
     if (it == mDicEvents0.end()) {
-        spdlog::warn("[emit]没有这个定义的事件:{}", key);
+        engine::Log::Warning("[emit]没有这个定义的事件:{}", key);
         return;
     }
     // A copy, so that a handler may forget the event while it runs.
@@ -40,7 +40,7 @@ void MessageCenter::Emit(std::string_view key) {
 void MessageCenter::Emit(std::string_view key, EventData param) {
     auto it = mDicEvents1.find(key);
     if (it == mDicEvents1.end()) {
-        spdlog::warn("[emit]没有这个定义的事件:{}", key);
+        engine::Log::Warning("[emit]没有这个定义的事件:{}", key);
         return;
     }
     CommonEventWithData handlers = it->second;
@@ -50,7 +50,7 @@ void MessageCenter::Emit(std::string_view key, EventData param) {
 void MessageCenter::Off(std::string_view key, const GlobalDelegate<>& attachEvent) {
     auto it = mDicEvents0.find(key);
     if (it == mDicEvents0.end()) {
-        spdlog::warn("[off]没有这个定义的事件:{}", key);
+        engine::Log::Warning("[off]没有这个定义的事件:{}", key);
         return;
     }
     it->second.RemoveListener(attachEvent);
@@ -59,7 +59,7 @@ void MessageCenter::Off(std::string_view key, const GlobalDelegate<>& attachEven
 void MessageCenter::Off(std::string_view key, const GlobalDelegate<EventData>& attachEvent) {
     auto it = mDicEvents1.find(key);
     if (it == mDicEvents1.end()) {
-        spdlog::warn("[off]没有这个定义的事件:{}", key);
+        engine::Log::Warning("[off]没有这个定义的事件:{}", key);
         return;
     }
     it->second.RemoveListener(attachEvent);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "foundation/csv/CsvConvert.h"
 #include "foundation/extensions/StringExtentions.h"
@@ -52,7 +52,7 @@ public:
                 T value{};
                 std::string error;
                 if (!EasyCSV::CsvConvert::FromText(piece, value, error)) {
-                    spdlog::warn("Load2DFromString: {}", error);
+                    engine::Log::Warning("Load2DFromString: {}", error);
                     value = T{};
                 }
                 row.push_back(std::move(value));

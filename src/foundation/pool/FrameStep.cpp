@@ -1,8 +1,9 @@
 #include "foundation/pool/FrameStep.h"
 
+#include "engine/core/Time.h"
+
 namespace NxaUtils {
 
-// Until the frame loop exists there is no frame step.
-float FrameStep() { return 0.0f; }
+float FrameStep() { return engine::Time::deltaTime(); }
 
 }  // namespace NxaUtils

@@ -42,7 +42,8 @@ int MyRandom::Range(int min, int max) {
     }
     const double u = Next();
     const std::int64_t span = static_cast<std::int64_t>(max) - min;
-    auto offset = static_cast<std::int64_t>(std::floor(u * static_cast<double>(span)));
+    // u * span is never negative, so truncation is the floor (and far cheaper than the libm call).
+    auto offset = static_cast<std::int64_t>(u * static_cast<double>(span));
     // Rounding of u * span can reach span itself for very wide ranges; keep the bound exclusive.
     if (span > 0 && offset >= span) offset = span - 1;
     return static_cast<int>(min + offset);

@@ -12,6 +12,8 @@ class PlatformRandom {
 public:
     // [min, max); an empty or inverted range gives min.
     static int Range(int min, int max);
+    // Uniform in [min, max]; an inverted range gives min.
+    static float Range(float min, float max);
     static void SetSeed(std::uint32_t seed);
 
 private:

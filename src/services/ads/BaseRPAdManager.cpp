@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "services/seams/ServiceSeams.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 
 namespace NxaNative::Ads {
 namespace {
@@ -29,9 +30,9 @@ void BaseRPAdManager::RemoveMoneyChangeCallback(const MoneyChangeHandler& callba
     onAnyMoneyChanged.RemoveListener(callback);
 }
 
-void BaseRPAdManager::Init(bool) { startTimeStamp = Seams::NowLocalMs(); }
+void BaseRPAdManager::Init(bool) { startTimeStamp = engine::WallClock::NowMs(); }
 
-void BaseRPAdManager::SetupAds() { Seams::LogInfo("设置广告成功"); }
+void BaseRPAdManager::SetupAds() { engine::Log::Info("设置广告成功"); }
 
 float BaseRPAdManager::NextGrant() {
     if (money >= kTinyGrantsFrom) return kTinyGrant;
@@ -56,7 +57,7 @@ void BaseRPAdManager::GetRedpacket(MoneyChangedDelegate callback) { Grant(callba
 
 void BaseRPAdManager::ShowMoneyVideoAd(MoneyChangedDelegate callback, RedpacketVideoType) {
     if (!callback) {
-        Seams::LogWarning("ShowMoneyVideoAd without a callback");
+        engine::Log::Warning("ShowMoneyVideoAd without a callback");
         return;
     }
     callback(true, 0.0f, money);
@@ -80,7 +81,7 @@ void BaseRPAdManager::GetTaskReward(int, int, bool, CoinsChangedDelegate callbac
 }
 
 void BaseRPAdManager::ShowCardAd(RedpacketCardAdType type) {
-    Seams::LogInfo("ShowCardAd" + std::string(EnumName(type)));
+    engine::Log::Info("ShowCardAd{}", EnumName(type));
 }
 
 void BaseRPAdManager::WxLogin(WxLoginCallback callback) {
@@ -96,7 +97,7 @@ void BaseRPAdManager::GetWithDrawTaskState(WithDrawTaskStateCallback callback) {
 }
 
 bool BaseRPAdManager::CheckAntiAddiction(int& hasPlayTimeHour) {
-    const std::int64_t now = Seams::NowLocalMs();
+    const std::int64_t now = engine::WallClock::NowMs();
     if (startTimeStamp == 0) startTimeStamp = now;
     // A clock set back before the start counts as no play yet.
     const std::int64_t elapsed = std::max<std::int64_t>(0, now - startTimeStamp);

@@ -1,12 +1,10 @@
 #include "services/ads/RPAdManagerWrapper.h"
 
+#include "foundation/singleton/Singleton.h"
 #include "services/ads/BaseRPAdManager.h"
 
 namespace NxaNative::Ads {
 
-IRPAdManager& RPAdManagerWrapper::Instance() {
-    static BaseRPAdManager instance;
-    return instance;
-}
+IRPAdManager& RPAdManagerWrapper::Instance() { return NxaUtils::Singleton<BaseRPAdManager>::Instance(); }
 
 }  // namespace NxaNative::Ads

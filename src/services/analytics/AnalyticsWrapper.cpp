@@ -1,12 +1,10 @@
 #include "services/analytics/AnalyticsWrapper.h"
 
+#include "foundation/singleton/Singleton.h"
 #include "services/analytics/BaseAnalytics.h"
 
 namespace NxaNative::Analytics {
 
-IAnalytics& AnalyticsWrapper::Instance() {
-    static BaseAnalytics instance;
-    return instance;
-}
+IAnalytics& AnalyticsWrapper::Instance() { return NxaUtils::Singleton<BaseAnalytics>::Instance(); }
 
 }  // namespace NxaNative::Analytics

@@ -5,8 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/flow/Scheduler.h"
 #include "engine/store/SettingsStore.h"
-#include "services/seams/ServiceSeams.h"
 
 namespace NxaNative::Compliance {
 namespace {
@@ -61,8 +62,8 @@ AntiAddictionMessage AntiAddictionUIKit::ConfiguredAnswer() {
         case AntiAddictionCodes::RealNameStop:
             return {code, {std::string(DescriptionOf(code))}};
         default:
-            Seams::LogWarning("AntiAddictionUIKit: unknown start-up code " + std::to_string(code) +
-                              " in the settings; answering 500");
+            engine::Log::Warning("AntiAddictionUIKit: unknown start-up code {} in the settings; answering 500",
+                                 code);
             return {AntiAddictionCodes::LoginSuccess,
                     {std::string(DescriptionOf(AntiAddictionCodes::LoginSuccess))}};
     }
@@ -87,12 +88,12 @@ void AntiAddictionUIKit::Startup(bool, const std::string&, const std::string&) {
     ++state.startups;
     const AntiAddictionMessage answer = state.fixedAnswer ? *state.fixedAnswer : ConfiguredAnswer();
     std::weak_ptr<int> run = state.run;
-    Seams::RunLater(kAnswerDelaySeconds, [answer, run] {
+    engine::Scheduler::Invoke(nullptr, [answer, run] {
         if (run.expired()) return;
         KitState& now = State();
         if (answer.code == AntiAddictionCodes::LoginSuccess) now.loggedIn = true;
         if (now.onMessage) now.onMessage(answer);
-    });
+    }, kAnswerDelaySeconds);
 }
 
 void AntiAddictionUIKit::EnterGame() { State().inGame = true; }

@@ -1,8 +1,8 @@
 #include "services/compliance/TapSDKManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "services/compliance/AntiAddictionUIKit.h"
-#include "services/seams/ServiceSeams.h"
 
 namespace NxaNative::Compliance {
 
@@ -12,8 +12,8 @@ TapSDKManager::~TapSDKManager() = default;
 std::string TapSDKManager::ConfiguredClientID() {
     std::string id = engine::SettingsStore::Shared().GetString(kClientIDKey);
     if (!AntiAddictionUIKit::IsValidClientID(id)) {
-        Seams::LogWarning(std::string("TapSDKManager: settings key ") + kClientIDKey +
-                          " holds no client id of 18 letters and digits");
+        engine::Log::Warning("TapSDKManager: settings key {} holds no client id of 18 letters and digits",
+                             kClientIDKey);
         return {};
     }
     return id;
@@ -53,7 +53,7 @@ void TapSDKManager::OnMessage(const AntiAddictionMessage& data) {
     if (callback) callback(data.code == AntiAddictionCodes::LoginSuccess, data.extras);
 }
 
-void TapSDKManager::OnException(const std::string& text) { Seams::LogWarning(text); }
+void TapSDKManager::OnException(const std::string& text) { engine::Log::Warning(text); }
 
 void TapSDKManager::Logout() { AntiAddictionUIKit::Logout(); }
 void TapSDKManager::ReportEnterGame() { AntiAddictionUIKit::EnterGame(); }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "services/seams/ServiceSeams.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/WallClock.h"
 
 using namespace NxaNative::Ads;
-namespace Seams = NxaNative::Seams;
+using engine::WallClock;
 
 namespace {
 
@@ -31,8 +33,7 @@ public:
 
 protected:
     void SetUp() override {
-        Seams::SetNowLocalMs(kStart);
-        Seams::LoggedLines().clear();
+        WallClock::Set(kStart);
         service.AddMoneyChangeCallback(MoneyChangeHandler(this, &BaseRPAdManagerTest::OnMoneyChanged));
     }
 
@@ -42,7 +43,10 @@ protected:
         return grant;
     }
 
+    void TearDown() override { WallClock::UseSystemClock(); }
+
     static constexpr std::int64_t kStart = 1'700'000'000'000;
+    engine::LogCapture log;
     BaseRPAdManager service;
     std::vector<MoneyEvent> events;
 };
@@ -123,7 +127,7 @@ TEST_F(BaseRPAdManagerTest, MoneyVideoCreditsNothing) {
 TEST_F(BaseRPAdManagerTest, MoneyVideoWithoutCallbackIsLoggedAndIgnored) {
     service.ShowMoneyVideoAd(nullptr, RedpacketVideoType::FromRedpacket);
     EXPECT_EQ(service.GetTotal(), 0.0f);
-    EXPECT_FALSE(Seams::LoggedLines().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ShowMoneyVideoAd without a callback"));
 }
 
 TEST_F(BaseRPAdManagerTest, ThreeTaskRewardsMakeThirtyFen) {
@@ -211,8 +215,9 @@ TEST_F(BaseRPAdManagerTest, LogsAdSetupAndCardAds) {
     service.SetupAds();
     service.ShowCardAd(RedpacketCardAdType::FirstGame);
     service.ShowCardAd(RedpacketCardAdType::Redpacket);
-    EXPECT_EQ(Seams::LoggedLines(),
-              (std::vector<std::string>{"设置广告成功", "ShowCardAdFirstGame", "ShowCardAdRedpacket"}));
+    std::vector<std::string> lines;
+    for (const auto& e : log.entries()) lines.push_back(e.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"设置广告成功", "ShowCardAdFirstGame", "ShowCardAdRedpacket"}));
 }
 
 struct HourCase {
@@ -226,7 +231,7 @@ TEST_F(BaseRPAdManagerTest, PlayTimeNoticeEveryFurtherHour) {
     const HourCase table[] = {{0, false, 0},  {29, false, 0}, {30, false, 0}, {31, true, 1}, {31, false, 1},
                               {60, false, 1}, {89, false, 1}, {91, true, 2},  {150, false, 2}, {151, true, 3}};
     for (const HourCase& c : table) {
-        Seams::SetNowLocalMs(kStart + c.minutes * 60'000LL);
+        WallClock::Set(kStart + c.minutes * 60'000LL);
         int hours = -1;
         EXPECT_EQ(service.CheckAntiAddiction(hours), c.notice) << c.minutes << " min";
         EXPECT_EQ(hours, c.hours) << c.minutes << " min";
@@ -234,11 +239,11 @@ TEST_F(BaseRPAdManagerTest, PlayTimeNoticeEveryFurtherHour) {
 }
 
 TEST_F(BaseRPAdManagerTest, PlayTimeCountsFromFirstCheckWithoutInit) {
-    Seams::SetNowLocalMs(kStart + 10 * 3600'000LL);
+    WallClock::Set(kStart + 10 * 3600'000LL);
     int hours = -1;
     EXPECT_FALSE(service.CheckAntiAddiction(hours));
     EXPECT_EQ(hours, 0);
-    Seams::SetNowLocalMs(kStart + 10 * 3600'000LL + 31 * 60'000LL);
+    WallClock::Set(kStart + 10 * 3600'000LL + 31 * 60'000LL);
     EXPECT_TRUE(service.CheckAntiAddiction(hours));
     EXPECT_EQ(hours, 1);
 }
@@ -246,20 +251,20 @@ TEST_F(BaseRPAdManagerTest, PlayTimeCountsFromFirstCheckWithoutInit) {
 TEST_F(BaseRPAdManagerTest, ClockSetBackGivesNoNotice) {
     service.Init(false);
     int hours = -1;
-    Seams::SetNowLocalMs(kStart + 31 * 60'000LL);
+    WallClock::Set(kStart + 31 * 60'000LL);
     EXPECT_TRUE(service.CheckAntiAddiction(hours));
-    Seams::SetNowLocalMs(kStart - 5 * 3600'000LL);
+    WallClock::Set(kStart - 5 * 3600'000LL);
     EXPECT_FALSE(service.CheckAntiAddiction(hours));
     EXPECT_EQ(hours, 0);
     // Back to the real time: the first hour is told again, never a negative count.
-    Seams::SetNowLocalMs(kStart + 40 * 60'000LL);
+    WallClock::Set(kStart + 40 * 60'000LL);
     EXPECT_TRUE(service.CheckAntiAddiction(hours));
     EXPECT_EQ(hours, 1);
 }
 
 TEST_F(BaseRPAdManagerTest, PlayTimeBeyondTwentyFiveDaysStaysPositive) {
     service.Init(false);
-    Seams::SetNowLocalMs(kStart + 600 * 3600'000LL);
+    WallClock::Set(kStart + 600 * 3600'000LL);
     int hours = -1;
     EXPECT_TRUE(service.CheckAntiAddiction(hours));
     EXPECT_EQ(hours, 600);

@@ -10,10 +10,11 @@
 
 #include "services/TempSettings.h"
 #include "services/compliance/AntiAddictionUIKit.h"
-#include "services/seams/ServiceSeams.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/LogCapture.h"
 
 using namespace NxaNative::Compliance;
-namespace Seams = NxaNative::Seams;
 
 namespace {
 
@@ -22,18 +23,18 @@ constexpr const char* kClientID = "abcDEF123456ghiJKL";
 class TapSDKManagerTest : public testing::Test {
 protected:
     void SetUp() override {
+        engine::Engine::Reset();
         AntiAddictionUIKit::Reset();
-        Seams::ClearPending();
-        Seams::LoggedLines().clear();
         manager = std::make_unique<TapSDKManager>();
         manager->Init(kClientID);
     }
     void TearDown() override {
-        Seams::ClearPending();
+        engine::Engine::Reset();
         AntiAddictionUIKit::Reset();
     }
 
-    void WaitForKit() { Seams::Tick(AntiAddictionUIKit::kAnswerDelaySeconds); }
+    void Run(float seconds) { engine::FixedStepDriver().RunFor(seconds); }
+    void WaitForKit() { Run(AntiAddictionUIKit::kAnswerDelaySeconds); }
 
     // The home screen's start button.
     void PressStart() {
@@ -41,6 +42,7 @@ protected:
     }
 
     TempSettings settings;
+    engine::LogCapture log;
     std::unique_ptr<TapSDKManager> manager;
     int gamesStarted = 0;
     std::vector<std::string> topMessages;
@@ -49,11 +51,11 @@ protected:
 TEST_F(TapSDKManagerTest, GuestStartupLogsInAfterAShortWait) {
     std::optional<bool> answer;
     manager->Startup([&](bool ok, const MsgExtraParams&) { answer = ok; });
-    Seams::Tick(AntiAddictionUIKit::kAnswerDelaySeconds / 2);
+    Run(AntiAddictionUIKit::kAnswerDelaySeconds / 2);
     EXPECT_FALSE(answer.has_value());
     EXPECT_FALSE(manager->HasLogin());
 
-    Seams::Tick(AntiAddictionUIKit::kAnswerDelaySeconds / 2);
+    Run(AntiAddictionUIKit::kAnswerDelaySeconds / 2);
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(*answer);
     EXPECT_TRUE(manager->HasLogin());
@@ -147,29 +149,32 @@ TEST_F(TapSDKManagerTest, UnknownCodeInTheSettingAnswersLoggedIn) {
     PressStart();
     WaitForKit();
     EXPECT_EQ(gamesStarted, 1);
-    EXPECT_FALSE(Seams::LoggedLines().empty());
+    EXPECT_TRUE(log.ContainsPart("unknown start-up code 42"));
 }
 
 TEST_F(TapSDKManagerTest, MalformedClientIdIsReportedAsAKitException) {
-    Seams::LoggedLines().clear();
+    log.Clear();
     manager->Init("short");
-    EXPECT_EQ(Seams::LoggedLines().size(), 1u);
-    Seams::LoggedLines().clear();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_FALSE(log.ContainsPart("short"));
+    log.Clear();
     manager->Init(kClientID);
-    EXPECT_TRUE(Seams::LoggedLines().empty());
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST(TapSDKManagerSingleton, LoginLastsForTheRun) {
     TempSettings settings;
+    engine::Engine::Reset();
     AntiAddictionUIKit::Reset();
     TapSDKManager::Instance().Init(kClientID);
     TapSDKManager::Instance().Startup(nullptr);
-    Seams::Tick(AntiAddictionUIKit::kAnswerDelaySeconds);
+    engine::FixedStepDriver().RunFor(AntiAddictionUIKit::kAnswerDelaySeconds);
     EXPECT_TRUE(TapSDKManager::Instance().HasLogin());
     TapSDKManager::Destroy();
     EXPECT_FALSE(TapSDKManager::Instance().HasLogin());
     TapSDKManager::Destroy();
     AntiAddictionUIKit::Reset();
+    engine::Engine::Reset();
 }
 
 struct ClientIdCase {

@@ -6,6 +6,12 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "services/TempSettings.h"
 #include "services/vibration/DesktopHaptics.h"
@@ -18,6 +24,7 @@ namespace {
 class VibrationControllerTest : public testing::Test {
 protected:
     void SetUp() override {
+        engine::Engine::Reset();
         auto headless = std::make_unique<engine::HeadlessPlatform>();
         platform = headless.get();
         previousPlatform = engine::Platform::Install(std::move(headless));
@@ -26,8 +33,14 @@ protected:
         Haptics::Install(std::move(desktop));
     }
     void TearDown() override {
+        engine::Engine::Reset();
         Haptics::Install(nullptr);
         engine::Platform::Install(std::move(previousPlatform));
+    }
+
+    // A controller on a scene object of its own, as a scene would hold it.
+    static VibrationController& MakeController() {
+        return engine::GameObject::Create("vibration")->AddComponent<VibrationController>();
     }
 
     TempSettings settings;
@@ -47,7 +60,7 @@ class VibrationFirstStart : public VibrationControllerTest, public testing::With
 
 TEST_P(VibrationFirstStart, StoresTheSwitchFromTheDeviceModel) {
     platform->SetDeviceModel(GetParam().model);
-    VibrationController controller;
+    VibrationController& controller = MakeController();
     EXPECT_EQ(settings.Store().GetInt("_ctrl_vibrate", -1), GetParam().stored);
     EXPECT_EQ(controller.CanVibrate(), GetParam().stored == 1);
 }
@@ -59,19 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Table, VibrationFirstStart,
 TEST_F(VibrationControllerTest, StoredSwitchWinsOverTheModel) {
     platform->SetDeviceModel("iPhone8,1");
     settings.Store().SetInt("_ctrl_vibrate", 1);
-    VibrationController controller;
+    VibrationController& controller = MakeController();
     EXPECT_TRUE(controller.CanVibrate());
     EXPECT_EQ(settings.Store().GetInt("_ctrl_vibrate", -1), 1);
 }
 
 TEST_F(VibrationControllerTest, OnlyOneMeansOn) {
     settings.Store().SetInt("_ctrl_vibrate", 2);
-    VibrationController controller;
+    VibrationController& controller = MakeController();
     EXPECT_FALSE(controller.CanVibrate());
 }
 
 TEST_F(VibrationControllerTest, PlaysEffectsWhileSwitchedOn) {
-    VibrationController controller;
+    VibrationController& controller = MakeController();
     controller.Impact();
     controller.Haptic(HapticTypes::Success);
     controller.Haptic(HapticTypes::HeavyImpact);
@@ -80,16 +93,20 @@ TEST_F(VibrationControllerTest, PlaysEffectsWhileSwitchedOn) {
 }
 
 TEST_F(VibrationControllerTest, SwitchedOffPlaysNothingAndIsRemembered) {
-    {
-        VibrationController controller;
-        controller.SetVibrate(false);
-        controller.Impact();
-        controller.Haptic(HapticTypes::Warning);
-        EXPECT_TRUE(haptics->Played().empty());
-        EXPECT_EQ(settings.Store().GetInt("_ctrl_vibrate", -1), 0);
-    }
+    VibrationController& controller = MakeController();
+    controller.SetVibrate(false);
+    controller.Impact();
+    controller.Haptic(HapticTypes::Warning);
+    controller.DelayImpact(0);
+    controller.ImpactSustain(0.1f, 0.35f, 0);
+    engine::FixedStepDriver().RunFor(1);
+    EXPECT_TRUE(haptics->Played().empty());
+    EXPECT_EQ(settings.Store().GetInt("_ctrl_vibrate", -1), 0);
+
+    // The next run.
+    engine::Engine::Reset();
     settings.Reopen();
-    VibrationController next;
+    VibrationController& next = MakeController();
     EXPECT_FALSE(next.CanVibrate());
     next.SetVibrate(true);
     next.Impact();
@@ -98,10 +115,85 @@ TEST_F(VibrationControllerTest, SwitchedOffPlaysNothingAndIsRemembered) {
 }
 
 TEST_F(VibrationControllerTest, HoldsTheHapticsWhileAlive) {
-    auto controller = std::make_unique<VibrationController>();
+    VibrationController& controller = MakeController();
     EXPECT_TRUE(haptics->IsInitialized());
-    controller.reset();
+    engine::DestroyImmediate(&controller.gameObject());
     EXPECT_FALSE(haptics->IsInitialized());
+}
+
+struct SustainCase {
+    float interval, duration, delay;
+    int impacts;
+};
+
+TEST_F(VibrationControllerTest, SustainPlaysOneImpactPerIntervalWhileDurationLasts) {
+    // 0.4 / 0.1 leaves a float residue after four steps; it is no fifth interval.
+    const SustainCase table[] = {{0.1f, 0.35f, 0, 4},  {0.1f, 0.4f, 0, 4}, {0.1f, 0.05f, 0.2f, 1},
+                                 {0.25f, 1, 0.5f, 4}, {0.3f, 1, 0, 4},    {0.1f, 0, 0, 0},
+                                 {0.1f, -1, 0, 0}};
+    for (const SustainCase& c : table) {
+        haptics->ClearPlayed();
+        MakeController().ImpactSustain(c.interval, c.duration, c.delay);
+        engine::FixedStepDriver().RunFor(3);
+        EXPECT_EQ(haptics->Played().size(), static_cast<size_t>(c.impacts))
+            << c.interval << " " << c.duration << " " << c.delay;
+    }
+}
+
+TEST_F(VibrationControllerTest, SustainTimesItsImpacts) {
+    VibrationController& controller = MakeController();
+    controller.ImpactSustain(0.1f, 0.35f, 0.5f);
+    engine::FixedStepDriver frames;
+    // Wait out the delay, then one impact at the end of each interval.
+    const std::pair<float, size_t> timeline[] = {{0.55f, 0}, {0.1f, 1}, {0.1f, 2}, {0.1f, 3}, {0.1f, 4}, {1, 4}};
+    for (const auto& [seconds, impacts] : timeline) {
+        frames.RunFor(seconds);
+        EXPECT_EQ(haptics->Played().size(), impacts);
+    }
+    for (HapticTypes played : haptics->Played()) EXPECT_EQ(played, HapticTypes::LightImpact);
+}
+
+TEST_F(VibrationControllerTest, SustainWithoutAStepIsRefused) {
+    engine::LogCapture log;
+    MakeController().ImpactSustain(0, 1, 0);
+    MakeController().ImpactSustain(-0.1f, 1, 0);
+    engine::FixedStepDriver().RunFrames(5);
+    EXPECT_TRUE(haptics->Played().empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
+}
+
+TEST_F(VibrationControllerTest, DelayedImpactWaitsAndDiesWithItsObject) {
+    VibrationController& controller = MakeController();
+    controller.DelayImpact(0.5f);
+    engine::FixedStepDriver frames;
+    frames.RunFor(0.45f);
+    EXPECT_TRUE(haptics->Played().empty());
+    frames.RunFor(0.1f);
+    EXPECT_EQ(haptics->Played(), (std::vector<HapticTypes>{HapticTypes::LightImpact}));
+
+    VibrationController& doomed = MakeController();
+    doomed.DelayImpact(0.2f);
+    doomed.ImpactSustain(0.1f, 1, 0);
+    engine::Destroy(&doomed.gameObject());
+    frames.RunFor(2);
+    EXPECT_EQ(haptics->Played().size(), 1u);
+}
+
+TEST_F(VibrationControllerTest, InstanceSurvivesSceneSwitchesAndComesBack) {
+    VibrationController& first = VibrationController::Instance();
+    EXPECT_EQ(&first, &VibrationController::Instance());
+    EXPECT_EQ(first.gameObject().name(), "[VibrationController]");
+    const engine::Handle<engine::GameObject> sceneObject = engine::GameObject::Create("scene-object");
+    engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Next");
+    engine::FixedStepDriver().RunFrames(2);
+    EXPECT_FALSE(sceneObject.alive());
+    EXPECT_EQ(&first, &VibrationController::Instance());
+
+    engine::DestroyImmediate(&first.gameObject());
+    VibrationController& second = VibrationController::Instance();
+    EXPECT_EQ(second.gameObject().name(), "[VibrationController]");
+    EXPECT_NE(engine::GameObject::Find("[VibrationController]"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "engine/resources/TemplateLibrary.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, Template, std::less<>>& Library() {
+    static auto& library = *[] {
+        auto* lib = new std::map<std::string, Template, std::less<>>;
+        Engine::onReset().Connect([lib] { lib->clear(); });
+        return lib;
+    }();
+    return library;
+}
+
+}  // namespace
+
+void TemplateLibrary::Register(std::string path, Template templ) {
+    Library()[std::move(path)] = std::move(templ);
+}
+
+const Template* TemplateLibrary::Find(std::string_view path) {
+    auto& lib = Library();
+    auto it = lib.find(path);
+    return it == lib.end() ? nullptr : &it->second;
+}
+
+void TemplateLibrary::Clear() {
+    Library().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,437 @@
+#include "play/BoardManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Wait.h"
+#include "engine/particles/ParticleSystem.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
+#include "foundation/random/MyRandom.h"
+#include "foundation/random/PlatformRandom.h"
+#include "play/Chess.h"
+#include "play/ConfigManager.h"
+#include "play/GameManager.h"
+#include "play/GameSave.h"
+#include "play/PathDrawer.h"
+#include "engine/tween/Tweens.h"
+#include "play/standin/PlayWindows.h"
+#include "play/standin/StandInImage.h"
+#include "play/standin/StandInRect.h"
+
+using engine::Vector2;
+using engine::Vector3;
+using LinkSystem::ChessItemType;
+using LinkSystem::ILinkSlot;
+using NxaEvents::GlobalEvent;
+using NxaEvents::GlobalEvents;
+using NxaUtils::MyRandom;
+using NxaUtils::PlatformRandom;
+
+namespace {
+
+constexpr const char* kClearRedpacketName = "消除红包";
+constexpr int kNoRedpacketBelowLevel = 5;
+constexpr int kHammerFromLevel = 6;
+constexpr float kHammerChance = 0.4f;
+
+Chess* ChessOf(ILinkSlot* slot) { return slot ? dynamic_cast<Chess*>(slot->GetCell()) : nullptr; }
+
+Vector3 ToEngine(NxaUtils::Vector3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+void BoardManager::Awake() {
+    pathDrawer = GetComponentInChildren<PathDrawer>(true);
+    Instance = this;
+    if (blockedMask) blockedMask->SetActive(false);
+}
+
+void BoardManager::OnEnable() {
+    GlobalEvent::Addlistener(GlobalEvents::SelectBlockCell, this, &BoardManager::OnSelectCell);
+    GlobalEvent::Addlistener(GlobalEvents::OnUseItem, this, &BoardManager::OnUseItem);
+}
+
+void BoardManager::OnDisable() {
+    GlobalEvent::Removelistener(GlobalEvents::SelectBlockCell, this, &BoardManager::OnSelectCell);
+    GlobalEvent::Removelistener(GlobalEvents::OnUseItem, this, &BoardManager::OnUseItem);
+}
+
+void BoardManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int BoardManager::SavedLevel() const { return GameSave::Data().level; }
+
+bool BoardManager::Paused() const { return GameManager::IsGamePaused; }
+
+float BoardManager::LevelProgress() const {
+    return 1.0f - static_cast<float>(board.curCellCount()) / static_cast<float>(std::max(1, board.cellMaxCount()));
+}
+
+bool BoardManager::IsOnBoard(const Chess* chess) {
+    return chess && chess->linkSlot && !chess->linkSlot->IsEmpty() && chess->linkSlot->GetCell() == chess &&
+           chess->gameObject().activeInHierarchy() && !chess->gameObject().IsPendingDestroy();
+}
+
+void BoardManager::InitBoardData(const std::string& boardData, const std::string& commandList, int idPairsCount) {
+    StopLevelSequences();
+    if (bubbleRedpacket) bubbleRedpacket->SetActive(false);
+    if (boardRoot) {
+        for (engine::Transform* child : boardRoot->GetChildren()) {
+            // The previous board's slots go with the next build; its tiles must not reach them.
+            if (auto* old = child->gameObject().GetComponent<Chess>()) old->linkSlot = nullptr;
+            engine::Destroy(&child->gameObject());
+        }
+    }
+
+    const int level = SavedLevel();
+    int skinId = 0;
+    if (level > 1) skinId = level % 8 == 0 ? PlatformRandom::Range(2, 6) : PlatformRandom::Range(0, 2);
+    SetAllBlockSkin(false, skinId);
+
+    matchedCount = 0;
+    hasCurMatchCell = false;
+    finishing_ = false;
+    lastTouchCell.reset();
+    lastTipsMatchableSlots.reset();
+
+    if (idPairsCount == 0) idPairsCount = MyRandom::Range(4, 8);
+
+    const auto* rect = GetComponent<StandInRect>();
+    const Vector2 size = rect ? rect->sizeDelta() : Vector2::zero();
+    const Vector2 centre = rect ? rect->rect().center() : Vector2::zero();
+    if (!boardRoot || !tileTemplate) {
+        engine::Log::Error("BoardManager: no board root or tile template; the level is not built");
+        board.Clear();
+        return;
+    }
+    if (!board.Init(boardData, idPairsCount, {size.x, size.y}, {centre.x, centre.y})) {
+        // Nothing to play; the old grid must not outlive its tiles.
+        engine::Log::Error("BoardManager: level board \"{}\" could not be built; nothing to play", boardData);
+        board.Clear();
+        return;
+    }
+    board.SetupBoardCommand(commandList);
+
+    const float cellSize = board.cellSize();
+    board.Walk(
+        [&](ILinkSlot* slot, int x, int y) {
+            engine::GameObject* tile = tileTemplate.Instantiate(boardRoot);
+            Chess* chess = tile ? tile->GetComponent<Chess>() : nullptr;
+            if (!chess) {
+                engine::Log::Error("BoardManager: the tile template made no Chess");
+                if (tile) engine::Destroy(tile);
+                return;
+            }
+            if (auto* tileRect = tile->GetComponent<StandInRect>()) tileRect->SetSizeDelta({cellSize, cellSize});
+            slot->BindCell(chess);
+            tile->SetName(std::to_string(y) + "x" + std::to_string(9 - x));
+        },
+        false);
+
+    RefreshBoard();
+
+    if (level >= kNoRedpacketBelowLevel) {
+        hasShowRedpacket = false;
+        RedpacketCDCount -= 1;
+    } else {
+        hasShowRedpacket = true;
+    }
+
+    bool skipHammer = level < kHammerFromLevel;
+    if (!skipHammer && level > _LastShowHammerLevel && _LastShowHammer) {
+        // A level right after a hammer level gets none.
+        _LastShowHammer = false;
+        skipHammer = true;
+    }
+    if (!skipHammer && (MyRandom::Range(0.0f, 1.0f) < kHammerChance || level == kHammerFromLevel)) {
+        AddGameItem(ChessItemType::Hammer);
+        if (level == kHammerFromLevel) {
+            GameManager* flow = GameManager::Instance;
+            if (flow) flow->PauseGame(false);
+            // Without a tips window nothing would ever resume the level.
+            const bool shown = PlayWindows::OpenTutorialTips([] {
+                if (GameManager::Instance) GameManager::Instance->ResumeGame();
+            });
+            if (!shown && flow) flow->ResumeGame();
+        }
+        _LastShowHammerLevel = level;
+        _LastShowHammer = true;
+    }
+
+    // Rows nearer the bottom draw over the rows above them.
+    std::vector<engine::Transform*> tiles = boardRoot->GetChildren();
+    std::stable_sort(tiles.begin(), tiles.end(), [](const engine::Transform* a, const engine::Transform* b) {
+        return a->gameObject().name() > b->gameObject().name();
+    });
+    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetSiblingIndex(static_cast<int>(i));
+}
+
+void BoardManager::SetAllBlockSkin(bool useFlipAnimation, int skinId) {
+    const int n = static_cast<int>(gameResData.atlasArr.size());
+    curSpriteAtlas = gameResData.GetSpriteAtlas(n > 0 ? skinId % n : skinId);
+    if (bgImage) {
+        const int count = static_cast<int>(gameResData.backgrounds.size());
+        bgImage->SetSprite(gameResData.GetBackGround(PlatformRandom::Range(0, count)));
+    }
+    GlobalEvent::Dispatcher<bool>(GlobalEvents::RefreshChessSkin, useFlipAnimation);
+}
+
+void BoardManager::OnSelectCell(Chess* blockCell) {
+    // A tile still shrinking away, or one of a board already gone, is not in play.
+    if (!IsOnBoard(blockCell)) return;
+    hasCurMatchCell = false;
+    Chess* selected = lastTouchCell.get();
+    if (selected && !IsOnBoard(selected)) {
+        // The selected tile left the board (a hammer took it): start afresh.
+        selected = nullptr;
+        lastTouchCell.reset();
+    }
+    if (blockCell == selected) return;
+    if (!selected) {
+        blockCell->SelectCell();
+        lastTouchCell = blockCell;
+        NxaUtils::AudioManager::Instance().Play("select");
+        return;
+    }
+    if (selected->matchId() != blockCell->matchId()) {
+        selected->UnSelectCell();
+        blockCell->SelectCell();
+        lastTouchCell = blockCell;
+        return;
+    }
+
+    lastSelectCellPos = ToEngine(blockCell->WorldPosition());
+    blockCell->UnSelectCell();
+    NxaUtils::AudioManager::Instance().Play("select");
+    selected->UnSelectCell();
+    std::vector<NxaUtils::Vector2Int> path;
+    if (board.Match(selected, blockCell, path)) {
+        matchedCount += 1;
+        blockCell->RemoveSelf(0);
+        selected->RemoveSelf(0);
+        ShowMatchPath(path, selected, blockCell);
+        TryShowRedpacket();
+        GlobalEvent::Dispatcher(GlobalEvents::TryBoardMatchTwo);
+        ResetTipState();
+        NxaUtils::AudioManager::Instance().Play("link_success");
+        hasCurMatchCell = true;
+    } else {
+        NxaUtils::AudioManager::Instance().Play("link_fail");
+        ShakeBoard();
+    }
+    lastTouchCell.reset();
+    RefreshBoard();
+}
+
+std::vector<Vector2> BoardManager::LocalPath(const std::vector<NxaUtils::Vector2Int>& gridPath) const {
+    std::vector<Vector2> points;
+    points.reserve(gridPath.size());
+    for (const auto& cell : gridPath) {
+        const auto p = board.GetLocalPos(cell);
+        points.emplace_back(p.x, p.y);
+    }
+    return points;
+}
+
+void BoardManager::ShowMatchPath(const std::vector<NxaUtils::Vector2Int>& gridPath, Chess* chess1, Chess* chess2) {
+    if (pathDrawer) pathDrawer->DrawPath(LocalPath(gridPath), true);
+    const ChessItemType item1 = chess1->linkSlot ? chess1->linkSlot->CurItemType() : ChessItemType::None;
+    const ChessItemType item2 = chess2->linkSlot ? chess2->linkSlot->CurItemType() : ChessItemType::None;
+    if (item1 == ChessItemType::None && item2 == ChessItemType::None) return;
+    ChessItemType item = item1;
+    Vector3 origin = ToEngine(chess1->WorldPosition());
+    if (item2 != ChessItemType::None) {
+        item = item2;
+        origin = ToEngine(chess2->WorldPosition());
+    }
+    Invoke([this, item, origin] { ApplyItem(item, origin); }, 0.5f);
+}
+
+void BoardManager::ApplyItem(ChessItemType item, Vector3 origin) {
+    if (item == ChessItemType::RedPacket) {
+        if (GameManager::Instance) GameManager::Instance->ShowRedpacket([](bool) {}, kClearRedpacketName, false);
+        return;
+    }
+    if (item != ChessItemType::Hammer) return;
+    const auto pair = board.GetSameMatchIdSlots(false);
+    if (!pair) return;
+    std::vector<Vector3> points{origin};
+    for (ILinkSlot* slot : *pair) {
+        Chess* chess = ChessOf(slot);
+        if (!chess) return;
+        points.push_back(ToEngine(chess->WorldPosition()));
+        chess->RemoveSelf(0.5f);
+    }
+    if (pathDrawer) pathDrawer->DrawItem(ChessItemType::Hammer, points);
+    ShowBlockMask();
+    Invoke([this] { UnlockBlockMask(); }, 1.0f);
+    Invoke([this] { RefreshBoard(); }, 1.0f);
+}
+
+void BoardManager::TryShowRedpacket() {
+    if (RedpacketCDCount > 0 || hasShowRedpacket || LevelProgress() <= 0.5f) return;
+    RedpacketCDCount = 2;
+    hasShowRedpacket = true;
+    if (bubbleRedpacket) {
+        if (bubbleButton) bubbleButton->SetActive(false);
+        bubbleRedpacket->SetActive(true);
+        engine::Transform& bubble = bubbleRedpacket->transform();
+        bubble.SetLocalScale(Vector3::zero());
+        engine::GameObject* bubbleObject = bubbleRedpacket;
+        engine::Handle<engine::GameObject> button(bubbleButton);
+        engine::Tweens::Scale(bubble, Vector3::one(), 0.5f).OnComplete([bubbleObject, button] {
+            if (engine::GameObject* b = button.get()) b->SetActive(true);
+            bubbleObject->SetActive(false);
+        });
+    }
+    if (GameManager::Instance) GameManager::Instance->ShowRedpacket([](bool) {}, kClearRedpacketName, false);
+}
+
+void BoardManager::OnUseItem(std::string itemName) {
+    if (itemName == "shuffle") {
+        board.ShuffleData(true);
+        RefreshBoard();
+    } else if (itemName == "skin") {
+        SetAllBlockSkin(true, _testSkinIndex);
+        _testSkinIndex += 1;
+    }
+}
+
+void BoardManager::AddGameItem(ChessItemType itemType) {
+    board.AddItemRandomOnBoard(itemType);
+    RefreshBoard();
+    lastTipsMatchableSlots = board.lastMatchableFirstSlots();
+}
+
+void BoardManager::RefreshBoard() {
+    if (!gameObject().activeInHierarchy()) return;
+    StartCoroutine(RefreshSequence());
+}
+
+void BoardManager::CheckSolutionIfAny() {
+    // An empty board has nothing to solve; the sequence that found it empty finishes the level.
+    if (!board.IsBoardEmpty()) board.CheckSolution();
+}
+
+engine::Task BoardManager::RefreshSequence() {
+    board.Refresh(true, 0);
+    const bool empty = board.IsBoardEmpty();
+    ResetTipState();
+    if (empty) {
+        FinishGame();
+        GlobalEvent::Dispatcher(GlobalEvents::OnRefreshBoard);
+        co_return;
+    }
+    if (hasCurMatchCell && board.CheckMoveCommand()) {
+        board.Refresh(false, 0.5f);
+        ShowBlockMask();
+        co_await engine::Wait(0.5f);
+        CheckSolutionIfAny();
+        co_await engine::Wait(0.1f);
+        UnlockBlockMask();
+    }
+    CheckSolutionIfAny();
+    board.Refresh(false, 0.5f);
+    lastTipsMatchableSlots = board.lastMatchableFirstSlots();
+    GlobalEvent::Dispatcher(GlobalEvents::OnRefreshBoard);
+}
+
+void BoardManager::FinishGame() {
+    if (bubbleRedpacket) bubbleRedpacket->SetActive(false);
+    // Overlapping refresh sequences may each find the board empty: the level completes once.
+    if (finishing_) return;
+    finishing_ = true;
+    StartCoroutine(FinishSequence());
+}
+
+engine::Task BoardManager::FinishSequence() {
+    co_await engine::Wait(1.0f);
+    while (Paused()) co_await engine::Wait(1.0f);
+    NxaUtils::AudioManager::Instance().StopBGM(true, 0.5f);
+    GlobalEvent::Dispatcher(GlobalEvents::GameClear);
+    NxaUtils::AudioManager::Instance().Play("firework", 0.5f);
+    NxaUtils::AudioManager::Instance().Play("win");
+    if (particlesRoot)
+        for (auto* particles : particlesRoot->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+            particles->Play();
+    co_await engine::Wait(1.8f);
+    while (Paused()) co_await engine::Wait(1.5f);
+    GlobalEvent::Dispatcher(GlobalEvents::GameComplete);
+}
+
+void BoardManager::Update() {
+    if (Paused() || hasShowTipsPath) return;
+    noCtrlTime += engine::Time::deltaTime();
+    if (noCtrlTime < ConfigManager::ShowTipsPathCD) return;
+    noCtrlTime = 0;
+    hasShowTipsPath = true;
+    ShowTipsPath();
+}
+
+void BoardManager::ShowTipsPath() {
+    if (!lastTipsMatchableSlots) return;
+    Chess* first = ChessOf((*lastTipsMatchableSlots)[0]);
+    Chess* second = ChessOf((*lastTipsMatchableSlots)[1]);
+    if (!IsOnBoard(first) || !IsOnBoard(second)) return;
+    std::vector<NxaUtils::Vector2Int> path;
+    if (!board.Match(first, second, path)) return;
+    first->SetTipsAnimation(true);
+    second->SetTipsAnimation(true);
+    if (pathDrawer) pathDrawer->DrawTipsPath(LocalPath(path));
+}
+
+void BoardManager::ResetTipState() {
+    GlobalEvent::Dispatcher(GlobalEvents::HideTipsState);
+    noCtrlTime = 0;
+    hasShowTipsPath = false;
+}
+
+void BoardManager::ShakeBoard() {
+    // A shake still running is finished first, so the board returns to where it belongs.
+    if (shake_) shake_.Kill(true);
+    shake_ = engine::Tweens::ShakePosition(transform(), 0.5f, Vector3(40, 40, 40),
+                                       engine::ShakeOptions{.vibrato = 50, .randomness = 90, .snapping = false,
+                                                            .fadeOut = true});
+}
+
+void BoardManager::ShowBlockMask() {
+    if (blockedMask) blockedMask->SetActive(true);
+}
+
+void BoardManager::UnlockBlockMask() {
+    if (blockedMask) blockedMask->SetActive(false);
+}
+
+void BoardManager::StopLevelSequences() {
+    StopAllCoroutines();
+    CancelInvoke();
+    UnlockBlockMask();
+    finishing_ = false;
+}
+
+void BoardManager::ClearBoard() {
+    // Nothing of the level may run on: a pending refresh would find the board empty and win it.
+    StopLevelSequences();
+    board.Clear();
+    lastTouchCell.reset();
+    lastTipsMatchableSlots.reset();
+    if (boardRoot) {
+        const auto* rect = GetComponent<StandInRect>();
+        const float w = rect ? rect->sizeDelta().x : 0.0f;
+        const auto children = boardRoot->GetChildren();
+        for (size_t i = 0; i < children.size(); ++i) {
+            engine::Transform* child = children[i];
+            if (auto* chess = child->gameObject().GetComponent<Chess>()) chess->linkSlot = nullptr;
+            Vector3 target = child->localPosition();
+            target.x = i % 2 == 0 ? w : -w;
+            engine::GameObject* object = &child->gameObject();
+            engine::Tweens::LocalMove(*child, target, 0.8f).OnComplete([object] { engine::Destroy(object); });
+        }
+    }
+    ResetTipState();
+}

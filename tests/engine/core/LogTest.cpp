@@ -1,0 +1,88 @@
+// The one log: levels, the test sink, the file in the data folder, and spdlog calls from other code.
+#include <gtest/gtest.h>
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../store/TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(LogTest, CaptureSeesEachLevelAndTheTextAsWritten) {
+    LogCapture log;
+    Log::Info("保存成功");
+    Log::Warning("level {} of {}", 3, 10);
+    Log::Error("{not a format}");
+    spdlog::warn("from {} code", "tween");
+    auto lines = log.entries();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].level, LogLevel::Info);
+    EXPECT_EQ(lines[0].text, "保存成功");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "level 3 of 10"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "{not a format}"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "from tween code"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "level 3 of 10"));
+    EXPECT_TRUE(log.ContainsPart("of 1"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    log.Clear();
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST(LogTest, CaptureEndsWithItsScope) {
+    LogCapture outer;
+    {
+        LogCapture inner;
+        Log::Info("both");
+        EXPECT_TRUE(inner.Contains("both"));
+    }
+    Log::Info("outer only");
+    EXPECT_EQ(outer.entries().size(), 2u);
+}
+
+TEST(LogTest, FileInTheDataFolderGetsEveryLine) {
+    TempFolder tmp;
+    ASSERT_TRUE(Log::SetFileFolder(tmp / "data"));
+    EXPECT_EQ(Log::filePath(), tmp / "data" / "pairpath.log");
+    Log::Info("first line");
+    Log::Error("broken record");
+    ASSERT_TRUE(Log::SetFileFolder(tmp / "other"));  // moves the file
+    Log::Info("second file");
+    Log::CloseFile();
+    Log::Info("stderr only");
+    EXPECT_TRUE(Log::filePath().empty());
+
+    std::string first = ReadAll(tmp / "data" / "pairpath.log");
+    EXPECT_NE(first.find("[info] first line"), std::string::npos);
+    EXPECT_NE(first.find("[error] broken record"), std::string::npos);
+    EXPECT_EQ(first.find("second file"), std::string::npos);
+    std::string second = ReadAll(tmp / "other" / "pairpath.log");
+    EXPECT_NE(second.find("second file"), std::string::npos);
+    EXPECT_EQ(second.find("stderr only"), std::string::npos);
+}
+
+TEST(LogTest, UnopenableFolderIsReportedAndLoggingGoesOn) {
+    TempFolder tmp;
+    std::ofstream(tmp / "plain-file") << "x";
+    LogCapture log;
+    EXPECT_FALSE(Log::SetFileFolder(tmp / "plain-file" / "data"));
+    EXPECT_TRUE(log.ContainsPart("could not be opened"));
+    EXPECT_TRUE(Log::filePath().empty());
+    Log::Info("still here");
+    EXPECT_TRUE(log.Contains("still here"));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include "play/PlayWorld.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/core/BuildScope.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/AssetWriter.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/csv/CsvHelper.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
+#include "foundation/random/PlatformRandom.h"
+#include "play/AnimationHammer.h"
+#include "play/BoardManager.h"
+#include "play/Chess.h"
+#include "play/ConfigManager.h"
+#include "play/GameManager.h"
+#include "play/GameSave.h"
+#include "play/PathDrawer.h"
+#include "play/UIEditMain.h"
+#include "play/standin/BoardTapInput.h"
+#include "play/standin/PlayEconomy.h"
+#include "play/standin/PlayServices.h"
+#include "play/standin/PlayWindows.h"
+#include "play/standin/StandInFrameIndex.h"
+#include "play/standin/StandInImage.h"
+#include "play/standin/StandInPointer.h"
+#include "play/standin/StandInRect.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using NxaEvents::GlobalEvent;
+using NxaEvents::GlobalEvents;
+
+namespace playtest {
+
+namespace {
+
+GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
+
+std::shared_ptr<const engine::Sprite> NamedSprite(const std::string& name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
+std::shared_ptr<const engine::SpriteAtlas> Skin(const std::string& name) {
+    auto atlas = std::make_shared<engine::SpriteAtlas>(name);
+    for (int id = 0; id < 28; ++id) atlas->Add(NamedSprite(std::to_string(id)));
+    return atlas;
+}
+
+GameObject* MakeTile(Transform* parent) {
+    GameObject* tile = Child("Tile", parent);
+    tile->AddComponent<StandInRect>();
+    GameObject* root = Child("root", &tile->transform());
+    auto& face = Child("face", &root->transform())->AddComponent<StandInImage>();
+    auto& icon = Child("icon", &root->transform())->AddComponent<StandInImage>();
+    auto& item = Child("item", &root->transform())->AddComponent<StandInFrameIndex>();
+    item.frames = {NamedSprite("redpacket"), NamedSprite("hammer")};
+    GameObject* light = Child("select", &tile->transform());
+    light->SetActive(false);
+    GameObject* majiang = Child("majiang", &root->transform());
+    auto& chess = tile->AddComponent<Chess>();
+    chess.root = &root->transform();
+    chess.selectLight = &light->transform();
+    chess.iconImage = &icon;
+    chess.iconItem = &item;
+    chess.slotImage = &face;
+    chess.majiangIcon = majiang;
+    return tile;
+}
+
+GameObject* MakeLine(Transform* parent) {
+    GameObject* line = Child("Line", parent);
+    line->AddComponent<StandInRect>().SetPivot({0, 0.5f});
+    line->AddComponent<StandInImage>();
+    return line;
+}
+
+GameObject* MakeDot(Transform* parent) {
+    GameObject* dot = Child("Dot", parent);
+    dot->AddComponent<StandInRect>();
+    dot->AddComponent<StandInImage>();
+    return dot;
+}
+
+engine::ParticleSystem& Particles(GameObject* object) {
+    auto& particles = object->AddComponent<engine::ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.loop = false;
+    return particles;
+}
+
+GameObject* MakeHammer(Transform* parent) {
+    GameObject* hammer = Child("Hammer", parent);
+    auto& animator = hammer->AddComponent<engine::Animator>();
+    animator.AddState("idle", 1, true);
+    animator.AddState("hammer", 0.5f, false);
+    Particles(Child("burst", &hammer->transform()));
+    hammer->AddComponent<AnimationHammer>();
+    return hammer;
+}
+
+void ResetPlayState() {
+    GameSave::Destroy();
+    GameManager::IsGamePaused = false;
+    GameManager::hasInited = false;
+    GameManager::_ResetFlag = false;
+    BoardManager::RedpacketCDCount = 0;
+    BoardManager::_LastShowHammer = false;
+    BoardManager::_LastShowHammerLevel = 0;
+    ConfigManager::LevelData.clear();
+    ConfigManager::ShowTipsPathCD = 5.0f;
+    NxaUtils::EasyCSV::CsvHelper::Clear();
+    UIEditMain::TryPlayFlag = false;
+    UIEditMain::LastEditBoard.clear();
+    UIEditMain::LastEditCommand.clear();
+    UIEditMain::LastEditPairs = 6;
+    PlayEconomy::todayPlaySeconds = 0;
+    PlayEconomy::todayPassLevel = 0;
+    PlayEconomy::hasSetupAds = false;
+    PlayWindows::SetBackend({});
+    PlayServices::SetAnalytics(nullptr);
+    PlayServices::SetRewards(nullptr);
+}
+
+}  // namespace
+
+PlayWorld::PlayWorld() {
+    engine::Engine::Reset();
+    GlobalEvent::Instance().Dispose();
+    ResetPlayState();
+    NxaUtils::PlatformRandom::SetSeed(7);
+    PlayServices::SetAnalytics(&analytics);
+    PlayServices::SetRewards(&rewards);
+    engine::AudioBackend::Install(nullptr);
+    for (const char* se : {"select", "link_success", "link_fail", "firework", "win", "fail"})
+        assets.Put(std::string("audio/se/") + se + ".wav", asset_writer::Wav(1000, 1, 400));
+    assets.Put("audio/bgm/bgm1.wav", asset_writer::Wav(1000, 1, 120000));
+    PlayWindows::Backend windowsBackend;
+    windowsBackend.openTopState = [this] { return windows.push_back("TopState"), true; };
+    windowsBackend.openHome = [this] { return windows.push_back("Home"), true; };
+    windowsBackend.openGameMain = [this] { return windows.push_back("GameMain"), true; };
+    windowsBackend.closeGameMain = [this] { windows.push_back("CloseGameMain"); };
+    windowsBackend.openGamePause = [this] { return windows.push_back("Pause"), true; };
+    windowsBackend.openGameResult = [this](bool won) { return windows.push_back(won ? "Result:1" : "Result:0"), true; };
+    windowsBackend.openTutorialTips = [this](std::function<void()> onClose) {
+        if (!tipsWindowExists) return false;
+        windows.push_back("Tips");
+        closeTips = std::move(onClose);
+        return true;
+    };
+    windowsBackend.openPopModel = [this](std::function<void()> onClose, const std::string& title,
+                                         const std::string& content) {
+        if (!popWindowExists) return false;
+        windows.push_back("Pop:" + title + "|" + content);
+        closePop = std::move(onClose);
+        return true;
+    };
+    PlayWindows::SetBackend(std::move(windowsBackend));
+    for (const char* name : {"game-clear", "game-complete", "try-match-chess", "on-refresh-board", "on-hide-tips",
+                             "game-start", "on-back-home"})
+        Listen(name);
+    GlobalEvent::Addlistener(GlobalEvents::GetFlyPoint,
+                             NxaEvents::GlobalDelegate<Vector3, float>(this, 1, [this](const Vector3& p, const float& d) {
+                                 coins.emplace_back(p, d);
+                             }));
+}
+
+PlayWorld::~PlayWorld() {
+    engine::Engine::Reset();
+    GlobalEvent::Instance().Dispose();
+    ResetPlayState();
+}
+
+void PlayWorld::Listen(const std::string& name) {
+    static int key = 100;
+    GlobalEvent::Addlistener(name, NxaEvents::GlobalDelegate<>(this, ++key, [this, name] {
+                                 events_[name].push_back(engine::Time::time());
+                             }));
+}
+
+std::string PlayWorld::Table(const std::vector<std::string>& rows) {
+    std::string csv = "id,level,pairs,command,board\r\nint,int,int,string,string";
+    for (const std::string& row : rows) csv += "\r\n" + row;
+    return csv;
+}
+
+ConfigManager& PlayWorld::MakeConfig(const std::string& csv) {
+    engine::BuildScope scope;
+    auto& config = GameObject::Create("Config")->AddComponent<ConfigManager>();
+    config.levelDataText = {"levels", csv};
+    return config;
+}
+
+BoardManager& PlayWorld::MakeBoard() {
+    engine::BuildScope scope;
+    GameObject* boardObject = GameObject::Create("Board");
+    boardObject->transform().SetLocalPosition(Vector3(kBoardX, kBoardY, 0));
+    boardObject->AddComponent<StandInRect>().SetSizeDelta({kBoardW, kBoardH});
+    Transform& b = boardObject->transform();
+    GameObject* bg = Child("bg", &b);
+    GameObject* root = Child("root", &b);
+    drawer_ = Child("PathDrawer", &b);
+    drawer_->AddComponent<StandInRect>().SetSizeDelta({720, kBoardH});
+    auto& drawer = drawer_->AddComponent<PathDrawer>();
+    drawer.lineTemplate = engine::Template("Line", &MakeLine);
+    drawer.dotTemplate = engine::Template("Dot", &MakeDot);
+    drawer.hammerTemplate = engine::Template("Hammer", &MakeHammer);
+    blocker_ = Child("Blocker", &b);
+    bubble_ = Child("Bubble", &b);
+    GameObject* bubbleButton = Child("Button", &bubble_->transform());
+    particles_ = Child("Particles", &b);
+    Particles(Child("firework", &particles_->transform()));
+    Particles(Child("stars", &particles_->transform()));
+
+    board_ = &boardObject->AddComponent<BoardManager>();
+    board_->tileTemplate = engine::Template("Tile", &MakeTile);
+    board_->boardRoot = &root->transform();
+    board_->particlesRoot = &particles_->transform();
+    board_->blockedMask = blocker_;
+    board_->bubbleRedpacket = bubble_;
+    board_->bubbleButton = bubbleButton;
+    board_->bgImage = &bg->AddComponent<StandInImage>();
+    board_->gameResData.atlasArr = {Skin("img1"), Skin("img2"), Skin("img3"), Skin("img17")};
+    board_->gameResData.backgrounds = {NamedSprite("bg1"), NamedSprite("bg2")};
+    boardObject->AddComponent<BoardTapInput>();
+    return *board_;
+}
+
+GameManager& PlayWorld::MakeGame(const std::string& csv, bool useGameSave) {
+    MakeConfig(csv);
+    MakeBoard();
+    engine::BuildScope scope;
+    auto& game = GameObject::Create("Game")->AddComponent<GameManager>();
+    game.useGameSave = useGameSave;
+    return game;
+}
+
+void PlayWorld::Frames(int n) { engine::FixedStepDriver(kStep).RunFrames(n); }
+
+void PlayWorld::Seconds(float s) { engine::FixedStepDriver(kStep).RunFor(s); }
+
+void PlayWorld::TapAt(float x, float y) {
+    StandInPointer::Press(x, y);
+    StandInPointer::Release(x, y);
+    Frames(1);
+}
+
+void PlayWorld::Tap(const Chess* tile) {
+    const auto p = tile->WorldPosition();
+    TapAt(p.x, p.y);
+}
+
+std::vector<Chess*> PlayWorld::Tiles() const {
+    std::vector<Chess*> tiles;
+    board_->board.Walk(
+        [&](LinkSystem::ILinkSlot* slot, int, int) {
+            if (auto* chess = dynamic_cast<Chess*>(slot->GetCell())) tiles.push_back(chess);
+        },
+        false);
+    return tiles;
+}
+
+std::pair<Chess*, Chess*> PlayWorld::Pair(bool linkable) const {
+    const std::vector<Chess*> tiles = Tiles();
+    for (size_t i = 0; i < tiles.size(); ++i)
+        for (size_t j = i + 1; j < tiles.size(); ++j) {
+            if (tiles[i]->matchId() != tiles[j]->matchId()) continue;
+            std::vector<NxaUtils::Vector2Int> path;
+            if (board_->board.Match(tiles[i], tiles[j], path) == linkable) return {tiles[i], tiles[j]};
+        }
+    return {nullptr, nullptr};
+}
+
+int PlayWorld::PathPieces() const {
+    int n = 0;
+    for (Transform* t : drawer_->transform().GetChildren()) {
+        const std::string& name = t->gameObject().name();
+        if (!t->gameObject().IsPendingDestroy() && (name == "Line" || name == "Dot")) ++n;
+    }
+    return n;
+}
+
+int PlayWorld::ParticlesPlaying() const {
+    int n = 0;
+    for (auto* particles : particles_->GetComponentsInChildren<engine::ParticleSystem>(true))
+        n += particles->isPlaying();
+    return n;
+}
+
+std::vector<std::string> PlayWorld::Sounds() const {
+    std::vector<std::string> out;
+    for (const auto& play : engine::HeadlessAudioBackend::Installed()->plays())
+        if (play.clip != "bgm1") out.push_back(play.clip);
+    return out;
+}
+
+float PlayWorld::Volume(const std::string& sound) const {
+    float volume = -1;
+    for (const auto& play : engine::HeadlessAudioBackend::Installed()->plays())
+        if (play.clip == sound) volume = play.volume;
+    return volume;
+}
+
+std::string PlayWorld::Music() { return NxaUtils::AudioManager::Instance().curMusicName; }
+
+std::vector<float> PlayWorld::EventTimes(const std::string& name) const {
+    auto it = events_.find(name);
+    return it == events_.end() ? std::vector<float>{} : it->second;
+}
+
+}  // namespace playtest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "foundation/random/Vector2Int.h"
+
+// The level tool's sub-commands over the board core. Each writes its result to out, one-line
+// problems to err, and returns the exit status.
+class LevelCommands {
+public:
+    // Two-corner search (ignoreBlock false) on the board exactly as given.
+    static int Match(const std::string& board, NxaUtils::Vector2Int from, NxaUtils::Vector2Int to, std::ostream& out,
+                     std::ostream& err);
+    // Labels tiles x*H+y, sets up the script and prints the grid after each of `steps` steps.
+    static int Script(const std::string& board, const std::string& script, int steps, std::optional<int> seed,
+                      std::ostream& out, std::ostream& err);
+    // Deals as the game does and reports the match ids, tile count, reshuffles and hint.
+    static int Check(const std::string& board, int pairs, std::optional<int> seed, std::ostream& out,
+                     std::ostream& err);
+};

@@ -1,0 +1,90 @@
+#include "level/LevelTool.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "level/LevelCommands.h"
+
+namespace {
+
+constexpr const char* kName = "pairpath-level";
+
+bool IsSubcommand(const CLI::App& app, const std::string& name) {
+    for (const CLI::App* sub : app.get_subcommands({})) {
+        if (sub->get_name() == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Board strings, link search and movement scripts of PairPath, without the game.\n"
+                 "A board string is WxH: followed by one character per cell in the order x*H+y, '0' empty.\n"
+                 "Exit status: 0 done, 1 check found problems, 2 unreadable board string or command line.",
+                 kName};
+    app.require_subcommand(1);
+
+    std::string board, script;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int steps = 10, pairs = 4;
+    std::optional<int> seed;
+
+    CLI::App* match = app.add_subcommand(
+        "match", "Two-corner link search between two cells of the board exactly as given.\n"
+                 "Prints 'link: (x,y) (x,y) ...' (start, corners, end) or 'no link'.");
+    match->add_option("BOARD", board, "board string")->required();
+    match->add_option("X1", x1, "start column")->required();
+    match->add_option("Y1", y1, "start row, 0 at the bottom")->required();
+    match->add_option("X2", x2, "end column")->required();
+    match->add_option("Y2", y2, "end row")->required();
+
+    CLI::App* run = app.add_subcommand(
+        "script", "Runs a movement script on the board exactly as given. Each tile is labelled with its\n"
+                  "index x*H+y; after each step prints 'step K: true|false' and the grid, top row first,\n"
+                  "'.' for an empty cell.");
+    run->add_option("BOARD", board, "board string")->required();
+    run->add_option("SCRIPT", script, "movement script, entries separated by ';'")->required();
+    run->add_option("--steps", steps, "number of steps (default 10)")->check(CLI::Range(0, 1000000));
+    run->add_option("--seed", seed, "seed of the shared random source (for \"random\")");
+
+    CLI::App* check = app.add_subcommand(
+        "check", "Deals the board as the game does and prints the match ids (two characters per cell,\n"
+                 "top row first), the tile count, the reshuffles needed and the hint pair with its path.\n"
+                 "Problems (odd tile count, no linkable pair, pair count out of range) give exit status 1.");
+    check->add_option("BOARD", board, "board string")->required();
+    check->add_option("--pairs", pairs, "number of pictures (default 4; 0 picks 4 to 7 as the game does)");
+    check->add_option("--seed", seed, "seed of the shared random source and of the dealing, for a repeatable deal");
+
+    if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
+        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script or check (see --help)\n";
+        return ExitBadInput;
+    }
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return ExitOk;
+    } catch (const CLI::CallForAllHelp&) {
+        out << app.help("", CLI::AppFormatMode::All);
+        return ExitOk;
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        std::replace(what.begin(), what.end(), '\n', ' ');
+        err << kName << ": " << what << " (see --help)\n";
+        return ExitBadInput;
+    }
+
+    try {
+        if (match->parsed()) return LevelCommands::Match(board, {x1, y1}, {x2, y2}, out, err);
+        if (run->parsed()) return LevelCommands::Script(board, script, steps, seed, out, err);
+        return LevelCommands::Check(board, pairs, seed, out, err);
+    } catch (const std::exception& e) {
+        err << kName << ": " << e.what() << "\n";
+        return ExitProblems;
+    }
+}
