@@ -10,7 +10,8 @@
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/CanvasRenderer.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/media/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/media/sdl/SdlImageCodec.h"
@@ -59,13 +60,15 @@ void Build() {
         text.SetText("第" + std::to_string(i + 1) + "关 <color=#F6C244>红包</color> 🧧");
         text.SetFontSize(26);
     }
-    auto& ps = Box("particles", canvas, {360, 640}, {10, 10})->gameObject().AddComponent<ParticleSystem>();
+    GameObject& effect = Box("particles", canvas, {360, 640}, {10, 10})->gameObject();
+    effect.AddComponent<ParticleSystem>().loop = true;
+    auto& ps = effect.AddComponent<ParticleRenderer>();
     ps.sprite = ui->GetSprite("particle_star");
-    ps.loop = true;
     ps.burst = 50;
     ps.rate = 50;
     ps.maxParticles = 50;
     ps.gravity = {0, 0};
+    ps.lifeMin = ps.lifeMax = 1.0f;
 }
 
 void BM_SoftwareFrame(benchmark::State& state) {

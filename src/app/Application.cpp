@@ -13,10 +13,10 @@
 #include "engine/core/RealClockDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/media/AudioOutput.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
-#include "engine/media/sdl/MixerAudioOutput.h"
 #include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "engine/media/sdl/TtfFonts.h"
@@ -96,7 +96,7 @@ bool Application::Start() {
         }
         SDL_SetWindowMinimumSize(window_, 180, 320);
         renderer = sdl::SdlRenderer::ForWindow(window_);
-        if (auto mixer = sdl::MixerAudioOutput::Open()) AudioOutput::Install(std::move(mixer));
+        if (auto mixer = sdl::MixerAudioBackend::Open()) AudioBackend::Install(std::move(mixer));
     }
     if (!renderer) return false;
     Log::Info("Drawing with the {} renderer into {} x {}", renderer->driverName(), renderer->viewport().outputWidth,
@@ -188,7 +188,7 @@ void Application::Shutdown() {
     renderHook_ = ScopedHook();
     Engine::Reset();
     Resources::ResetShared();
-    AudioOutput::Install(nullptr);
+    AudioBackend::Install(nullptr);
     Renderer::Install(nullptr);
     renderer_ = nullptr;
     TextRasterizer::Install(nullptr);

@@ -9,8 +9,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/media/AudioOutput.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/media/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -77,8 +78,9 @@ std::shared_ptr<const Sprite> FromAtlas(const std::string& atlas, const std::str
 // The nine-slice borders the generator wrote beside the atlas, on a copy of the sprite.
 std::shared_ptr<const Sprite> Sliced(const std::string& atlas, const std::string& name) {
     auto base = FromAtlas(atlas, name);
+    if (!base || base->hasBorder()) return base;  // a loader that reads borders already did
     const auto text = Resources::Shared().LoadText(atlas + ".atlas.json");
-    if (!base || !text) return base;
+    if (!text) return base;
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object() || !doc.contains("sprites")) return base;
     for (const auto& s : doc["sprites"]) {
@@ -136,9 +138,10 @@ void TestScene::Build(Scene&) {
             if (row == 4 && col == 3) director.bobbing_ = t;
             if (row == 2 && col == 2) {
                 // Sparkles around the selected tile.
-                auto& sparkle = Inside("sparkle", t, {0, 0}, {10, 10})->gameObject().AddComponent<ParticleSystem>();
+                GameObject& effect = Inside("sparkle", t, {0, 0}, {10, 10})->gameObject();
+                effect.AddComponent<ParticleSystem>().loop = true;
+                auto& sparkle = effect.AddComponent<ParticleRenderer>();
                 sparkle.sprite = FromAtlas("atlas/ui", "particle_star");
-                sparkle.loop = true;
                 sparkle.rate = 14;
                 sparkle.burst = 8;
                 sparkle.speedMin = 40, sparkle.speedMax = 110;
@@ -164,7 +167,11 @@ void TestScene::Build(Scene&) {
 }
 
 void TestScene::Start() {
-    AudioOutput::Current().Play(Resources::Shared().LoadAudioClip("audio/bgm/bgm1"), 0.6f, true);
+    auto& music = gameObject().AddComponent<AudioSource>();
+    music.SetClip(Resources::Shared().LoadAudioClip("audio/bgm/bgm1"));
+    music.SetLoop(true);
+    music.SetVolume(0.6f);
+    music.Play();
     if (bobbing_) {
         Transform* t = bobbing_;
         const Vector3 start = t->localPosition();
@@ -179,7 +186,7 @@ void TestScene::Update() { tweens_.Update(Time::deltaTime()); }
 
 void TestScene::OnButton() {
     ++clicks_;
-    AudioOutput::Current().Play(Resources::Shared().LoadAudioClip("audio/se/click"), 1.0f, false);
+    if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(Resources::Shared().LoadAudioClip("audio/se/click"));
     if (counter_) counter_->SetText("点击次数：" + std::to_string(clicks_));
     if (Transform* b = button_) {
         b->SetLocalScale({1.12f, 1.12f, 1});

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/media/ParticleRenderer.h"
 #include "engine/media/Renderer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
@@ -116,7 +116,7 @@ void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
 }
 
 // Each particle in its own colour.
-void DrawParticles(Renderer& renderer, const ParticleSystem& ps, Color color) {
+void DrawParticles(Renderer& renderer, const ParticleRenderer& ps, Color color) {
     const UIMesh mesh = ps.BuildMesh();
     const std::shared_ptr<const Texture> texture = ps.sprite ? ps.sprite->texture : nullptr;
     const Matrix4x4 m = ps.transform().localToWorldMatrix();
@@ -169,7 +169,7 @@ void CanvasRenderer::DrawGraphic(Renderer& renderer, const Graphic& g) {
         DrawText(renderer, *text);
         return;
     }
-    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&g)) {
+    if (const auto* particles = dynamic_cast<const ParticleRenderer*>(&g)) {
         DrawParticles(renderer, *particles, color);
         return;
     }

@@ -1,4 +1,4 @@
-#include "engine/media/sdl/MixerAudioOutput.h"
+#include "engine/audio/sdl/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,7 +15,7 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 }  // namespace
 
-std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No audio: {}", SDL_GetError());
         return nullptr;
@@ -25,19 +25,19 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    auto out = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
+    auto out = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
     out->voiceOn_.assign(static_cast<size_t>(Mix_AllocateChannels(16)), 0);
     return out;
 }
 
-MixerAudioOutput::~MixerAudioOutput() {
+MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioOutput::Chunk(const AudioClip& clip) {
+Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
     const std::string file = clip.file.string();
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
@@ -50,7 +50,8 @@ Mix_Chunk* MixerAudioOutput::Chunk(const AudioClip& clip) {
     return chunks_[file] = chunk;
 }
 
-AudioOutput::Voice MixerAudioOutput::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+AudioBackend::VoiceId MixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
+                                               std::optional<Vector3>) {
     if (!clip) return 0;
     Mix_Chunk* chunk = Chunk(*clip);
     if (!chunk) return 0;
@@ -66,19 +67,19 @@ AudioOutput::Voice MixerAudioOutput::Play(const std::shared_ptr<const AudioClip>
         return 0;
     }
     Mix_Volume(channel, MixVolume(volume));
-    if (Voice old = voiceOn_[channel]) channelOf_.erase(old);
-    const Voice v = ++next_;
+    if (VoiceId old = voiceOn_[channel]) channelOf_.erase(old);
+    const VoiceId v = ++next_;
     voiceOn_[channel] = v;
     channelOf_[v] = channel;
     return v;
 }
 
-int MixerAudioOutput::ChannelOf(Voice voice) const {
+int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     const auto it = channelOf_.find(voice);
     return it == channelOf_.end() ? -1 : it->second;
 }
 
-void MixerAudioOutput::Stop(Voice voice) {
+void MixerAudioBackend::Stop(VoiceId voice) {
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -86,17 +87,17 @@ void MixerAudioOutput::Stop(Voice voice) {
     voiceOn_[ch] = 0;
 }
 
-void MixerAudioOutput::StopAll() {
+void MixerAudioBackend::StopAll() {
     Mix_HaltChannel(-1);
     channelOf_.clear();
     std::fill(voiceOn_.begin(), voiceOn_.end(), 0);
 }
 
-void MixerAudioOutput::SetVolume(Voice voice, float volume) {
+void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
-bool MixerAudioOutput::IsPlaying(Voice voice) const {
+bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }

@@ -1,4 +1,4 @@
-#include "engine/media/sdl/MixerAudioOutput.h"
+#include "engine/audio/sdl/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -34,23 +34,23 @@ std::shared_ptr<AudioClip> Clip(const std::filesystem::path& file, float seconds
 }
 
 // Through SDL's dummy audio driver, which plays in real time without a sound card.
-class MixerAudioOutputTest : public ::testing::Test {
+class MixerAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        out = MixerAudioOutput::Open();
+        out = MixerAudioBackend::Open();
         ASSERT_NE(out, nullptr);
     }
     void TearDown() override {
         out.reset();
         SDL_Quit();
     }
-    std::unique_ptr<MixerAudioOutput> out;
+    std::unique_ptr<MixerAudioBackend> out;
 };
 
-TEST_F(MixerAudioOutputTest, ShortSoundsEndByThemselvesAndLoopsUntilStopped) {
-    const auto blip = out->Play(Clip(WriteTone("blip", 0.05f), 0.05f), 1.0f, false);
-    const auto music = out->Play(Clip(WriteTone("loop", 0.05f), 0.05f), 0.5f, true);
+TEST_F(MixerAudioBackendTest, ShortSoundsEndByThemselvesAndLoopsUntilStopped) {
+    const auto blip = out->Start(Clip(WriteTone("blip", 0.05f), 0.05f), 1.0f, false, std::nullopt);
+    const auto music = out->Start(Clip(WriteTone("loop", 0.05f), 0.05f), 0.5f, true, std::nullopt);
     ASSERT_NE(blip, 0u);
     ASSERT_NE(music, 0u);
     EXPECT_TRUE(out->IsPlaying(blip));
@@ -61,18 +61,18 @@ TEST_F(MixerAudioOutputTest, ShortSoundsEndByThemselvesAndLoopsUntilStopped) {
     EXPECT_FALSE(out->IsPlaying(music));
 }
 
-TEST_F(MixerAudioOutputTest, MoreVoicesThanChannelsAllPlayAndBadClipsPlayNothing) {
+TEST_F(MixerAudioBackendTest, MoreVoicesThanChannelsAllPlayAndBadClipsPlayNothing) {
     const auto clip = Clip(WriteTone("many", 1.0f), 1.0f);
-    std::vector<AudioOutput::Voice> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(out->Play(clip, 0.2f, false));
+    std::vector<AudioBackend::VoiceId> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(out->Start(clip, 0.2f, false, std::nullopt));
     for (auto v : voices) EXPECT_TRUE(out->IsPlaying(v));
     out->StopAll();
     for (auto v : voices) EXPECT_FALSE(out->IsPlaying(v));
 
     const auto junk = std::filesystem::temp_directory_path() / "pp_mixer_junk.wav";
     std::ofstream(junk) << "not a sound";
-    EXPECT_EQ(out->Play(Clip(junk, 0), 1, false), 0u);
-    EXPECT_EQ(out->Play(Clip("/nonexistent/x.wav", 0), 1, false), 0u);
+    EXPECT_EQ(out->Start(Clip(junk, 0), 1, false, std::nullopt), 0u);
+    EXPECT_EQ(out->Start(Clip("/nonexistent/x.wav", 0), 1, false, std::nullopt), 0u);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
-#include "engine/media/ParticleSystem.h"
+#include "engine/media/ParticleRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace engine {
 namespace {
 
+// Each effect gets its own sequence, the same from run to run (screenshots compare).
 std::uint32_t NextSeed() {
     static std::uint32_t seed = 12345;
     return seed += 7919;
@@ -17,45 +20,27 @@ std::uint32_t NextSeed() {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) { SetRaycastTarget(false); }
+ParticleRenderer::ParticleRenderer() : random_(NextSeed()) { SetRaycastTarget(false); }
 
-// A copy takes the settings, not the particles in flight.
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Copyable<ParticleSystem, Graphic>(other),
-      sprite(other.sprite), duration(other.duration), loop(other.loop), playOnAwake(other.playOnAwake),
-      burst(other.burst), rate(other.rate), maxParticles(other.maxParticles), lifeMin(other.lifeMin),
-      lifeMax(other.lifeMax), speedMin(other.speedMin), speedMax(other.speedMax), angle(other.angle),
-      spread(other.spread), gravity(other.gravity), startSize(other.startSize), endSize(other.endSize),
-      spinMin(other.spinMin), spinMax(other.spinMax), startColor(other.startColor), endColor(other.endColor),
-      random_(NextSeed()) {}
+ParticleRenderer::ParticleRenderer(const ParticleRenderer& other)
+    : Copyable<ParticleRenderer, Graphic>(other),
+      sprite(other.sprite), burst(other.burst), rate(other.rate), maxParticles(other.maxParticles),
+      lifeMin(other.lifeMin), lifeMax(other.lifeMax), speedMin(other.speedMin), speedMax(other.speedMax),
+      angle(other.angle), spread(other.spread), gravity(other.gravity), startSize(other.startSize),
+      endSize(other.endSize), spinMin(other.spinMin), spinMax(other.spinMax), startColor(other.startColor),
+      endColor(other.endColor), random_(NextSeed()) {}
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
-}
-
-void ParticleSystem::Play() {
-    emitting_ = true;
-    wasPlaying_ = true;
-    elapsed_ = 0;
-    owed_ = 0;
-    Emit(burst);
-}
-
-void ParticleSystem::Stop() { emitting_ = false; }
-
-void ParticleSystem::Clear() { particles_.clear(); }
-
-float ParticleSystem::Random(float lo, float hi) {
+float ParticleRenderer::Random(float lo, float hi) {
     return lo + (hi - lo) * std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleRenderer::Emit(int count, float lifeCap) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
         const float a = (angle + Random(-spread / 2, spread / 2)) * Mathf::Deg2Rad;
         const float speed = Random(speedMin, speedMax);
         p.velocity = {std::cos(a) * speed, std::sin(a) * speed};
-        p.life = std::max(0.01f, Random(lifeMin, lifeMax));
+        p.life = std::clamp(Random(lifeMin, lifeMax), 0.01f, std::max(0.01f, lifeCap));
         p.rotation = Random(0, 360);
         p.spin = Random(spinMin, spinMax);
         p.size = startSize;
@@ -63,8 +48,13 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+void ParticleRenderer::Simulate(float dt) {
+    const ParticleSystem* system = GetComponent<ParticleSystem>();
+    if (system && !system->isPlaying()) {
+        particles_.clear();
+        lastTime_ = -1, cycle_ = -1, owed_ = 0;
+        return;
+    }
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -73,34 +63,37 @@ void ParticleSystem::Simulate(float dt) {
         p.size = startSize + (endSize - startSize) * std::min(1.0f, p.age / p.life);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
-    if (emitting_) {
-        elapsed_ += dt;
+
+    float lifeCap = lifeMax;
+    bool emitting = true;
+    if (system) {
+        const float t = system->time();
+        if (t < lastTime_) cycle_ = -1;  // played again from the start
+        lastTime_ = t;
+        emitting = system->loop || t < system->duration;
+        lifeCap = system->startLifetime;
+        const long cycle = system->duration > 0 ? static_cast<long>(t / system->duration) : 0;
+        if (emitting && cycle != cycle_) Emit(burst, lifeCap);
+        cycle_ = cycle;
+    } else if (cycle_ < 0) {
+        cycle_ = 0;
+        Emit(burst, lifeCap);
+    }
+    if (emitting) {
         owed_ += rate * dt;
         const int n = static_cast<int>(owed_);
         owed_ -= n;
-        Emit(n);
-        if (elapsed_ >= duration) {
-            if (loop) {
-                elapsed_ -= duration;
-                Emit(burst);
-            } else {
-                emitting_ = false;
-            }
-        }
-    }
-    if (wasPlaying_ && !isPlaying()) {
-        wasPlaying_ = false;
-        if (onStopped) onStopped();
+        Emit(n, lifeCap);
     }
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleRenderer::Update() { Simulate(Time::deltaTime()); }
 
-Color ParticleSystem::ColorOf(const Particle& p) const {
+Color ParticleRenderer::ColorOf(const Particle& p) const {
     return Color::LerpUnclamped(startColor, endColor, std::min(1.0f, p.age / p.life));
 }
 
-UIMesh ParticleSystem::BuildMesh() const {
+UIMesh ParticleRenderer::BuildMesh() const {
     UIMesh mesh;
     const ImageGeometry::UvRect uv = sprite ? ImageGeometry::SpriteUv(*sprite) : ImageGeometry::kWholeTexture;
     for (const Particle& p : particles_) {
