@@ -73,11 +73,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) driver_ = info.name;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || driver_ == "software";
     UpdateOutputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
+    for (auto& [key, u] : uploads_) {
+        SDL_DestroyTexture(u.texture);
+        if (u.pixels) SDL_FreeSurface(u.pixels);
+    }
     if (blank_) SDL_DestroyTexture(blank_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -105,7 +110,9 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
     if (it != uploads_.end()) {
         if (it->second.owner.lock() == texture) return it->second.texture;
         // A new texture at the address of a freed one.
+        DropScaled(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
+        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
         uploads_.erase(it);
     }
     const Texture& t = *texture;
@@ -126,7 +133,17 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
     for (size_t i = 3; i < t.pixels.size() && opaque; i += 4) opaque = t.pixels[i] == 255;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    uploads_[texture.get()] = {texture, tex, opaque};
+    SDL_Surface* pixels = nullptr;
+    if (software_) {
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels) {
+            for (int y = 0; y < t.height; ++y) {
+                std::copy_n(&argb[static_cast<size_t>(y) * t.width * 4], t.width * 4,
+                            static_cast<Uint8*>(pixels->pixels) + static_cast<size_t>(y) * pixels->pitch);
+            }
+        }
+    }
+    uploads_[texture.get()] = {texture, tex, opaque, pixels};
     return tex;
 }
 
@@ -167,6 +184,17 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
         const bool opaque = texture && tint.a >= 1.0f && uploads_[texture.get()].opaque;
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect dst{p[0].x, p[3].y, ex, -fy};
+        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        if (software_ && texture && (w != src.w || h != src.h) && w > 0 && h > 0 && w * h <= 512 * 512) {
+            if (SDL_Texture* copy = ScaledCopy(uploads_[texture.get()], src, w, h)) {
+                SDL_SetTextureColorMod(copy, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+                SDL_SetTextureAlphaMod(copy, Byte(tint.a));
+                SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+                const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+                SDL_RenderCopy(renderer_, copy, nullptr, &at);
+                return;
+            }
+        }
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
         return;
     }
@@ -253,13 +281,53 @@ void SdlRenderer::ApplyClip() {
 
 void SdlRenderer::EndFrame() {
     SDL_RenderPresent(renderer_);
-    if (++framesSincePrune_ >= 60) Prune();
+    ++frame_;
+    // Scaled copies of a tween's passing sizes go quickly; the rest once a second.
+    if (++framesSincePrune_ >= 60 || scaled_.size() > 1024) Prune();
+}
+
+SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height) {
+    if (!upload.pixels) return nullptr;
+    const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, width, height};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_Rect from = source;
+    SDL_Texture* copy = nullptr;
+    if (SDL_SoftStretchLinear(upload.pixels, &from, out, nullptr) == 0) copy = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (copy) scaled_[key] = {copy, frame_};
+    return copy;
+}
+
+void SdlRenderer::DropScaled(SDL_Texture* of) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (std::get<0>(it->first) == of) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::Prune() {
     framesSincePrune_ = 0;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > 2) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
+            DropScaled(it->second.texture);
+            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
             SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {

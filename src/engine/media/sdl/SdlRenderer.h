@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/media/CanvasViewport.h"
 #include "engine/media/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -46,11 +49,20 @@ private:
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        SDL_Surface* pixels = nullptr;  // software only: the source of scaled copies
+    };
+    // A region of a texture shrunk or grown once to the size it is drawn at.
+    using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int lastFrame = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Find(const std::shared_ptr<const Texture>& texture);
     SDL_Texture* Blank();
+    SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
+    void DropScaled(SDL_Texture* of);
     void ApplyClip();
     void Prune();
 
@@ -62,6 +74,11 @@ private:
     std::vector<Rect> clips_;
     SDL_Texture* blank_ = nullptr;
     int framesSincePrune_ = 0;
+    // In software every stretched copy would be rescaled on every draw: tiles are drawn at a few
+    // sizes, so each size is made once and reused while it is drawn.
+    bool software_ = false;
+    std::map<ScaledKey, Scaled> scaled_;
+    int frame_ = 0;
 };
 
 }  // namespace engine::sdl
