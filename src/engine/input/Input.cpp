@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ struct State {
     float wheel = 0.0f;
     std::string text;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};  // lying flat, screen up
+    int begunFrame = -1;
 };
 
 State& S() {
@@ -26,22 +28,48 @@ State& S() {
     return state;
 }
 
-size_t Index(PointerButton b) { return static_cast<size_t>(b); }
-size_t Index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
+size_t Index(PointerButton b) {
+    return static_cast<size_t>(b);
+}
+size_t Index(Key k) {
+    return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0;
+}
 
 }  // namespace
 
-Vector2 Input::PointerPosition() { return S().pointer; }
-bool Input::GetButton(PointerButton b) { return S().held[Index(b)]; }
-bool Input::GetButtonDown(PointerButton b) { return S().down[Index(b)]; }
-bool Input::GetButtonUp(PointerButton b) { return S().up[Index(b)]; }
-float Input::WheelDelta() { return S().wheel; }
-const std::string& Input::TypedText() { return S().text; }
-bool Input::GetKey(Key k) { return S().keyHeld[Index(k)]; }
-bool Input::GetKeyDown(Key k) { return S().keyDown[Index(k)]; }
-bool Input::GetKeyUp(Key k) { return S().keyUp[Index(k)]; }
-Vector3 Input::Acceleration() { return S().acceleration; }
-const std::vector<InputEvent>& Input::FrameEvents() { return S().frame; }
+Vector2 Input::PointerPosition() {
+    return S().pointer;
+}
+bool Input::GetButton(PointerButton b) {
+    return S().held[Index(b)];
+}
+bool Input::GetButtonDown(PointerButton b) {
+    return S().down[Index(b)];
+}
+bool Input::GetButtonUp(PointerButton b) {
+    return S().up[Index(b)];
+}
+float Input::WheelDelta() {
+    return S().wheel;
+}
+const std::string& Input::TypedText() {
+    return S().text;
+}
+bool Input::GetKey(Key k) {
+    return S().keyHeld[Index(k)];
+}
+bool Input::GetKeyDown(Key k) {
+    return S().keyDown[Index(k)];
+}
+bool Input::GetKeyUp(Key k) {
+    return S().keyUp[Index(k)];
+}
+Vector3 Input::Acceleration() {
+    return S().acceleration;
+}
+const std::vector<InputEvent>& Input::FrameEvents() {
+    return S().frame;
+}
 
 void Input::Push(InputEvent event) {
     InstallFrameHook();
@@ -66,6 +94,11 @@ Signal<>& Input::onFrame() {
 
 void Input::BeginFrame() {
     State& s = S();
+    // Once per frame, however many hooks ask: a second call would drop this frame's events.
+    if (FrameLoop::inFrame()) {
+        if (s.begunFrame == Time::frameCount()) return;
+        s.begunFrame = Time::frameCount();
+    }
     s.frame.swap(s.pending);
     s.pending.clear();
     s.down.fill(false);
@@ -76,7 +109,9 @@ void Input::BeginFrame() {
     s.text.clear();
     for (const InputEvent& e : s.frame) {
         switch (e.type) {
-            case InputEvent::Type::PointerMove: s.pointer = e.position; break;
+            case InputEvent::Type::PointerMove:
+                s.pointer = e.position;
+                break;
             case InputEvent::Type::ButtonDown:
                 s.pointer = e.position;
                 s.down[Index(e.button)] = true;
@@ -87,8 +122,12 @@ void Input::BeginFrame() {
                 s.up[Index(e.button)] = true;
                 s.held[Index(e.button)] = false;
                 break;
-            case InputEvent::Type::Wheel: s.wheel += e.wheel; break;
-            case InputEvent::Type::Text: s.text += e.text; break;
+            case InputEvent::Type::Wheel:
+                s.wheel += e.wheel;
+                break;
+            case InputEvent::Type::Text:
+                s.text += e.text;
+                break;
             case InputEvent::Type::KeyDown:
                 // Key repeat sends more downs while held; only the first counts as pressed.
                 if (!s.keyHeld[Index(e.key)]) s.keyDown[Index(e.key)] = true;
@@ -98,12 +137,16 @@ void Input::BeginFrame() {
                 s.keyUp[Index(e.key)] = true;
                 s.keyHeld[Index(e.key)] = false;
                 break;
-            case InputEvent::Type::Accelerometer: s.acceleration = e.acceleration; break;
+            case InputEvent::Type::Accelerometer:
+                s.acceleration = e.acceleration;
+                break;
         }
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 void Input::MovePointer(Vector2 position) {
     InputEvent e;

@@ -17,11 +17,11 @@ class Input {
 public:
     // --- read by the game ---
     static Vector2 PointerPosition();
-    static bool GetButton(PointerButton button);       // held after this frame's events
-    static bool GetButtonDown(PointerButton button);   // pressed during this frame
-    static bool GetButtonUp(PointerButton button);     // released during this frame
-    static float WheelDelta();                         // summed over the frame
-    static const std::string& TypedText();             // UTF-8 typed during the frame
+    static bool GetButton(PointerButton button);      // held after this frame's events
+    static bool GetButtonDown(PointerButton button);  // pressed during this frame
+    static bool GetButtonUp(PointerButton button);    // released during this frame
+    static float WheelDelta();                        // summed over the frame
+    static const std::string& TypedText();            // UTF-8 typed during the frame
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
@@ -31,6 +31,7 @@ public:
 
     // --- fed by a backend or a test ---
     static void Push(InputEvent event);
+    // Within a frame only the first call counts.
     static void BeginFrame();
     // Forgets all state and pending events.
     static void Reset();

@@ -19,12 +19,25 @@ const std::vector<std::string> kTextExtensions{".txt", ".csv", ".tsv", ".json", 
 const std::vector<std::string> kImageExtensions{".png", ".jpg", ".jpeg", ".bmp", ".tga", ".webp"};
 const std::vector<std::string> kFontExtensions{".ttf", ".otf", ".ttc"};
 const std::vector<std::string> kAudioExtensions{".wav", ".ogg", ".mp3", ".flac"};
-const std::vector<std::string> kAtlasExtensions{".atlas.json"};
+const std::vector<std::string> kAtlasExtensions{".atlas.json", ".json"};
 
+struct AtlasBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    template <class V>
+    void Members(V& v) {
+        v("left", left);
+        v("top", top);
+        v("right", right);
+        v("bottom", bottom);
+    }
+};
+
+// Sizes as "width"/"height" or, as the asset generator writes them, "w"/"h".
 struct AtlasEntry {
     std::string name;
-    float x = 0, y = 0, width = 0, height = 0;
+    float x = 0, y = 0, width = 0, height = 0, w = 0, h = 0;
     float pivotX = 0.5f, pivotY = 0.5f;
+    AtlasBorder border;
     template <class V>
     void Members(V& v) {
         v("name", name);
@@ -32,17 +45,23 @@ struct AtlasEntry {
         v("y", y);
         v("width", width);
         v("height", height);
+        v("w", w);
+        v("h", h);
         v("pivotX", pivotX);
         v("pivotY", pivotY);
+        v("border", border);
     }
 };
 
+// The texture file as "texture" or "image".
 struct AtlasDescription {
     std::string texture;
+    std::string image;
     std::vector<AtlasEntry> sprites;
     template <class V>
     void Members(V& v) {
         v("texture", texture);
+        v("image", image);
         v("sprites", sprites);
     }
 };
@@ -187,7 +206,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
         return nullptr;
     }
     // The texture is named relative to the description's folder.
-    const fs::path relative = fs::relative(description.file.parent_path(), folder_) / parsed.texture;
+    const std::string& textureName = parsed.texture.empty() ? parsed.image : parsed.texture;
+    const fs::path relative = fs::relative(description.file.parent_path(), folder_) / textureName;
     const auto textureFile = Read(relative.generic_string(), kImageExtensions, Kind::Texture);
     const auto texture = textureFile ? DecodeTexture(*textureFile, Kind::Texture) : nullptr;
     if (!texture) {
@@ -197,7 +217,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
     auto atlas = std::make_shared<SpriteAtlas>(fs::path(path).filename().string());
     const Rect bounds{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     for (const auto& entry : parsed.sprites) {
-        const Rect rect{entry.x, entry.y, entry.width, entry.height};
+        const Rect rect{entry.x, entry.y, entry.width > 0 ? entry.width : entry.w,
+                        entry.height > 0 ? entry.height : entry.h};
         if (entry.name.empty() || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
             rect.xMax() > bounds.xMax() || rect.yMax() > bounds.yMax()) {
             Log::Warning(
@@ -211,6 +232,17 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
         sprite->rect = rect;
         sprite->pivotX = entry.pivotX;
         sprite->pivotY = entry.pivotY;
+        const AtlasBorder& b = entry.border;
+        if (b.left >= 0 && b.right >= 0 && b.top >= 0 && b.bottom >= 0 && b.left + b.right <= rect.width &&
+            b.top + b.bottom <= rect.height) {
+            sprite->borderLeft = b.left;
+            sprite->borderRight = b.right;
+            sprite->borderTop = b.top;
+            sprite->borderBottom = b.bottom;
+        } else {
+            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" has a border larger than itself; drawn without",
+                         path, entry.name);
+        }
         atlas->Add(std::move(sprite));
     }
     return atlas;

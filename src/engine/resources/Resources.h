@@ -22,10 +22,11 @@ namespace engine {
 // ("audio/se/click", "atlas/pic3"), or with one. Loaded media are cached and shared. A resource
 // that is missing (or cannot be decoded) gives nothing and logs one warning per path.
 //
-// Sprite atlases are either a description "<path>.atlas.json" ({"texture": "file.png",
+// Sprite atlases are either a description "<path>.atlas.json" or "<path>.json" ({"texture": "file.png",
 // "sprites": [{"name": "0", "x": 0, "y": 0, "width": 64, "height": 64}]}, rectangles from the
-// texture's top-left corner, optional "pivotX"/"pivotY") or a folder "<path>/" whose images each
-// become one sprite named by the file's name without extension.
+// texture's top-left corner, optional "pivotX"/"pivotY" and nine-slice "border" {"left", "top",
+// "right", "bottom"}; "image", "w" and "h" are read too, as the asset generator writes them) or a
+// folder "<path>/" whose images each become one sprite named by the file's name without extension.
 class Resources {
 public:
     explicit Resources(std::filesystem::path assetsFolder, Decoders decoders = Decoders::Headless());

@@ -32,7 +32,9 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform().parent(); p; p = p->parent())
@@ -60,7 +62,9 @@ void Canvas::OnEnable() {
     UpdateRect();
 }
 
-void Canvas::OnDisable() { std::erase(R().enabled, this); }
+void Canvas::OnDisable() {
+    std::erase(R().enabled, this);
+}
 
 void Canvas::UpdateRect() {
     RectTransform* r = rectTransform();

@@ -37,8 +37,8 @@ public:
     // The nearest object from `object` up through its ancestors with an enabled handler H.
     template <class H>
     static GameObject* GetEventHandler(GameObject* object) {
-        for (GameObject* go = object; go; go = go->transform().parent() ? &go->transform().parent()->gameObject()
-                                                                        : nullptr)
+        for (GameObject* go = object; go;
+             go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
             if (HasHandler<H>(*go)) return go;
         return nullptr;
     }

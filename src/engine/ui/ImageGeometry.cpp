@@ -43,9 +43,12 @@ std::vector<Vector2> Fan(Vector2 hub, float start, float sweep) {
     return out;
 }
 
-Vector2 OnRect(const Rect& r, Vector2 unit) { return {r.x + r.width * unit.x, r.y + r.height * unit.y}; }
+Vector2 OnRect(const Rect& r, Vector2 unit) {
+    return {r.x + r.width * unit.x, r.y + r.height * unit.y};
+}
 
-void AddFan(UIMesh& mesh, const Rect& rect, const ImageGeometry::UvRect& uv, const std::vector<Vector2>& poly) {
+void AddFan(UIMesh& mesh, const Rect& rect, const ImageGeometry::UvRect& uv,
+            const std::vector<Vector2>& poly) {
     if (poly.size() < 3) return;
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (Vector2 p : poly) mesh.vertices.push_back({OnRect(rect, p), uv.At(p)});
@@ -136,8 +139,8 @@ std::vector<Vector2> ImageGeometry::FillPolygon(FillMethod method, int origin, b
     return {};
 }
 
-UIMesh ImageGeometry::Filled(const Rect& rect, const UvRect& uv, FillMethod method, int origin, bool clockwise,
-                             float amount) {
+UIMesh ImageGeometry::Filled(const Rect& rect, const UvRect& uv, FillMethod method, int origin,
+                             bool clockwise, float amount) {
     UIMesh mesh;
     AddFan(mesh, rect, uv, FillPolygon(method, origin, clockwise, amount));
     return mesh;

@@ -23,9 +23,9 @@ public:
     };
 
     struct Piece {
-        int run = 0;        // index into the runs laid out
-        std::string text;   // UTF-8
-        float x = 0.0f;     // from the line's left edge
+        int run = 0;       // index into the runs laid out
+        std::string text;  // UTF-8
+        float x = 0.0f;    // from the line's left edge
         float width = 0.0f;
     };
 

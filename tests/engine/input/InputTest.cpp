@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/FrameLoop.h"
+
 namespace engine {
 namespace {
 
@@ -95,6 +99,21 @@ TEST_F(InputTest, PointerFollowsMovesAndPresses) {
     Input::MovePointer({8, 9});
     Input::BeginFrame();
     EXPECT_EQ(Input::PointerPosition(), (Vector2{8, 9}));
+}
+
+// The frame loop feeds input itself; a system that also begins the input frame must not eat it.
+TEST_F(InputTest, TheFrameLoopBeginsTheInputFrameOnce) {
+    Engine::Reset();
+    ScopedHook extra(FramePhase::Input, [] { Input::BeginFrame(); });
+    std::vector<bool> downs;
+    ScopedHook seen(FramePhase::Update, [&] { downs.push_back(Input::GetButtonDown(PointerButton::Primary)); });
+    Input::PressButton({1, 2});
+    FixedStepDriver driver;
+    driver.RunFrames(2);
+    EXPECT_EQ(downs, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Input::GetButton(PointerButton::Primary));
+    Engine::Reset();
+    EXPECT_FALSE(Input::GetButton(PointerButton::Primary)) << "a reset forgets the held button";
 }
 
 }  // namespace

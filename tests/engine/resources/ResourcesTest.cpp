@@ -30,6 +30,12 @@ protected:
             Write(folder / "atlas/frames" / (std::string(n) + ".png"), PngHeader(32, 16));
         }
         Write(folder / "atlas/frames/readme.txt", "not an image");
+        Write(folder / "atlas/ui.png", PngHeader(128, 64));
+        Write(folder / "atlas/ui.json",
+              R"({"name":"ui","image":"ui.png","width":128,"height":64,"sprites":[
+                   {"name":"panel","x":0,"y":0,"w":64,"h":64,"border":{"left":20,"top":10,"right":20,"bottom":30}},
+                   {"name":"icon","x":64,"y":0,"w":32,"h":32},
+                   {"name":"badBorder","x":96,"y":0,"w":32,"h":32,"border":{"left":20,"right":20}}]})");
     }
 
     TempFolder folder;
@@ -67,6 +73,23 @@ TEST_F(ResourcesTest, AtlasFromADescription) {
     EXPECT_EQ(one->texture, atlas->GetSprite("0")->texture);
     EXPECT_EQ(atlas->GetSprite("outside"), nullptr);
     EXPECT_EQ(log.Warnings("outside"), 1);
+}
+
+TEST_F(ResourcesTest, AtlasInTheGeneratorsFormatWithBorders) {
+    LogCounter log;
+    const auto atlas = resources.LoadSpriteAtlas("atlas/ui");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->spriteCount(), 3);
+    const auto panel = atlas->GetSprite("panel");
+    EXPECT_EQ(panel->rect, (Rect{0, 0, 64, 64}));
+    EXPECT_EQ(panel->texture->width, 128);
+    EXPECT_EQ(panel->borderLeft, 20);
+    EXPECT_EQ(panel->borderTop, 10);
+    EXPECT_EQ(panel->borderRight, 20);
+    EXPECT_EQ(panel->borderBottom, 30);
+    EXPECT_FALSE(atlas->GetSprite("icon")->hasBorder());
+    EXPECT_FALSE(atlas->GetSprite("badBorder")->hasBorder());
+    EXPECT_EQ(log.Warnings("border larger than itself"), 1);
 }
 
 TEST_F(ResourcesTest, AtlasFromAFolderInNaturalOrder) {

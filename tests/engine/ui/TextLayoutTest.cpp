@@ -1,8 +1,7 @@
-#include "engine/ui/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/media/HeadlessTextMeasurer.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -51,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"WrapAtSpace", "hello world", 60, {"hello ", "world"}, 50},
                       WrapCase{"FitsExactly", "hello", 50, {"hello"}, 50},
                       WrapCase{"NewLines", "a\nbb", 0, {"a", "bb"}, 20},
-                      WrapCase{"TrailingNewLine", "a\n", 0, {"a", ""}, 10},
-                      WrapCase{"Empty", "", 0, {""}, 0},
+                      WrapCase{"TrailingNewLine", "a\n", 0, {"a", ""}, 10}, WrapCase{"Empty", "", 0, {""}, 0},
                       WrapCase{"WideCharacters", "你好世界", 50, {"你好", "世界"}, 40},
                       WrapCase{"LongWordBroken", "abcdefghij", 40, {"abcd", "efgh", "ij"}, 40},
                       WrapCase{"MixedScripts", "ab你好", 45, {"ab你", "好"}, 40},
@@ -76,7 +74,9 @@ TEST(TextLayout, LineSpacingScalesLineHeight) {
 }
 
 TEST(TextLayout, InvalidBytesDoNotStopTheLayout) {
-    const TextLayout layout = Lay("a\xFF\xFE" "b");
+    const TextLayout layout =
+        Lay("a\xFF\xFE"
+            "b");
     ASSERT_EQ(layout.lines.size(), 1u);
     EXPECT_GT(layout.width, 20);
 }

@@ -1,9 +1,8 @@
-#include "engine/ui/UiRaycast.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiScene.h"
 
 namespace engine {
@@ -52,11 +51,16 @@ TEST_F(UiRaycastTest, WhatDoesNotTakeHitsIsPassedOver) {
              o.SetParent(&holder->transform(), true);
              holder->SetActive(false);
          }},
-        {"not a raycast target", [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetRaycastTarget(false); }},
-        {"graphic disabled", [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetEnabled(false); }},
+        {"not a raycast target",
+         [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetRaycastTarget(false); }},
+        {"graphic disabled",
+         [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetEnabled(false); }},
         {"group lets raycasts through",
          [](RectTransform& o) { o.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
-        {"scaled down away from the point", [](RectTransform& o) { o.SetLocalScale({0.2f, 0.2f, 1}); }},
+        {"scaled down away from the point",
+         [](RectTransform& o) {
+             o.SetLocalScale({0.2f, 0.2f, 1});
+         }},
     };
     for (const Case& c : cases) {
         SetUp();

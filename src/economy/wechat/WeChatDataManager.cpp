@@ -1,0 +1,37 @@
+#include "economy/wechat/WeChatDataManager.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/Json.h"
+#include "engine/store/SettingsStore.h"
+
+namespace NxaNative::Ads {
+
+void WeChatDataManager::Init() {
+    const std::string text = engine::SettingsStore::Shared().GetString(kStoreKey);
+    if (text.empty()) return;
+    if (auto loaded = engine::Json::FromJson<WeChatData>(text, kStoreKey)) weChatData = std::move(*loaded);
+}
+
+void WeChatDataManager::SaveData() {
+    engine::SettingsStore::Shared().SetString(kStoreKey, engine::Json::ToJson(weChatData));
+}
+
+bool WeChatDataManager::ReplaceMissions(std::string_view json) {
+    // The local service answers with no text at all; that is not worth an error line.
+    if (json.empty()) return false;
+    const auto object = engine::Json::ParseObject(json, "withdraw missions");
+    if (!object) return false;
+    const auto datas = object->find("datas");
+    std::vector<WithDrawJsonMissionData> missions;
+    if (datas == object->end() || !engine::JsonField<std::vector<WithDrawJsonMissionData>>::Read(*datas, missions)) {
+        engine::Log::Error("withdraw missions: no task list in {}", json);
+        return false;
+    }
+    withDrawMissionData.datas = std::move(missions);
+    return true;
+}
+
+}  // namespace NxaNative::Ads

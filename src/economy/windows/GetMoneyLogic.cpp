@@ -1,0 +1,61 @@
+#include "economy/windows/GetMoneyLogic.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "economy/data/RedpacketConfig.h"
+#include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardService.h"
+#include "engine/flow/Wait.h"
+#include "foundation/events/GlobalEvents.h"
+#include "foundation/events/MessageCenter.h"
+
+namespace NxaNative::RedPacket {
+
+std::string GetMoneyLogic::GetMoneyText(float current) { return fmt::format("{:.2f}<size=99>元</size>", current); }
+
+std::string GetMoneyLogic::NowMoneyText(float total) { return fmt::format("当前金额: {:.2f}元", total); }
+
+std::string GetMoneyLogic::TxMoneyText(float total) {
+    const float remaining = std::clamp(static_cast<float>(RedpacketConfig::TotalMoneyMax) - total, 0.01f, 100.0f);
+    return fmt::format("还差{:.2f}元可提现", remaining);
+}
+
+void GetMoneyLogic::Init(float current, float total, std::function<void()> onClose, bool showCardAd) {
+    hasClick = false;
+    txViewShown = false;
+    onWindowClose = std::move(onClose);
+    if (bringToFront) bringToFront();
+    GetMoney_Txt = GetMoneyText(current);
+    NowMoney_Txt = NowMoneyText(total);
+    TxMoney_Txt = TxMoneyText(total);
+    if (showTxMoney) showTxMoney(total - current, false);
+    if (playOpen) playOpen();
+    RewardService::Get().ShowHbNativeAd(50);
+    if (showCardAd) RewardService::Get().ShowCardAd(Ads::RedpacketCardAdType::Other);
+}
+
+void GetMoneyLogic::OnClickBtn() {
+    if (hasClick) return;
+    hasClick = true;
+    StartCoroutine(Collect());
+}
+
+engine::Task GetMoneyLogic::Collect() {
+    if (flyCoins) flyCoins(kFlyingCoins);
+    txViewShown = true;
+
+    co_await engine::Wait(1.0f);
+    RedpacketManager::redpacketData.money = RewardService::Get().GetTotal();
+    if (showTxMoney) showTxMoney(RedpacketManager::redpacketData.money, true);
+    RedpacketManager::Instance().SaveData();
+
+    co_await engine::Wait(1.0f);
+    RewardService::Get().CloseHbNativeAd();
+    if (onWindowClose) onWindowClose();
+    NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnWindowClose);
+    if (playClose) playClose();
+}
+
+}  // namespace NxaNative::RedPacket

@@ -1,0 +1,51 @@
+#include "economy/windows/WithdrawLogic.h"
+
+#include <fmt/format.h>
+
+#include "economy/data/RedpacketConfig.h"
+#include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardService.h"
+#include "economy/manager/RewardWindows.h"
+#include "engine/platform/Platform.h"
+#include "foundation/events/GlobalEvents.h"
+#include "foundation/events/MessageCenter.h"
+#include "services/analytics/AnalyticsWrapper.h"
+
+namespace NxaNative::RedPacket {
+
+void WithdrawLogic::Init(std::function<void()> closeCallback) {
+    onWindowClose = std::move(closeCallback);
+    idText = "ID:" + RewardService::Get().GetUid();
+    moneyText = fmt::format("{:.2f}", RedpacketManager::redpacketData.money);
+    if (playOpen) playOpen();
+    Analytics::AnalyticsWrapper::Instance().Report("tixian");
+}
+
+void WithdrawLogic::OnButtonDown(const std::string& type) {
+    IRewardWindows& windows = RewardWindows::Instance();
+    if (type == "agreement") {
+        engine::Platform::Current().OpenURL(RedpacketConfig::URL_User_Agreement());
+    } else if (type == "privacy") {
+        engine::Platform::Current().OpenURL(RedpacketConfig::URL_Privacy_Policy());
+    } else if (type == "close") {
+        Close();
+    } else if (type == "record") {
+        windows.ShowTopMessage("暂无提现记录");
+    } else if (type == "withdraw") {
+        windows.ShowTopMessage(userRuleToggle ? "账户余额不足，提现失败" : "请阅读并同意用户协议，才能提现");
+    }
+}
+
+void WithdrawLogic::Close() {
+    NxaEvents::MessageCenter::Instance().Emit(NxaEvents::GlobalEvents::OnWindowClose);
+    auto then = [callback = onWindowClose] {
+        if (callback) callback();
+    };
+    if (playClose) {
+        playClose(then);
+    } else {
+        then();
+    }
+}
+
+}  // namespace NxaNative::RedPacket

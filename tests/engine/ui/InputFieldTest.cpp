@@ -1,0 +1,180 @@
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiScene.h"
+
+namespace engine {
+namespace {
+
+class InputFieldTest : public UiScene {
+protected:
+    void SetUp() override {
+        UiScene::SetUp();
+        RectTransform* r = Box("field", root, {0, 0}, {300, 60});
+        field = &r->gameObject().AddComponent<InputField>();
+        RectTransform* label = Rect("Text", r, {0, 0}, {1, 1}, {0, 0}, {0, 0}, false);
+        text = &label->gameObject().AddComponent<Text>();
+        text->SetRaycastTarget(false);
+        field->SetTextComponent(text);
+        RectTransform* hint = Rect("Placeholder", r, {0, 0}, {1, 1}, {0, 0}, {0, 0}, false);
+        placeholder = &hint->gameObject().AddComponent<Text>();
+        placeholder->SetRaycastTarget(false);
+        field->SetPlaceholder(placeholder);
+        field->onValueChanged().AddListener([this](const std::string& s) { changes.push_back(s); });
+        field->onEndEdit().AddListener([this](const std::string& s) { ends.push_back(s); });
+    }
+    void Type(const std::string& s) {
+        Input::TypeText(s);
+        Frames();
+    }
+    void Key(engine::Key k) {
+        Input::PressKey(k);
+        Input::ReleaseKey(k);
+        Frames();
+    }
+    const Vector2 onField{360, 640};
+    InputField* field = nullptr;
+    Text* text = nullptr;
+    Text* placeholder = nullptr;
+    std::vector<std::string> changes, ends;
+};
+
+TEST_F(InputFieldTest, TapTypeAndTapAway) {
+    Type("ignored");
+    EXPECT_EQ(field->text(), "") << "not focused yet";
+    Tap(onField);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), &field->gameObject());
+    EXPECT_TRUE(placeholder->enabled());
+    Type("abc");
+    Key(Key::Backspace);
+    Type("d");
+    EXPECT_EQ(field->text(), "abd");
+    EXPECT_EQ(text->text(), "abd");
+    EXPECT_FALSE(placeholder->enabled());
+    EXPECT_EQ(changes, (std::vector<std::string>{"abc", "ab", "abd"}));
+
+    Tap({50, 50});  // nothing there
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"abd"});
+    Type("x");
+    EXPECT_EQ(field->text(), "abd");
+}
+
+TEST_F(InputFieldTest, TheCaretMovesAndEditsInPlace) {
+    field->SetText("你好");
+    Tap(onField);
+    EXPECT_EQ(field->caretPosition(), 2);
+    Key(Key::Left);
+    Type("们");
+    EXPECT_EQ(field->text(), "你们好");
+    Key(Key::Home);
+    Key(Key::Delete);
+    EXPECT_EQ(field->text(), "们好");
+    Key(Key::Backspace);  // at the start: nothing to delete
+    Key(Key::End);
+    Key(Key::Right);
+    Type("!");
+    EXPECT_EQ(field->text(), "们好!");
+
+    // Edits within one frame happen in the order they were made.
+    Input::TypeText("ab");
+    Input::PressKey(Key::Backspace);
+    Input::TypeText("c");
+    Frames();
+    EXPECT_EQ(field->text(), "们好!ac");
+}
+
+TEST_F(InputFieldTest, TypedCharactersAreFiltered) {
+    struct Case {
+        const char* name;
+        InputField::ContentType type;
+        int limit;
+        std::string typed;
+        std::string result;
+    };
+    using T = InputField::ContentType;
+    const Case cases[] = {
+        {"integer", T::IntegerNumber, 0, "-12-3a4", "-1234"},
+        {"decimal", T::DecimalNumber, 0, "1.2.3x", "1.23"},
+        {"alphanumeric", T::Alphanumeric, 0, "ab c-9_", "abc9"},
+        {"limit counts code points", T::Standard, 4, "你好世界!", "你好世界"},
+        {"control characters", T::Standard, 0,
+         "a\tb\x01"
+         "c\x7f",
+         "abc"},
+        {"not UTF-8", T::Standard, 0,
+         "a\xff\xfe"
+         "b",
+         "ab"},
+        {"no line breaks on one line", T::Standard, 0, "a\nb\r", "ab"},
+    };
+    for (const Case& c : cases) {
+        field->SetText("");
+        field->SetContentType(c.type);
+        field->SetCharacterLimit(c.limit);
+        field->ActivateInputField();
+        Type(c.typed);
+        EXPECT_EQ(field->text(), c.result) << c.name;
+        field->DeactivateInputField();
+    }
+    // Nothing goes in front of a leading minus.
+    field->SetContentType(T::IntegerNumber);
+    field->SetCharacterLimit(0);
+    field->SetText("-5");
+    field->ActivateInputField();
+    Key(Key::Home);
+    Type("7-");
+    EXPECT_EQ(field->text(), "-5");
+}
+
+TEST_F(InputFieldTest, ReturnEndsAndEscapeCancels) {
+    field->SetText("7");
+    Tap(onField);
+    Type("8");
+    Key(Key::Return);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"78"});
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+
+    Tap(onField);
+    Type("9");
+    Key(Key::Escape);
+    EXPECT_EQ(field->text(), "78");
+    EXPECT_EQ(ends, (std::vector<std::string>{"78", "78"}));
+
+    field->SetLineType(InputField::LineType::MultiLine);
+    Tap(onField);
+    Key(Key::Return);
+    Type("x");
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "78\nx");
+}
+
+TEST_F(InputFieldTest, CtrlVPastesTheClipboard) {
+    platform->SetClipboard("7x9:\n1010");
+    Tap(onField);
+    Input::PressKey(Key::LeftControl);
+    Input::PressKey(Key::V);
+    Frames();
+    EXPECT_EQ(field->text(), "7x9:1010");
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(InputFieldTest, ANonInteractableOrHiddenFieldTakesNoText) {
+    field->SetInteractable(false);
+    Tap(onField);
+    EXPECT_FALSE(field->isFocused());
+    field->SetInteractable(true);
+    Tap(onField);
+    EXPECT_TRUE(field->isFocused());
+    Type("a");
+    field->gameObject().SetActive(false);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"a"});
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+    Type("b");
+    EXPECT_EQ(field->text(), "a");
+}
+
+}  // namespace
+}  // namespace engine
