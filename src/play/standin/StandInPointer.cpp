@@ -1,11 +1,20 @@
 #include "play/standin/StandInPointer.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 
 namespace {
 
-// Input turns queued events into frame state once per frame through its own hook.
-void HookInput() { engine::Input::InstallFrameHook(); }
+// Nothing on main turns queued input into frame state yet; this does, once per frame.
+void HookInput() {
+    static const bool hooked = [] {
+        engine::FrameLoop::AddHook(engine::FramePhase::Input, [] { engine::Input::BeginFrame(); });
+        engine::Engine::onReset().Connect([] { engine::Input::Reset(); });
+        return true;
+    }();
+    (void)hooked;
+}
 
 }  // namespace
 
