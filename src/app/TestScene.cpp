@@ -1,7 +1,5 @@
 #include "app/TestScene.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -75,25 +73,6 @@ std::shared_ptr<const Sprite> FromAtlas(const std::string& atlas, const std::str
     return s;
 }
 
-// The nine-slice borders the generator wrote beside the atlas, on a copy of the sprite.
-std::shared_ptr<const Sprite> Sliced(const std::string& atlas, const std::string& name) {
-    auto base = FromAtlas(atlas, name);
-    if (!base || base->hasBorder()) return base;  // a loader that reads borders already did
-    const auto text = Resources::Shared().LoadText(atlas + ".atlas.json");
-    if (!text) return base;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("sprites")) return base;
-    for (const auto& s : doc["sprites"]) {
-        if (s.value("name", "") != name || !s.contains("border")) continue;
-        auto copy = std::make_shared<Sprite>(*base);
-        const auto& b = s["border"];
-        copy->borderLeft = b.value("left", 0.0f), copy->borderRight = b.value("right", 0.0f);
-        copy->borderTop = b.value("top", 0.0f), copy->borderBottom = b.value("bottom", 0.0f);
-        return copy;
-    }
-    return base;
-}
-
 RectTransform* Tile(Transform* board, Vector2 at, const std::shared_ptr<const Sprite>& picture, bool selected) {
     RectTransform* tile = Place("tile", board, at, {96, 105});
     if (selected) AddImage(Inside("select", tile, {0, 0}, {114, 123}), FromAtlas("atlas/tile", "select"));
@@ -119,7 +98,7 @@ void TestScene::Build(Scene&) {
     if (auto tex = Resources::Shared().LoadTexture("bg/bg1")) bg = Sprite::Whole(tex, "bg1");
     AddImage(Place("bg", canvas, {360, 640}, {720, 1280}), bg).SetRaycastTarget(false);
 
-    AddImage(Place("ribbon", canvas, {360, 1170}, {560, 120}), Sliced("atlas/ui", "ribbon")).SetType(Image::Type::Sliced);
+    AddImage(Place("ribbon", canvas, {360, 1170}, {560, 120}), FromAtlas("atlas/ui", "ribbon")).SetType(Image::Type::Sliced);
     Text& title = AddText(Place("title", canvas, {360, 1180}, {520, 80}), "连连看 · 测试场景", 48, kCream);
     title.SetFontStyle(FontStyle::Bold);
     AddText(Place("purse", canvas, {360, 1060}, {680, 60}),
@@ -127,7 +106,7 @@ void TestScene::Build(Scene&) {
             kCream);
 
     // A panel with a 6 x 5 board of two skins.
-    AddImage(Place("panel", canvas, {360, 640}, {680, 680}), Sliced("atlas/ui", "panel")).SetType(Image::Type::Sliced);
+    AddImage(Place("panel", canvas, {360, 640}, {680, 680}), FromAtlas("atlas/ui", "panel")).SetType(Image::Type::Sliced);
     RectTransform* board = Place("board", canvas, {360, 640}, {640, 600});
     for (int row = 0; row < 5; ++row) {
         for (int col = 0; col < 6; ++col) {
@@ -158,7 +137,7 @@ void TestScene::Build(Scene&) {
     for (int i = 0; i < 6; ++i) AddImage(Inside(names[i], icons, {-250.0f + i * 100, 0}, {84, 84}), FromAtlas("atlas/ui", names[i]));
 
     RectTransform* button = Place("button", canvas, {360, 100}, {340, 110});
-    AddImage(button, Sliced("atlas/ui", "button_red")).SetType(Image::Type::Sliced);
+    AddImage(button, FromAtlas("atlas/ui", "button_red")).SetType(Image::Type::Sliced);
     AddText(Inside("label", button, {0, 6}, {320, 90}), "开始游戏", 40, kCream);
     button->gameObject().AddComponent<Button>().onClick().AddListener([&director] { director.OnButton(); });
     director.button_ = button;
