@@ -11,8 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -115,18 +117,48 @@ void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
     if (!looseIndex.empty()) renderer.DrawTriangles(texture, loose, looseIndex);
 }
 
-// Each particle in its own colour.
-void DrawParticles(Renderer& renderer, const ParticleRenderer& ps, Color color) {
+// Each particle in its own colour (a shadow keeps only their fading).
+void DrawParticles(Renderer& renderer, const ParticleRenderer& ps, const Matrix4x4& m, Color color, bool shadow) {
     const UIMesh mesh = ps.BuildMesh();
     const std::shared_ptr<const Texture> texture = ps.sprite ? ps.sprite->texture : nullptr;
-    const Matrix4x4 m = ps.transform().localToWorldMatrix();
     const auto& particles = ps.particles();
     for (size_t i = 0; i < particles.size() && 4 * i + 3 < mesh.vertices.size(); ++i) {
-        const Color c = color * ps.ColorOf(particles[i]);
+        const Color own = ps.ColorOf(particles[i]);
+        const Color c = shadow ? color.WithAlpha(color.a * own.a) : color * own;
         if (c.a <= 0) continue;
         const auto b = static_cast<std::uint32_t>(4 * i);
         const std::uint32_t q[4] = {b, b + 1, b + 2, b + 3};
         DrawQuad(renderer, texture, mesh.vertices, q, m, c);
+    }
+}
+
+// A texture through a uv rectangle that may run past its edges: one piece per repeat.
+void DrawRawImage(Renderer& renderer, const RawImage& raw, const Matrix4x4& m, Color color) {
+    const RectTransform* r = raw.rectTransform();
+    const auto& texture = raw.texture();
+    const Rect uv = raw.uvRect();
+    if (!r || uv.width <= 0 || uv.height <= 0) return;
+    const Rect rect = r->rect();
+    const float tw = texture ? static_cast<float>(texture->width) : 1.0f;
+    const float th = texture ? static_cast<float>(texture->height) : 1.0f;
+    const float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
+    if ((std::ceil(u1) - std::floor(u0)) * (std::ceil(v1) - std::floor(v0)) > 256) return;  // a pattern of dust
+    for (float iu = std::floor(u0); iu < u1; ++iu) {
+        const float a0 = std::max(u0, iu), a1 = std::min(u1, iu + 1);
+        if (a1 <= a0) continue;
+        for (float iv = std::floor(v0); iv < v1; ++iv) {
+            const float b0 = std::max(v0, iv), b1 = std::min(v1, iv + 1);
+            if (b1 <= b0) continue;
+            const Rect local{rect.x + (a0 - u0) / uv.width * rect.width, rect.y + (b0 - v0) / uv.height * rect.height,
+                             (a1 - a0) / uv.width * rect.width, (b1 - b0) / uv.height * rect.height};
+            // uv counts rows from the bottom; texture pixels from the top.
+            const Rect source{(a0 - iu) * tw, (1 - (b1 - iv)) * th, (a1 - a0) * tw, (b1 - b0) * th};
+            Quad dest;
+            const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()},
+                                        {local.xMax(), local.yMax()}, {local.xMin(), local.yMax()}};
+            for (int c = 0; c < 4; ++c) dest.corners[c] = ToWorld(m, corners[c]);
+            renderer.DrawImage(texture, source, dest, color);
+        }
     }
 }
 
@@ -165,19 +197,36 @@ void CanvasRenderer::SetClip(Renderer& renderer, const std::optional<Rect>& clip
 void CanvasRenderer::DrawGraphic(Renderer& renderer, const Graphic& g) {
     const Color color = g.drawColor();
     if (color.a <= 0) return;
+    const Matrix4x4 m = g.transform().localToWorldMatrix();
+    // Shadows first, under the graphic, moved in its local units.
+    for (const Shadow* shadow : g.gameObject().GetComponents<Shadow>()) {
+        if (!shadow->enabled()) continue;
+        Color c = shadow->effectColor();
+        if (shadow->useGraphicAlpha()) c.a *= color.a;
+        const Vector2 d = shadow->effectDistance();
+        if (c.a > 0) DrawAs(renderer, g, m * Matrix4x4::TRS({d.x, d.y, 0}, Quaternion::identity(), {1, 1, 1}), c, true);
+    }
+    DrawAs(renderer, g, m, color, false);
+}
+
+void CanvasRenderer::DrawAs(Renderer& renderer, const Graphic& g, const Matrix4x4& m, Color color, bool shadow) {
     if (const auto* text = dynamic_cast<const Text*>(&g)) {
-        DrawText(renderer, *text);
+        DrawText(renderer, *text, m, color);
         return;
     }
     if (const auto* particles = dynamic_cast<const ParticleRenderer*>(&g)) {
-        DrawParticles(renderer, *particles, color);
+        DrawParticles(renderer, *particles, m, color, shadow);
+        return;
+    }
+    if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
+        DrawRawImage(renderer, *raw, m, color);
         return;
     }
     const UIMesh mesh = g.BuildMesh();
     if (mesh.indices.empty()) return;
     std::shared_ptr<const Texture> texture;
     if (const auto* image = dynamic_cast<const Image*>(&g); image && image->sprite()) texture = image->sprite()->texture;
-    DrawMesh(renderer, texture, mesh, g.transform().localToWorldMatrix(), color);
+    DrawMesh(renderer, texture, mesh, m, color);
 }
 
 const std::shared_ptr<const Texture>& CanvasRenderer::LabelPicture(const Text& text) {
@@ -202,7 +251,7 @@ const std::shared_ptr<const Texture>& CanvasRenderer::LabelPicture(const Text& t
     return label.picture;
 }
 
-void CanvasRenderer::DrawText(Renderer& renderer, const Text& text) {
+void CanvasRenderer::DrawText(Renderer& renderer, const Text& text, const Matrix4x4& m, Color color) {
     const auto& picture = LabelPicture(text);
     const RectTransform* r = text.rectTransform();
     if (!picture || !r) return;
@@ -212,11 +261,10 @@ void CanvasRenderer::DrawText(Renderer& renderer, const Text& text) {
     const float x = rect.xMin() + (rect.width - layout.width) * 0.5f * column;
     const float top = rect.yMax() - (rect.height - layout.height) * 0.5f * row;
     const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-    const Matrix4x4 m = text.transform().localToWorldMatrix();
     Quad dest;
     const Vector2 local[4] = {{x, top - h}, {x + w, top - h}, {x + w, top}, {x, top}};
     for (int c = 0; c < 4; ++c) dest.corners[c] = ToWorld(m, local[c]);
-    renderer.DrawImage(picture, {0, 0, w, h}, dest, text.drawColor());
+    renderer.DrawImage(picture, {0, 0, w, h}, dest, color);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Object.h"
 #include "engine/media/Rect.h"
 #include "engine/media/Texture.h"
@@ -17,7 +18,8 @@ class Renderer;
 class Text;
 
 // Draws the UI: every enabled root canvas, lowest sorting order first, each graphic in tree order
-// with its mesh, sprite and colour (group alphas included), cut to the rectangle masks above it.
+// with its mesh, sprite and colour (group alphas included) over its shadows, cut to the rectangle
+// masks above it.
 // A label's picture is made only when its text, style or size changes.
 class CanvasRenderer {
 public:
@@ -36,7 +38,8 @@ private:
         std::shared_ptr<const Texture> picture;
         int lastFrame = 0;
     };
-    void DrawText(Renderer& renderer, const Text& text);
+    void DrawAs(Renderer& renderer, const Graphic& graphic, const Matrix4x4& localToWorld, Color color, bool shadow);
+    void DrawText(Renderer& renderer, const Text& text, const Matrix4x4& localToWorld, Color color);
     const std::shared_ptr<const Texture>& LabelPicture(const Text& text);
     void SetClip(Renderer& renderer, const std::optional<Rect>& clip);
 

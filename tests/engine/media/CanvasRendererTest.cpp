@@ -5,6 +5,8 @@
 #include "engine/media/RecordingRenderer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScene.h"
@@ -133,6 +135,43 @@ TEST_F(CanvasRendererTest, SlicedImagesDrawNineQuadsAndRadialFillsDrawTriangles)
     const auto& filled = DrawNow();
     ASSERT_EQ(filled.size(), 1u);
     EXPECT_GT(filled[0].triangles, 1);
+}
+
+TEST_F(CanvasRendererTest, ShadowsDrawFirstMovedAndInTheirColour) {
+    Image& img = ImageOn(Box("star", root, {0, 0}, {100, 100}), "star");
+    img.SetColor({1, 1, 1, 0.5f});
+    auto& shadow = img.gameObject().AddComponent<Shadow>();
+    shadow.SetEffectColor({0, 0, 0, 0.8f});
+    shadow.SetEffectDistance({4, -6});
+    Frames();
+    const auto& draws = DrawNow();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_FLOAT_EQ(draws[0].dest.corners[0].x, draws[1].dest.corners[0].x + 4);
+    EXPECT_FLOAT_EQ(draws[0].dest.corners[0].y, draws[1].dest.corners[0].y - 6);
+    EXPECT_FLOAT_EQ(draws[0].tint.r, 0);
+    EXPECT_FLOAT_EQ(draws[0].tint.a, 0.4f) << "the shadow takes the graphic's alpha";
+    EXPECT_FLOAT_EQ(draws[1].tint.r, 1);
+}
+
+TEST_F(CanvasRendererTest, RawImagesScrollAndRepeatThroughTheirUvRectangle) {
+    RectTransform* r = Box("strip", root, {0, 0}, {200, 50}, false);
+    RawImage& raw = r->gameObject().AddComponent<RawImage>();
+    auto t = std::make_shared<Texture>();
+    t->name = "stripes";
+    t->width = 64, t->height = 16;
+    raw.SetTexture(t);
+    raw.SetUvRect({0.25f, 0, 1, 1});  // scrolled a quarter: the tail, then the head again
+    Frames();
+    const auto& scrolled = DrawNow();
+    ASSERT_EQ(scrolled.size(), 2u);
+    EXPECT_EQ(scrolled[0].source, (engine::Rect{16, 0, 48, 16}));
+    EXPECT_EQ(scrolled[1].source, (engine::Rect{0, 0, 16, 16}));
+    EXPECT_FLOAT_EQ(scrolled[0].dest.corners[1].x - scrolled[0].dest.corners[0].x, 150);
+    EXPECT_FLOAT_EQ(scrolled[1].dest.corners[0].x, scrolled[0].dest.corners[1].x);
+    raw.SetUvRect({0, 0, 3, 0.5f});  // three times across, the lower half
+    const auto& repeated = DrawNow();
+    ASSERT_EQ(repeated.size(), 3u);
+    for (const auto& d : repeated) EXPECT_EQ(d.source, (engine::Rect{0, 8, 64, 8}));
 }
 
 TEST_F(CanvasRendererTest, LabelPicturesAreMadeOnlyWhenTextStyleOrSizeChange) {
