@@ -19,8 +19,8 @@
 #include "play/PathDrawer.h"
 #include "engine/tween/Tweens.h"
 #include "play/standin/PlayWindows.h"
-#include "play/standin/StandInImage.h"
-#include "play/standin/StandInRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -64,6 +64,8 @@ void BoardManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+engine::RectTransform* BoardManager::BoardRect() const { return dynamic_cast<engine::RectTransform*>(&transform()); }
+
 int BoardManager::SavedLevel() const { return GameSave::Data().level; }
 
 bool BoardManager::Paused() const { return GameManager::IsGamePaused; }
@@ -101,9 +103,10 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
 
     if (idPairsCount == 0) idPairsCount = MyRandom::Range(4, 8);
 
-    const auto* rect = GetComponent<StandInRect>();
-    const Vector2 size = rect ? rect->sizeDelta() : Vector2::zero();
-    const Vector2 centre = rect ? rect->rect().center() : Vector2::zero();
+    const engine::RectTransform* rect = BoardRect();
+    const engine::Rect area = rect ? rect->rect() : engine::Rect{};
+    const Vector2 size(area.width, area.height);
+    const Vector2 centre(area.x + area.width / 2, area.y + area.height / 2);
     if (!boardRoot || !tileTemplate) {
         engine::Log::Error("BoardManager: no board root or tile template; the level is not built");
         board.Clear();
@@ -127,7 +130,8 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
                 if (tile) engine::Destroy(tile);
                 return;
             }
-            if (auto* tileRect = tile->GetComponent<StandInRect>()) tileRect->SetSizeDelta({cellSize, cellSize});
+            if (auto* tileRect = dynamic_cast<engine::RectTransform*>(&tile->transform()))
+                tileRect->SetSizeDelta({cellSize, cellSize});
             slot->BindCell(chess);
             tile->SetName(std::to_string(y) + "x" + std::to_string(9 - x));
         },
@@ -335,6 +339,9 @@ engine::Task BoardManager::RefreshSequence() {
         co_await engine::Wait(0.1f);
         UnlockBlockMask();
     }
+    // A step can move tiles without reporting it (the entry run right after "wait,0" or "restart"):
+    // give every slot its current cell first, or the check reads where tiles used to be.
+    board.Refresh(true, 0);
     CheckSolutionIfAny();
     board.Refresh(false, 0.5f);
     lastTipsMatchableSlots = board.lastMatchableFirstSlots();
@@ -421,8 +428,8 @@ void BoardManager::ClearBoard() {
     lastTouchCell.reset();
     lastTipsMatchableSlots.reset();
     if (boardRoot) {
-        const auto* rect = GetComponent<StandInRect>();
-        const float w = rect ? rect->sizeDelta().x : 0.0f;
+        const engine::RectTransform* rect = BoardRect();
+        const float w = rect ? rect->rect().width : 0.0f;
         const auto children = boardRoot->GetChildren();
         for (size_t i = 0; i < children.size(); ++i) {
             engine::Transform* child = children[i];

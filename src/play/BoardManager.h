@@ -19,7 +19,11 @@
 
 class Chess;
 class PathDrawer;
-class StandInImage;
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
 
 // Runs one level on the board of the game scene: builds the board model and one tile per occupied
 // cell, turns taps into matches, applies tile items, runs the movement script after matches,
@@ -39,7 +43,7 @@ public:
     engine::GameObject* blockedMask = nullptr;
     engine::GameObject* bubbleRedpacket = nullptr;
     engine::GameObject* bubbleButton = nullptr;  // the bubble's button
-    StandInImage* bgImage = nullptr;
+    engine::Image* bgImage = nullptr;
 
     std::shared_ptr<const engine::SpriteAtlas> curSpriteAtlas;
     LinkSystem::LinkBoard board;
@@ -96,6 +100,8 @@ private:
     void CheckSolutionIfAny();
     std::vector<engine::Vector2> LocalPath(const std::vector<NxaUtils::Vector2Int>& gridPath) const;
     void ShowBlockMask();
+    // The board's own UI rectangle; null when the board was not made as UI.
+    engine::RectTransform* BoardRect() const;
     int SavedLevel() const;
 
     bool finishing_ = false;

@@ -6,8 +6,8 @@
 #include "foundation/events/GlobalEvents.h"
 #include "play/BoardManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "play/standin/StandInFrameIndex.h"
-#include "play/standin/StandInImage.h"
 
 using engine::Vector3;
 using LinkSystem::ChessItemType;

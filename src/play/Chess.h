@@ -7,8 +7,11 @@
 #include "linkboard/ILinkChess.h"
 #include "linkboard/ILinkSlot.h"
 
-class StandInImage;
 class StandInFrameIndex;
+
+namespace engine {
+class Image;
+}
 
 // The tile on the board: the visual piece bound to one slot of the board model. Shows the slot's
 // picture or item, the selection highlight and the hint animation, and reports taps on the bus.
@@ -20,9 +23,9 @@ public:
     // Handed over by the tile template.
     engine::Transform* root = nullptr;  // what the hint animation scales and tilts
     engine::Transform* selectLight = nullptr;
-    StandInImage* iconImage = nullptr;
+    engine::Image* iconImage = nullptr;
     StandInFrameIndex* iconItem = nullptr;  // frame 0 red packet, frame 1 hammer
-    StandInImage* slotImage = nullptr;      // the face behind the picture
+    engine::Image* slotImage = nullptr;     // the face behind the picture
     engine::GameObject* majiangIcon = nullptr;
 
     NxaUtils::Vector2Int gridPosition;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
+#include "economy/manager/RedpacketManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -14,7 +15,6 @@
 #include "play/ConfigManager.h"
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayEconomy.h"
 #include "play/standin/PlayServices.h"
 #include "engine/tween/Tweens.h"
 #include "play/standin/PlayWindows.h"
@@ -22,6 +22,7 @@
 
 using NxaEvents::GlobalEvent;
 using NxaEvents::GlobalEvents;
+using NxaNative::RedPacket::RedpacketManager;
 using NxaUtils::MyRandom;
 
 namespace {
@@ -50,7 +51,7 @@ void GameManager::Start() {
     } else {
         PlayWindows::OpenHome();
     }
-    if (GameSave::Data().level > 0) PlayEconomy::SetupAds();
+    if (GameSave::Data().level > 0) RedpacketManager::Instance().SetupAds();
 }
 
 void GameManager::OnEnable() {
@@ -81,7 +82,7 @@ void GameManager::StartGame() {
     }
 
     save.playCount += 1;
-    if (save.level > 0) PlayEconomy::SetupAds();
+    if (save.level > 0) RedpacketManager::Instance().SetupAds();
     if (!_ResetFlag) {
         const int n = save.level + 1;
         if (!Contains(save.firstEnterLevels, n)) {
@@ -143,7 +144,7 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::NextLevel() {
-    PlayEconomy::AddPassedLevel();
+    RedpacketManager::redpacketData.todayPassLevel += 1;
     GameSave::Data().level += 1;
     GameSave::Save();
     StartGame();
@@ -189,7 +190,7 @@ void GameManager::Update() {
     if (_timer < 1.0f) return;
     // The remainder is kept: dropping it each second made a 150 s level last 152.5 s at 60 fps.
     _timer -= 1.0f;
-    PlayEconomy::AddPlaySecond();
+    RedpacketManager::redpacketData.todayPlaySeconds += 1;
     if (!isTimerRun) return;
     gameTimeLeft -= 1;
     if (gameTimeLeft > 0) return;
@@ -207,7 +208,7 @@ void GameManager::OnFailedGame() {
 }
 
 void GameManager::OnCompleteGame() {
-    PlayEconomy::SaveData();
+    RedpacketManager::Instance().SaveData();
     GameSave::SaveData& save = GameSave::Data();
     const int n = save.level + 1;
     if (!Contains(save.firstFinishLevels, n)) {

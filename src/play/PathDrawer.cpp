@@ -8,8 +8,8 @@
 #include "foundation/events/GlobalEvents.h"
 #include "play/AnimationHammer.h"
 #include "engine/tween/Tweens.h"
-#include "play/standin/StandInImage.h"
-#include "play/standin/StandInRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -31,10 +31,10 @@ void PathDrawer::OnDisable() {
 }
 
 void PathDrawer::ClampPathInScreen(std::vector<Vector2>& rootPath) const {
-    const auto* rect = GetComponent<StandInRect>();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform());
     if (!rect) return;
-    const StandInRect::Bounds b = rect->rect();
-    for (Vector2& p : rootPath) p.x = std::clamp(p.x, b.xMin, b.xMax);
+    const engine::Rect b = rect->rect();
+    for (Vector2& p : rootPath) p.x = std::clamp(p.x, b.xMin(), b.xMax());
 }
 
 void PathDrawer::DrawPath(std::vector<Vector2> rootPath, bool showPoints) { Draw(std::move(rootPath), true, showPoints); }
@@ -63,7 +63,7 @@ Transform* PathDrawer::CreatePath(Vector3 start, Vector3 end, bool autoFade, boo
     const float degrees = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
     t.SetLocalEulerAngles(Vector3(0, 0, degrees));
     t.SetLocalScale(Vector3::one());
-    if (auto* rect = piece->GetComponent<StandInRect>()) rect->SetSizeDelta({length, kLineThickness});
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->SetSizeDelta({length, kLineThickness});
     if (autoFade) {
         t.SetLocalScale(Vector3(1, 0, 1));
         engine::Tweens::Scale(t, Vector3::one(), 0.5f).SetEase(engine::Ease::OutExpo);
@@ -94,7 +94,7 @@ Transform* PathDrawer::CreatePoint(Vector3 localPos, bool autoFade, bool /*isErr
 
 void PathDrawer::FadeAndDestroy(GameObject& piece, float delay, float duration) {
     GameObject* p = &piece;
-    if (auto* image = piece.GetComponent<StandInImage>()) {
+    if (auto* image = piece.GetComponent<engine::Image>()) {
         engine::Tweens::Fade(*image, 0.0f, duration).SetDelay(delay).OnComplete([p] { engine::Destroy(p); });
     } else {
         engine::Destroy(p, delay + duration);

@@ -21,7 +21,7 @@
 #include "play/PathDrawer.h"
 #include "play/PlayWorld.h"
 #include "play/standin/StandInFrameIndex.h"
-#include "play/standin/StandInImage.h"
+#include "engine/ui/Image.h"
 
 using playtest::PlayWorld;
 
@@ -383,3 +383,21 @@ TEST_F(BoardPlayTest, UnreadableBoardBuildsNothingAndNeverCompletes) {
 }
 
 }  // namespace
+
+// A step that moves tiles without reporting it (the entry after "wait,0") must not leave the
+// solution check reading the old cells: the hint pair has to link where the tiles are now.
+TEST_F(BoardPlayTest, HintAfterAnUnreportedScriptMoveLinksOnTheMovedBoard) {
+    for (int round = 0; round < 30; ++round) {
+        Start("4x5:11111111111111111111", "wait,0;down;wait,0;left;restart", 5);
+        for (int match = 0; match < 4 && !w.Tiles().empty(); ++match) {
+            ASSERT_TRUE(board.lastTipsMatchableSlots.has_value()) << "round " << round;
+            auto* first = (*board.lastTipsMatchableSlots)[0]->GetCell();
+            auto* second = (*board.lastTipsMatchableSlots)[1]->GetCell();
+            std::vector<NxaUtils::Vector2Int> path;
+            ASSERT_TRUE(board.board.Match(first, second, path)) << "round " << round << " match " << match;
+            w.Tap(static_cast<Chess*>(first));
+            w.Tap(static_cast<Chess*>(second));
+            w.Seconds(1.2f);
+        }
+    }
+}

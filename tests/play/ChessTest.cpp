@@ -4,7 +4,7 @@
 #include "play/Chess.h"
 #include "play/PlayWorld.h"
 #include "play/standin/StandInFrameIndex.h"
-#include "play/standin/StandInImage.h"
+#include "engine/ui/Image.h"
 
 using LinkSystem::ChessItemType;
 using playtest::PlayWorld;

@@ -16,7 +16,7 @@
 #include "play/GameSave.h"
 #include "play/PlayWorld.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayEconomy.h"
+#include "economy/manager/RedpacketManager.h"
 
 using playtest::PlayWorld;
 
@@ -141,7 +141,7 @@ TEST_F(GameFlowTest, TimerFailsTheLevelAfter150SecondsOfPlayNotCountingPauses) {
     EXPECT_EQ(w.Sounds().back(), "fail");
     EXPECT_FALSE(g.isTimerRun);
     EXPECT_EQ(w.Tiles().size(), 16u) << "the board is left as it was";
-    EXPECT_NEAR(PlayEconomy::todayPlaySeconds, 211, 1) << "seconds on any screen, paused or not";
+    EXPECT_NEAR(NxaNative::RedPacket::RedpacketManager::redpacketData.todayPlaySeconds, 211, 1) << "seconds on any screen, paused or not";
     w.Seconds(200);
     EXPECT_EQ(std::count(w.windows.begin(), w.windows.end(), "Result:0"), 1);
 }
@@ -158,7 +158,7 @@ TEST_F(GameFlowTest, CompletingALevelReportsOnceAdvancesSavesAndStartsTheNext) {
     EXPECT_TRUE(Has(w.analytics.calls, "LevelStart 5"));
     EXPECT_EQ(w.EventCount("game-start"), 2);
     EXPECT_EQ(w.Tiles().size(), 2u) << "the next level is on the board at once";
-    EXPECT_EQ(PlayEconomy::todayPassLevel, 1);
+    EXPECT_EQ(NxaNative::RedPacket::RedpacketManager::redpacketData.todayPassLevel, 1);
 
     ClearBoard();
     w.Seconds(3);

@@ -10,8 +10,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/AssetWriter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "economy/manager/RedpacketManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/csv/CsvHelper.h"
 #include "foundation/events/GlobalEvent.h"
@@ -25,17 +32,15 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/UIEditMain.h"
-#include "play/standin/BoardTapInput.h"
-#include "play/standin/PlayEconomy.h"
 #include "play/standin/PlayServices.h"
 #include "play/standin/PlayWindows.h"
 #include "play/standin/StandInFrameIndex.h"
-#include "play/standin/StandInImage.h"
-#include "play/standin/StandInPointer.h"
-#include "play/standin/StandInRect.h"
 
 using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
 using engine::Transform;
+using engine::Vector2;
 using engine::Vector3;
 using NxaEvents::GlobalEvent;
 using NxaEvents::GlobalEvents;
@@ -44,7 +49,34 @@ namespace playtest {
 
 namespace {
 
-GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
+GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create<RectTransform>(name, parent); }
+
+RectTransform& RectOf(GameObject* object) { return *dynamic_cast<RectTransform*>(&object->transform()); }
+
+// A rectangle centred in its parent.
+GameObject* Box(const std::string& name, Transform* parent, Vector2 size, Vector2 position = Vector2::zero()) {
+    GameObject* object = Child(name, parent);
+    RectTransform& r = RectOf(object);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(position);
+    return object;
+}
+
+// A rectangle covering its parent's.
+GameObject* Fill(const std::string& name, Transform* parent) {
+    GameObject* object = Child(name, parent);
+    RectTransform& r = RectOf(object);
+    r.SetAnchors(Vector2::zero(), Vector2::one());
+    r.SetSizeDelta(Vector2::zero());
+    return object;
+}
+
+// A picture that lets taps through to what is under it.
+Image& Picture(GameObject* object) {
+    Image& image = object->AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
 
 std::shared_ptr<const engine::Sprite> NamedSprite(const std::string& name) {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -59,17 +91,25 @@ std::shared_ptr<const engine::SpriteAtlas> Skin(const std::string& name) {
 }
 
 GameObject* MakeTile(Transform* parent) {
-    GameObject* tile = Child("Tile", parent);
-    tile->AddComponent<StandInRect>();
-    GameObject* root = Child("root", &tile->transform());
-    auto& face = Child("face", &root->transform())->AddComponent<StandInImage>();
-    auto& icon = Child("icon", &root->transform())->AddComponent<StandInImage>();
-    auto& item = Child("item", &root->transform())->AddComponent<StandInFrameIndex>();
+    GameObject* tile = Box("Tile", parent, {100, 100});
+    GameObject* root = Fill("root", &tile->transform());
+    // The face takes the tile's taps; the pictures over it let them through.
+    GameObject* faceObject = Fill("face", &root->transform());
+    auto& face = faceObject->AddComponent<Image>();
+    auto& icon = Picture(Fill("icon", &root->transform()));
+    GameObject* itemObject = Fill("item", &root->transform());
+    Picture(itemObject);
+    auto& item = itemObject->AddComponent<StandInFrameIndex>();
     item.frames = {NamedSprite("redpacket"), NamedSprite("hammer")};
-    GameObject* light = Child("select", &tile->transform());
+    GameObject* light = Fill("select", &tile->transform());
+    Picture(light);
     light->SetActive(false);
-    GameObject* majiang = Child("majiang", &root->transform());
+    GameObject* majiang = Fill("majiang", &root->transform());
+    Picture(majiang);
     auto& chess = tile->AddComponent<Chess>();
+    auto& button = tile->AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    button.onClick().AddListener([&chess] { chess.OnSelectCell(); });
     chess.root = &root->transform();
     chess.selectLight = &light->transform();
     chess.iconImage = &icon;
@@ -80,16 +120,15 @@ GameObject* MakeTile(Transform* parent) {
 }
 
 GameObject* MakeLine(Transform* parent) {
-    GameObject* line = Child("Line", parent);
-    line->AddComponent<StandInRect>().SetPivot({0, 0.5f});
-    line->AddComponent<StandInImage>();
+    GameObject* line = Box("Line", parent, {100, 48});
+    RectOf(line).SetPivot({0, 0.5f});
+    Picture(line);
     return line;
 }
 
 GameObject* MakeDot(Transform* parent) {
-    GameObject* dot = Child("Dot", parent);
-    dot->AddComponent<StandInRect>();
-    dot->AddComponent<StandInImage>();
+    GameObject* dot = Box("Dot", parent, {48, 48});
+    Picture(dot);
     return dot;
 }
 
@@ -101,7 +140,8 @@ engine::ParticleSystem& Particles(GameObject* object) {
 }
 
 GameObject* MakeHammer(Transform* parent) {
-    GameObject* hammer = Child("Hammer", parent);
+    GameObject* hammer = Box("Hammer", parent, {120, 120});
+    Picture(hammer);
     auto& animator = hammer->AddComponent<engine::Animator>();
     animator.AddState("idle", 1, true);
     animator.AddState("hammer", 0.5f, false);
@@ -125,9 +165,8 @@ void ResetPlayState() {
     UIEditMain::LastEditBoard.clear();
     UIEditMain::LastEditCommand.clear();
     UIEditMain::LastEditPairs = 6;
-    PlayEconomy::todayPlaySeconds = 0;
-    PlayEconomy::todayPassLevel = 0;
-    PlayEconomy::hasSetupAds = false;
+    NxaNative::RedPacket::RedpacketManager::Destroy();
+    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
     PlayWindows::SetBackend({});
     PlayServices::SetAnalytics(nullptr);
     PlayServices::SetRewards(nullptr);
@@ -204,22 +243,29 @@ ConfigManager& PlayWorld::MakeConfig(const std::string& csv) {
 
 BoardManager& PlayWorld::MakeBoard() {
     engine::BuildScope scope;
-    GameObject* boardObject = GameObject::Create("Board");
-    boardObject->transform().SetLocalPosition(Vector3(kBoardX, kBoardY, 0));
-    boardObject->AddComponent<StandInRect>().SetSizeDelta({kBoardW, kBoardH});
+    GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
+    canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<engine::Canvas>();
+    // The canvas is centred on the 720 x 1280 window.
+    GameObject* boardObject = Box("Board", &canvas->transform(), {kBoardW, kBoardH}, {kBoardX - 360, kBoardY - 640});
     Transform& b = boardObject->transform();
-    GameObject* bg = Child("bg", &b);
-    GameObject* root = Child("root", &b);
-    drawer_ = Child("PathDrawer", &b);
-    drawer_->AddComponent<StandInRect>().SetSizeDelta({720, kBoardH});
+    GameObject* bg = Fill("bg", &b);
+    Image& bgImage = Picture(bg);
+    GameObject* root = Fill("root", &b);
+    drawer_ = Box("PathDrawer", &b, {720, kBoardH});
     auto& drawer = drawer_->AddComponent<PathDrawer>();
     drawer.lineTemplate = engine::Template("Line", &MakeLine);
     drawer.dotTemplate = engine::Template("Dot", &MakeDot);
     drawer.hammerTemplate = engine::Template("Hammer", &MakeHammer);
-    blocker_ = Child("Blocker", &b);
-    bubble_ = Child("Bubble", &b);
-    GameObject* bubbleButton = Child("Button", &bubble_->transform());
-    particles_ = Child("Particles", &b);
+    // Over the tiles: swallows every tap on the board while up.
+    blocker_ = Fill("Blocker", &b);
+    blocker_->AddComponent<Image>().SetColor({0, 0, 0, 0});
+    bubble_ = Box("Bubble", &b, {160, 160}, {250, 380});
+    Picture(bubble_);
+    GameObject* bubbleButton = Fill("Button", &bubble_->transform());
+    bubbleButton->AddComponent<Image>();
+    bubbleButton->AddComponent<engine::Button>();
+    particles_ = Fill("Particles", &b);
     Particles(Child("firework", &particles_->transform()));
     Particles(Child("stars", &particles_->transform()));
 
@@ -230,10 +276,9 @@ BoardManager& PlayWorld::MakeBoard() {
     board_->blockedMask = blocker_;
     board_->bubbleRedpacket = bubble_;
     board_->bubbleButton = bubbleButton;
-    board_->bgImage = &bg->AddComponent<StandInImage>();
+    board_->bgImage = &bgImage;
     board_->gameResData.atlasArr = {Skin("img1"), Skin("img2"), Skin("img3"), Skin("img17")};
     board_->gameResData.backgrounds = {NamedSprite("bg1"), NamedSprite("bg2")};
-    boardObject->AddComponent<BoardTapInput>();
     return *board_;
 }
 
@@ -251,8 +296,8 @@ void PlayWorld::Frames(int n) { engine::FixedStepDriver(kStep).RunFrames(n); }
 void PlayWorld::Seconds(float s) { engine::FixedStepDriver(kStep).RunFor(s); }
 
 void PlayWorld::TapAt(float x, float y) {
-    StandInPointer::Press(x, y);
-    StandInPointer::Release(x, y);
+    engine::Input::PressButton({x, y});
+    engine::Input::ReleaseButton({x, y});
     Frames(1);
 }
 

@@ -1,41 +1,18 @@
 // pairpath-level run in-process: exact output formats, exit statuses and one-line errors.
 
-#include "level/LevelTool.h"
+#include "tools/LevelToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result Tool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = LevelTool::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool OneLine(const std::string& text) {
-    return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
-}
-
-}  // namespace
+using leveltool::Lines;
+using leveltool::OneLine;
+using leveltool::Result;
+using leveltool::Tool;
 
 TEST(LevelTool, MatchPrintsTheFirstPathOrNoLink) {
     struct Case {
@@ -227,7 +204,8 @@ TEST(LevelTool, BadInputIsOneLineWithStatusTwo) {
 
 TEST(LevelTool, HelpOnEverySubCommand) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"match", "--help"}, {"script", "-h"}, {"check", "--help"}}) {
+             {"--help"}, {"match", "--help"}, {"script", "-h"}, {"check", "--help"}, {"validate", "--help"},
+             {"simulate", "--help"}}) {
         const Result r = Tool(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");

@@ -1,6 +1,10 @@
 #include "level/LevelCommands.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +12,8 @@
 #include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
+#include "level/LevelSimulator.h"
+#include "level/LevelTableCheck.h"
 #include "level/LevelTool.h"
 #include "linkboard/BoardString.h"
 #include "linkboard/LinkBoard.h"
@@ -93,6 +99,46 @@ std::optional<BoardString> Read(const std::string& board, std::ostream& err) {
 }
 
 }  // namespace
+
+std::optional<std::string> LevelCommands::ReadFile(const std::string& file, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        err << kName << ": cannot read \"" << file << "\": not a file\n";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        err << kName << ": cannot read \"" << file << "\"\n";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+int LevelCommands::Validate(const std::string& file, std::ostream& out, std::ostream& err) {
+    const auto text = ReadFile(file, err);
+    if (!text) return LevelTool::ExitBadInput;
+    const LevelTableCheck::Report report = LevelTableCheck::Check(*text);
+    LevelTableCheck::Print(report, out);
+    return report.ok() ? LevelTool::ExitOk : LevelTool::ExitProblems;
+}
+
+int LevelCommands::Simulate(const std::string& file, int first, int last, std::optional<int> seed, float pace,
+                            std::ostream& out, std::ostream& err) {
+    const auto text = ReadFile(file, err);
+    if (!text) return LevelTool::ExitBadInput;
+    LevelSimulator::Options options;
+    options.first = first;
+    options.last = last;
+    options.seed = seed;
+    options.pace = pace;
+    const auto results = LevelSimulator::Run(*text, options, out, err);
+    if (results.empty()) return LevelTool::ExitBadInput;
+    const bool allCleared =
+        std::all_of(results.begin(), results.end(), [](const LevelSimulator::LevelResult& r) { return r.cleared; });
+    return allCleared ? LevelTool::ExitOk : LevelTool::ExitProblems;
+}
 
 int LevelCommands::Match(const std::string& boardText, Vector2Int from, Vector2Int to, std::ostream& out,
                          std::ostream& err) {

@@ -19,4 +19,11 @@ public:
     // Deals as the game does and reports the match ids, tile count, reshuffles and hint.
     static int Check(const std::string& board, int pairs, std::optional<int> seed, std::ostream& out,
                      std::ostream& err);
+    // Checks every row of a level table file; status 1 when a row or the table fails.
+    static int Validate(const std::string& file, std::ostream& out, std::ostream& err);
+    // Plays levels first..last (last -1: to the table's end) headless; status 1 when one timed out.
+    static int Simulate(const std::string& file, int first, int last, std::optional<int> seed, float pace,
+                        std::ostream& out, std::ostream& err);
+    // The whole file, or nothing with one line on err.
+    static std::optional<std::string> ReadFile(const std::string& file, std::ostream& err);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "level/LevelCommands.h"
 
@@ -19,12 +20,32 @@ bool IsSubcommand(const CLI::App& app, const std::string& name) {
     return false;
 }
 
+// "A-B" or "A", non-negative, A <= B.
+bool ParseLevels(const std::string& text, int& first, int& last) {
+    auto number = [](std::string_view t, int& value) {
+        if (t.empty() || t.size() > 9) return false;
+        for (char c : t)
+            if (c < '0' || c > '9') return false;
+        value = std::stoi(std::string(t));
+        return true;
+    };
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!number(text, first)) return false;
+        last = first;
+        return true;
+    }
+    const std::string_view all(text);
+    return number(all.substr(0, dash), first) && number(all.substr(dash + 1), last) && first <= last;
+}
+
 }  // namespace
 
 int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CLI::App app{"Board strings, link search and movement scripts of PairPath, without the game.\n"
                  "A board string is WxH: followed by one character per cell in the order x*H+y, '0' empty.\n"
-                 "Exit status: 0 done, 1 check found problems, 2 unreadable board string or command line.",
+                 "Exit status: 0 done, 1 problems found (check, validate) or a level timed out (simulate),\n"
+                 "2 unreadable board string, file or command line.",
                  kName};
     app.require_subcommand(1);
 
@@ -59,8 +80,28 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     check->add_option("--pairs", pairs, "number of pictures (default 4; 0 picks 4 to 7 as the game does)");
     check->add_option("--seed", seed, "seed of the shared random source and of the dealing, for a repeatable deal");
 
+    std::string file;
+    CLI::App* validate = app.add_subcommand(
+        "validate", "Reads a level table with the game's CSV reader and level record and prints one line per\n"
+                    "row: 'ok' or its problems (parse errors, odd tile counts, sizes beyond 10x16, pairs\n"
+                    "outside 0..28, unknown script words, scripts that loop within a step, ids out of row\n"
+                    "order), then a summary. Exit status 1 when any row or the table fails.");
+    validate->add_option("FILE", file, "level table (CSV)")->required();
+
+    std::string levels;
+    float pace = 1.2f;
+    CLI::App* simulate = app.add_subcommand(
+        "simulate", "Plays levels of a table headless with the game's own board, tiles, timers, items and\n"
+                    "scripts, linking the hinted pair at the given pace, and prints per level: id, size,\n"
+                    "tiles, taps, reshuffles, hammer strikes, red packets offered, seconds of game time and\n"
+                    "'cleared' or 'timeout'; then a summary. Exit status 1 when a level timed out.");
+    simulate->add_option("FILE", file, "level table (CSV)")->required();
+    simulate->add_option("--levels", levels, "ids A-B, or one id A (default: the whole table)");
+    simulate->add_option("--seed", seed, "seed for a repeatable run (dealing, shuffles, hammer)");
+    simulate->add_option("--pace", pace, "seconds per match, two taps (default 1.2)")->check(CLI::Range(0.05, 60.0));
+
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
-        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script or check (see --help)\n";
+        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script, check, validate or simulate (see --help)\n";
         return ExitBadInput;
     }
     try {
@@ -82,6 +123,15 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         if (match->parsed()) return LevelCommands::Match(board, {x1, y1}, {x2, y2}, out, err);
         if (run->parsed()) return LevelCommands::Script(board, script, steps, seed, out, err);
+        if (validate->parsed()) return LevelCommands::Validate(file, out, err);
+        if (simulate->parsed()) {
+            int first = 0, last = -1;
+            if (!levels.empty() && !ParseLevels(levels, first, last)) {
+                err << kName << ": --levels wants A-B or A with 0 <= A <= B, not \"" << levels << "\"\n";
+                return ExitBadInput;
+            }
+            return LevelCommands::Simulate(file, first, last, seed, pace, out, err);
+        }
         return LevelCommands::Check(board, pairs, seed, out, err);
     } catch (const std::exception& e) {
         err << kName << ": " << e.what() << "\n";

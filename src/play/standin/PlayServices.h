@@ -1,6 +1,7 @@
 #pragma once
 // The analytics and reward services as level play reaches them: the services' own accessors,
-// unless a test put its own in their place (the accessors offer no such switch yet).
+// unless a test put its own in their place. The reward service is the one the economy reaches,
+// so play and the red packet manager always talk to the same service.
 #include "services/ads/IRPAdManager.h"
 #include "services/analytics/IAnalytics.h"
 
@@ -11,9 +12,8 @@ public:
 
     // Null returns to the services' own accessors.
     static void SetAnalytics(NxaNative::Analytics::IAnalytics* analytics) { analytics_ = analytics; }
-    static void SetRewards(NxaNative::Ads::IRPAdManager* rewards) { rewards_ = rewards; }
+    static void SetRewards(NxaNative::Ads::IRPAdManager* rewards);
 
 private:
     static inline NxaNative::Analytics::IAnalytics* analytics_ = nullptr;
-    static inline NxaNative::Ads::IRPAdManager* rewards_ = nullptr;
 };

@@ -1,0 +1,37 @@
+#include "app/scenes/GameScene.h"
+
+#include "app/templates/BoardTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "play/ConfigManager.h"
+#include "play/GameManager.h"
+
+void GameScene::Register() { engine::SceneManager::RegisterScene(kName, &GameScene::Build); }
+
+void GameScene::Build(engine::Scene&) {
+    auto* config = engine::GameObject::Create("ConfigManager");
+    auto& levels = config->AddComponent<ConfigManager>();
+    levels.levelDataText.name = "levels";
+    if (auto text = engine::Resources::Shared().LoadText(kLevelTable)) {
+        levels.levelDataText.text = std::move(*text);
+    } else {
+        engine::Log::Error("GameScene: no level table at {}; levels will not start", kLevelTable);
+    }
+
+    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("GameCanvas");
+    auto& scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution(BoardTemplates::kReference);
+    // The whole reference layout stays on screen whatever the window's shape.
+    scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    canvasObject->AddComponent<engine::Canvas>();
+    engine::Transform* canvas = &canvasObject->transform();
+    engine::Image& background = BoardTemplates::MakeBackground(canvas);
+    BoardTemplates::MakeBoard(canvas, &background);
+
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+}

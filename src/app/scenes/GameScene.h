@@ -1,0 +1,16 @@
+#pragma once
+// The game scene "Game": the board over its background on a canvas scaled from 720 x 1280, the
+// level table and the game flow. Windows (top bar, HUD, home screen) come from the window manager.
+namespace engine {
+class Scene;
+}
+
+class GameScene {
+public:
+    static constexpr const char* kName = "Game";
+    static constexpr const char* kLevelTable = "config/levels";
+
+    // Makes "Game" loadable.
+    static void Register();
+    static void Build(engine::Scene& scene);
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The board of the game scene and the pieces it makes at run time (tiles, path pieces, hammers),
+// laid out in the 720 x 1280 portrait reference space. The top bar and the in-game HUD are windows
+// of their own; the board leaves them their bands at the top and the item bar's at the bottom.
+#include "engine/core/Template.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Transform;
+}  // namespace engine
+
+class BoardManager;
+
+class BoardTemplates {
+public:
+    static constexpr engine::Vector2 kReference{720, 1280};
+    static constexpr float kTopBarHeight = 110;
+    static constexpr float kHudHeight = 150;
+    static constexpr float kBottomBarHeight = 120;
+    static constexpr float kBoardWidth = 700;
+    static constexpr float kBoardHeight = kReference.y - kTopBarHeight - kHudHeight - kBottomBarHeight;
+    // The path drawer spans the screen's width so that paths around the board's sides stay visible.
+    static constexpr float kDrawerWidth = kReference.x;
+    static constexpr float kLineThickness = 48;
+
+    // The board background, covering the screen behind everything.
+    static engine::Image& MakeBackground(engine::Transform* parent);
+    // The board with its tile root, path drawer, blocker, red-packet bubble and win effects; its
+    // BoardManager is set up with the tile template and the skins of "config/SpritePackageCfg".
+    static BoardManager& MakeBoard(engine::Transform* parent, engine::Image* background);
+
+    // One tile: face, picture, item icon (frame 0 red packet, frame 1 hammer), glaze
+    // (majiangIcon) and selection highlight; a tap on it reaches Chess::OnSelectCell.
+    static engine::GameObject* MakeChessTile(engine::Transform* parent);
+    // A path piece, pivot at its left end, vertically centred.
+    static engine::GameObject* MakePathLine(engine::Transform* parent);
+    static engine::GameObject* MakePathDot(engine::Transform* parent);
+    // An animated hammer with a particle burst, for AnimationHammer.
+    static engine::GameObject* MakeHammer(engine::Transform* parent);
+
+    static engine::Template ChessTile() { return {"ChessTile", &MakeChessTile}; }
+    static engine::Template PathLine() { return {"Line", &MakePathLine}; }
+    static engine::Template PathDot() { return {"Dot", &MakePathDot}; }
+    static engine::Template Hammer() { return {"Hammer", &MakeHammer}; }
+};

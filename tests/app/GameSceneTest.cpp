@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/GameScene.h"
+#include "app/templates/BoardTemplates.h"
+#include "economy/manager/RedpacketManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
+#include "foundation/SharedStoreSandbox.h"
+#include "foundation/csv/CsvHelper.h"
+#include "foundation/events/GlobalEvent.h"
+#include "play/BoardManager.h"
+#include "play/Chess.h"
+#include "play/ConfigManager.h"
+#include "play/GameManager.h"
+#include "play/GameSave.h"
+#include "play/PathDrawer.h"
+#include "play/standin/StandInFrameIndex.h"
+
+using engine::Input;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+void ForgetPlay() {
+    GameSave::Destroy();
+    GameManager::IsGamePaused = false;
+    GameManager::hasInited = false;
+    GameManager::_ResetFlag = false;
+    BoardManager::RedpacketCDCount = 0;
+    BoardManager::_LastShowHammer = false;
+    BoardManager::_LastShowHammerLevel = 0;
+    ConfigManager::LevelData.clear();
+    NxaUtils::EasyCSV::CsvHelper::Clear();
+    NxaNative::RedPacket::RedpacketManager::Destroy();
+    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
+}
+
+// The scene as the game loads it, from the generated assets, with a one-row level table.
+class GameSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        NxaEvents::GlobalEvent::Instance().Dispose();
+        ForgetPlay();
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        NxaEvents::GlobalEvent::Instance().Dispose();
+        ForgetPlay();
+    }
+
+    // Loads "Game" with `board` as level 0 and starts it, as the home screen's play button does.
+    BoardManager& Play(const std::string& board) {
+        NxaUtils::EasyCSV::CsvHelper::Create(
+            "levels", "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,8,," + board, true, true);
+        GameScene::Register();
+        engine::SceneManager::LoadScene(GameScene::kName);
+        driver.RunFrames(2);
+        EXPECT_NE(GameManager::Instance, nullptr);
+        if (GameManager::Instance) GameManager::Instance->StartGame();
+        driver.RunFor(0.6f);  // the tiles glide to their cells
+        return *BoardManager::Instance;
+    }
+
+    std::vector<Chess*> Tiles() const {
+        std::vector<Chess*> out;
+        BoardManager::Instance->board.Walk(
+            [&](LinkSystem::ILinkSlot* slot, int, int) {
+                if (auto* chess = dynamic_cast<Chess*>(slot->GetCell())) out.push_back(chess);
+            },
+            false);
+        return out;
+    }
+
+    static Vector2 Centre(const Chess* tile) {
+        const auto p = tile->WorldPosition();
+        return {p.x, p.y};
+    }
+
+    void Tap(const Chess* tile) {
+        Input::PressButton(Centre(tile));
+        Input::ReleaseButton(Centre(tile));
+        driver.RunFrames(1);
+    }
+
+    SharedStoreSandbox store;
+    engine::FixedStepDriver driver;
+};
+
+TEST_F(GameSceneTest, TheLargestBoardFitsBetweenTheHudAndTheItemBarAndEveryTileTakesItsOwnTaps) {
+    BoardManager& board = Play("10x16:" + std::string(160, '1'));
+    const std::vector<Chess*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 160u);
+
+    // The board model centres its grid half a unit off the root's origin.
+    const float top = BoardTemplates::kReference.y - BoardTemplates::kTopBarHeight - BoardTemplates::kHudHeight + 1;
+    const float bottom = BoardTemplates::kBottomBarHeight - 1;
+    for (const Chess* tile : tiles) {
+        const auto corners = dynamic_cast<const RectTransform&>(tile->transform()).GetWorldCorners();
+        EXPECT_GE(corners[0].x, -1);
+        EXPECT_LE(corners[2].x, BoardTemplates::kReference.x + 1);
+        EXPECT_GE(corners[0].y, bottom) << tile->gameObject().name();
+        EXPECT_LE(corners[2].y, top) << tile->gameObject().name();
+        // The topmost thing under a tile's centre is its own face: neither a neighbour's face
+        // hanging over it nor a picture on it takes the tap.
+        engine::GameObject* hit = engine::UiRaycast::Topmost(Centre(tile));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit, &tile->slotImage->gameObject()) << tile->gameObject().name() << " hit " << hit->name();
+    }
+    EXPECT_EQ(board.curSpriteAtlas->name(), "img1") << "level 0 plays the first skin";
+    for (const Chess* tile : tiles) {
+        ASSERT_NE(tile->iconImage->sprite(), nullptr);
+        EXPECT_EQ(tile->iconImage->sprite()->name, std::to_string(tile->matchId()));
+        ASSERT_NE(tile->slotImage->sprite(), nullptr) << "the tile face comes from the tile atlas";
+    }
+    EXPECT_NE(board.bgImage->sprite(), nullptr) << "a background from the skin package";
+}
+
+TEST_F(GameSceneTest, TapsOnTheTilesMatchAPairAndDrawItsPath) {
+    BoardManager& board = Play("4x4:" + std::string(16, '1'));
+    const std::vector<Chess*> tiles = Tiles();
+    Chess* first = nullptr;
+    Chess* second = nullptr;
+    for (Chess* a : tiles)
+        for (Chess* b : tiles) {
+            std::vector<NxaUtils::Vector2Int> path;
+            if (!first && a != b && a->matchId() == b->matchId() && board.board.Match(a, b, path)) {
+                first = a;
+                second = b;
+            }
+        }
+    ASSERT_NE(first, nullptr);
+
+    Tap(first);
+    EXPECT_TRUE(first->selectLight->gameObject().activeSelf());
+    Tap(second);
+    EXPECT_TRUE(first->linkSlot->IsEmpty());
+    EXPECT_TRUE(second->linkSlot->IsEmpty());
+    EXPECT_EQ(board.matchedCount, 1);
+    int lines = 0;
+    for (engine::Transform* piece : board.pathDrawer->transform().GetChildren())
+        lines += piece->gameObject().name() == "Line" && !piece->gameObject().IsPendingDestroy();
+    EXPECT_GT(lines, 0);
+}
+
+TEST_F(GameSceneTest, TheBlockerSwallowsTapsAndTheHammerTileShowsTheHammerFrame) {
+    BoardManager& board = Play("4x4:" + std::string(16, '1'));
+    Chess* tile = Tiles().front();
+    board.blockedMask->SetActive(true);
+    Tap(tile);
+    EXPECT_FALSE(tile->selectLight->gameObject().activeSelf());
+    board.UnlockBlockMask();
+    Tap(tile);
+    EXPECT_TRUE(tile->selectLight->gameObject().activeSelf());
+
+    tile->linkSlot->SetCurItemType(LinkSystem::ChessItemType::Hammer);
+    tile->Refresh();
+    ASSERT_TRUE(tile->iconItem->gameObject().activeSelf());
+    const auto* icon = tile->iconItem->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->name, "icon_hammer");
+}
+
+}  // namespace
