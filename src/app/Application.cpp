@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/TestScene.h"
+#include "app/scenes/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
@@ -113,6 +114,7 @@ bool Application::Start() {
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
 
     TestScene::Register();
+    GameScene::Register();
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
@@ -188,6 +190,9 @@ void Application::Shutdown() {
     renderHook_ = ScopedHook();
     Engine::Reset();
     Resources::ResetShared();
+    // The folders given on the command line were for this run only.
+    if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
+    if (!options_.dataDir.empty()) DataFolder::ClearOverride();
     AudioBackend::Install(nullptr);
     Renderer::Install(nullptr);
     renderer_ = nullptr;
