@@ -74,7 +74,7 @@ void AtlasBuilder::Write(const std::filesystem::path& folder) const {
     for (const Entry& e : entries) {
         sheet.Draw(e.picture, e.placed.x, e.placed.y);
         nlohmann::ordered_json s = {{"name", e.name}, {"x", e.placed.x}, {"y", e.placed.y},
-                                    {"w", e.placed.w}, {"h", e.placed.h}};
+                                    {"width", e.placed.w}, {"height", e.placed.h}};
         if (e.border.Any()) {
             s["border"] = {{"left", e.border.left}, {"top", e.border.top}, {"right", e.border.right},
                            {"bottom", e.border.bottom}};
@@ -82,11 +82,13 @@ void AtlasBuilder::Write(const std::filesystem::path& folder) const {
         sprites.push_back(std::move(s));
     }
     PngFile::Save(sheet, folder / (name_ + ".png"));
-    nlohmann::ordered_json doc = {{"name", name_}, {"image", name_ + ".png"}, {"width", w}, {"height", h},
+    // The description the game's resource loader reads: "<name>.atlas.json" beside the texture.
+    nlohmann::ordered_json doc = {{"texture", name_ + ".png"}, {"width", w}, {"height", h},
                                   {"sprites", std::move(sprites)}};
-    std::ofstream out(folder / (name_ + ".json"));
+    const std::filesystem::path file = folder / (name_ + ".atlas.json");
+    std::ofstream out(file);
     out << doc.dump(1) << '\n';
-    if (!out) throw std::runtime_error("cannot write " + (folder / (name_ + ".json")).string());
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace assetgen

@@ -19,14 +19,17 @@ void ContactSheet::AddRow(const std::string& title, const std::vector<Canvas>& p
         int w = std::max(1, static_cast<int>(pic.Width() * k)), h = std::max(1, static_cast<int>(pic.Height() * k));
         fitted.push_back(k < 1.0f ? pic.Resized(w, h) : pic);
     }
-    rows_.push_back({font_.Render(title), std::move(fitted), cell, ground});
+    int tallest = 0;
+    for (const Canvas& pic : fitted) tallest = std::max(tallest, pic.Height());
+    const int cellH = ground.a > 0 ? cell : tallest;
+    rows_.push_back({font_.Render(title), std::move(fitted), cell, cellH, ground});
 }
 
 int ContactSheet::RowHeight(const Row& r) const {
     const int usable = width_ - 2 * kMargin;
     int perLine = std::max(1, (usable + kGap) / (r.cell + kGap));
     int lines = (static_cast<int>(r.pictures.size()) + perLine - 1) / perLine;
-    return r.title.Height() + kGap + lines * (r.cell + kGap) + kMargin;
+    return r.title.Height() + kGap + lines * (r.cellH + kGap) + kMargin;
 }
 
 void ContactSheet::Save(const std::filesystem::path& file) const {
@@ -67,16 +70,16 @@ void ContactSheet::SavePage(const std::vector<const Row*>& rows, const std::file
         int perLine = std::max(1, (usable + kGap) / (r.cell + kGap));
         for (size_t i = 0; i < r.pictures.size(); ++i) {
             int cx = kMargin + static_cast<int>(i % perLine) * (r.cell + kGap);
-            int cy = y + static_cast<int>(i / perLine) * (r.cell + kGap);
+            int cy = y + static_cast<int>(i / perLine) * (r.cellH + kGap);
             if (r.ground.a > 0) {
                 painter.Fill(Shape::RoundBox(cx + r.cell / 2.0f, cy + r.cell / 2.0f, r.cell / 2.0f, r.cell / 2.0f, 6),
                              r.ground);
             }
             const Canvas& pic = r.pictures[i];
-            sheet.Draw(pic, cx + (r.cell - pic.Width()) / 2, cy + (r.cell - pic.Height()) / 2);
+            sheet.Draw(pic, cx + (r.cell - pic.Width()) / 2, cy + (r.cellH - pic.Height()) / 2);
         }
         int lines = (static_cast<int>(r.pictures.size()) + perLine - 1) / perLine;
-        y += lines * (r.cell + kGap) + kMargin;
+        y += lines * (r.cellH + kGap) + kMargin;
     }
     PngFile::Save(sheet, file);
 }

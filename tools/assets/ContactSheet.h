@@ -26,6 +26,7 @@ private:
         Canvas title;
         std::vector<Canvas> pictures;
         int cell;
+        int cellH;  // the tallest picture, so that wide strips do not take square cells
         Rgba ground;
     };
     int RowHeight(const Row& r) const;

@@ -10,6 +10,10 @@
 #include "TilePieces.h"
 #include "TileSkins.h"
 #include "UiPictures.h"
+#include "audio/Music.h"
+#include "audio/SoundEffects.h"
+#include "audio/SoundPicture.h"
+#include "audio/WavFile.h"
 
 namespace assetgen {
 
@@ -48,7 +52,10 @@ void Generator::WritePictures() {
     }
 }
 
-void Generator::WriteAudio() const {}
+void Generator::WriteAudio() const {
+    for (const auto& fx : SoundEffects::Build()) WavFile::Save(fx.sound, out_ / "audio" / "se" / (fx.name + ".wav"));
+    WavFile::Save(Music::Bgm1(), out_ / "audio" / "bgm" / "bgm1.wav");
+}
 
 void Generator::WriteConfig() const {
     nlohmann::ordered_json cfg;
@@ -106,6 +113,14 @@ void Generator::WriteContactSheet(const fs::path& file) const {
         boards.push_back(b.Resized(180, 320));
     }
     sheet.AddRow("backgrounds bg1..bg5 with tiles", boards, 180);
+    std::vector<Canvas> sounds;
+    for (const auto& fx : SoundEffects::Build()) sounds.push_back(SoundPicture::Draw(fx.sound, 0, 2.0f, 290, 150));
+    sheet.AddRow("sounds (2 s, 50 Hz-11 kHz): click btn_click select link_success link_fail firework win coin fail",
+                 sounds, 290);
+    Signal bgm = Music::Bgm1();
+    std::vector<Canvas> music;
+    for (int part = 0; part < 4; ++part) music.push_back(SoundPicture::Draw(bgm, part * 10.0f, 10.0f, 900, 160));
+    sheet.AddRow("bgm1 in four strips of 10 s", music, 900);
     sheet.Save(file);
 }
 

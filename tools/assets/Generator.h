@@ -10,7 +10,7 @@
 namespace assetgen {
 
 // Writes every generated asset of the game into one folder:
-//   atlas/<skin>.png|json   tile skins; atlas/tile.* (face, selection, glaze); atlas/ui.*
+//   atlas/<skin>.png + .atlas.json   tile skins; atlas/tile.* (face, selection, glaze); atlas/ui.*
 //   bg/bg<N>.png            board backgrounds
 //   audio/se/<name>.wav, audio/bgm/bgm1.wav
 //   config/SpritePackageCfg.json, theme.json

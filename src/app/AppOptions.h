@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The game binary's command line.
+struct AppOptions {
+    struct Shot {
+        std::string file;
+        float at = 0.0f;  // seconds of game time
+    };
+
+    bool headless = false;
+    bool realtime = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string scene;
+    int frames = -1;  // -1: until quit (headless: until the last screenshot)
+    float speed = 1.0f;
+    std::vector<Shot> shots;
+    int windowWidth = 450, windowHeight = 800;
+    bool windowGiven = false;
+
+    // The options, or the exit code when the program should stop at once (--help, --version, or
+    // a bad command line, with the message already printed).
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, int* exitCode);
+};
+
+}  // namespace app

@@ -1,0 +1,212 @@
+#include "app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/TestScene.h"
+#include "app/scenes/GameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RealClockDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/sdl/MixerAudioBackend.h"
+#include "engine/media/TextMeasurer.h"
+#include "engine/media/TextRasterizer.h"
+#include "engine/media/sdl/SdlImageCodec.h"
+#include "engine/media/sdl/SdlRenderer.h"
+#include "engine/media/sdl/TtfFonts.h"
+#include "engine/media/sdl/TtfTextMeasurer.h"
+#include "engine/media/sdl/TtfTextRasterizer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlEventPump.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/resources/AssetsFolder.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/DataFolder.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Seen where the canvas shows nothing: a warm dark red, not black, so gaps stand out.
+constexpr Color kClear{0.16f, 0.05f, 0.04f, 1.0f};
+
+}  // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)), shotTaken_(options_.shots.size()) {}
+
+Application::~Application() { Shutdown(); }
+
+const char* Application::DefaultScene() { return TestScene::kName; }
+
+int Application::Run() {
+    if (!Start()) {
+        Shutdown();
+        return 1;
+    }
+    Loop();
+    Shutdown();
+    return shotFailed_ ? 1 : 0;
+}
+
+bool Application::Start() {
+    if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
+    if (!options_.assetsDir.empty()) AssetsFolder::SetOverride(options_.assetsDir);
+    Log::SetFileFolder(DataFolder::Path());
+
+    const Uint32 systems = SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        Log::Error("Cannot start SDL: {}", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    std::string error;
+    fonts_ = sdl::TtfFonts::Open(&error);
+    if (!fonts_) {
+        Log::Error("{}", error);
+        return false;
+    }
+    TextMeasurer::Install(std::make_unique<sdl::TtfTextMeasurer>(fonts_));
+    TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts_));
+    Resources::ResetShared();
+    Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
+    Platform::Install(std::make_unique<sdl::SdlPlatform>());
+    Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
+
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+    if (options_.headless) {
+        const int w = options_.windowGiven ? options_.windowWidth : Renderer::kCanvasWidth;
+        const int h = options_.windowGiven ? options_.windowHeight : Renderer::kCanvasHeight;
+        renderer = sdl::SdlRenderer::Offscreen(w, h);
+    } else {
+        window_ = SDL_CreateWindow("PairPath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                                   options_.windowHeight, SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            Log::Error("Cannot open a window: {} (try --headless)", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 180, 320);
+        renderer = sdl::SdlRenderer::ForWindow(window_);
+        if (auto mixer = sdl::MixerAudioBackend::Open()) AudioBackend::Install(std::move(mixer));
+    }
+    if (!renderer) return false;
+    Log::Info("Drawing with the {} renderer into {} x {}", renderer->driverName(), renderer->viewport().outputWidth,
+              renderer->viewport().outputHeight);
+    renderer_ = renderer.get();
+    Renderer::Install(std::move(renderer));
+
+    pump_ = std::make_unique<sdl::SdlEventPump>();
+    pump_->SetViewport(renderer_->viewport());
+    pump_->onResize = [this] {
+        renderer_->UpdateOutputSize();
+        pump_->SetViewport(renderer_->viewport());
+    };
+    renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
+
+    TestScene::Register();
+    GameScene::Register();
+    std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
+    if (!SceneManager::IsRegistered(scene)) {
+        Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
+        scene = DefaultScene();
+    }
+    SceneManager::LoadScene(scene);
+    return true;
+}
+
+bool Application::ShotDue() const {
+    for (size_t i = 0; i < options_.shots.size(); ++i) {
+        if (!shotTaken_[i] && Time::unscaledTime() + kFrame / 2 >= options_.shots[i].at) return true;
+    }
+    return false;
+}
+
+void Application::Render() {
+    // Headless frames are drawn only when someone will look at them.
+    if (options_.headless && !ShotDue()) return;
+    canvasRenderer_.DrawFrame(*renderer_, kClear);
+    for (size_t i = 0; i < options_.shots.size(); ++i) {
+        if (shotTaken_[i] || Time::unscaledTime() + kFrame / 2 < options_.shots[i].at) continue;
+        shotTaken_[i] = true;
+        const Texture frame = renderer_->ReadPixels();
+        if (sdl::SdlImageCodec::SavePng(frame, options_.shots[i].file)) {
+            Log::Info("Screenshot at {:.2f} s: {}", Time::unscaledTime(), options_.shots[i].file);
+        } else {
+            shotFailed_ = true;
+        }
+    }
+    renderer_->EndFrame();
+}
+
+bool Application::Finished(int framesRun) const {
+    if (Platform::Current().QuitRequested()) return true;
+    if (options_.frames > 0) return framesRun >= options_.frames;
+    if (!options_.headless) return false;
+    // Headless without a frame count: done once every screenshot is written.
+    for (bool taken : shotTaken_) {
+        if (!taken) return false;
+    }
+    return true;
+}
+
+void Application::Loop() {
+    const bool realClock = !options_.headless || options_.realtime;
+    RealClockDriver clock;
+    const float step = kFrame * options_.speed;
+    int frames = 0;
+    do {
+        const auto began = std::chrono::steady_clock::now();
+        pump_->Pump();
+        if (Platform::Current().QuitRequested()) break;
+        if (realClock) {
+            clock.RunFrame();
+        } else {
+            FrameLoop::RunFrame(step);
+        }
+        ++frames;
+        if (realClock) {
+            // Vsync paces a window; without it (software, or headless) sleep off the rest of 1/60 s.
+            const auto spent = std::chrono::steady_clock::now() - began;
+            if (spent < std::chrono::duration<float>(kFrame)) {
+                std::this_thread::sleep_for(std::chrono::duration<float>(kFrame) - spent);
+            }
+        }
+    } while (!Finished(frames));
+    Log::Info("Stopped after {} frames, {:.2f} s of game time", frames, Time::unscaledTime());
+}
+
+void Application::Shutdown() {
+    if (!sdlStarted_) return;
+    renderHook_ = ScopedHook();
+    Engine::Reset();
+    Resources::ResetShared();
+    // The folders given on the command line were for this run only.
+    if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
+    if (!options_.dataDir.empty()) DataFolder::ClearOverride();
+    AudioBackend::Install(nullptr);
+    Renderer::Install(nullptr);
+    renderer_ = nullptr;
+    TextRasterizer::Install(nullptr);
+    TextMeasurer::Install(nullptr);
+    Platform::Install(nullptr);
+    fonts_.reset();
+    pump_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    sdlStarted_ = false;
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/media/CanvasRenderer.h"
+
+struct SDL_Window;
+
+namespace engine::sdl {
+class SdlEventPump;
+class SdlRenderer;
+class TtfFonts;
+}  // namespace engine::sdl
+
+namespace app {
+
+// The game process: brings up SDL (a window, or offscreen drawing when headless), the fonts, the
+// sound, the platform and resource decoders, starts the first scene and runs frames until told
+// to stop, writing the screenshots asked for on the way.
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+
+    // 0 on a clean run; non-zero when start-up failed or a screenshot could not be written.
+    int Run();
+
+    // The scene the game starts in when --scene is not given.
+    static const char* DefaultScene();
+
+private:
+    bool Start();
+    void Loop();
+    void Shutdown();
+    void Render();
+    bool ShotDue() const;
+    bool Finished(int framesRun) const;
+
+    AppOptions options_;
+    SDL_Window* window_ = nullptr;
+    engine::sdl::SdlRenderer* renderer_ = nullptr;  // owned by Renderer::Current()
+    std::unique_ptr<engine::sdl::SdlEventPump> pump_;
+    std::shared_ptr<engine::sdl::TtfFonts> fonts_;
+    engine::CanvasRenderer canvasRenderer_;
+    engine::ScopedHook renderHook_;
+    std::vector<bool> shotTaken_;
+    bool shotFailed_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace app

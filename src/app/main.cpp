@@ -1,0 +1,10 @@
+// pairpath: the game. See --help.
+#include "app/AppOptions.h"
+#include "app/Application.h"
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = app::AppOptions::Parse(argc, argv, &exitCode);
+    if (!options) return exitCode;
+    return app::Application(std::move(*options)).Run();
+}

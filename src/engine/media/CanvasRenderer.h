@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Object.h"
+#include "engine/media/Rect.h"
+#include "engine/media/Texture.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Renderer;
+class Text;
+
+// Draws the UI: every enabled root canvas, lowest sorting order first, each graphic in tree order
+// with its mesh, sprite and colour (group alphas included) over its shadows, cut to the rectangle
+// masks above it.
+// A label's picture is made only when its text, style or size changes.
+class CanvasRenderer {
+public:
+    // BeginFrame and every canvas, without EndFrame: the caller may read pixels before showing it.
+    void DrawFrame(Renderer& renderer, Color clear);
+    void DrawCanvas(Renderer& renderer, const Canvas& canvas);
+    void DrawGraphic(Renderer& renderer, const Graphic& graphic);
+
+    // How many label pictures were made so far.
+    int labelsRasterized() const { return labelsRasterized_; }
+
+private:
+    struct Label {
+        std::uint64_t version = 0;
+        float width = -1, height = -1;
+        std::shared_ptr<const Texture> picture;
+        int lastFrame = 0;
+    };
+    void DrawAs(Renderer& renderer, const Graphic& graphic, const Matrix4x4& localToWorld, Color color, bool shadow);
+    void DrawText(Renderer& renderer, const Text& text, const Matrix4x4& localToWorld, Color color);
+    const std::shared_ptr<const Texture>& LabelPicture(const Text& text);
+    void SetClip(Renderer& renderer, const std::optional<Rect>& clip);
+
+    std::unordered_map<ObjectId, Label> labels_;
+    std::optional<Rect> clip_;
+    int frame_ = 0;
+    int labelsRasterized_ = 0;
+};
+
+}  // namespace engine

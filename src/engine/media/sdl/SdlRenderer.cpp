@@ -1,0 +1,356 @@
+#include "engine/media/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Fully transparent pixels take the colour of an opaque neighbour, so that filtering at the edge of
+// a shape blends towards the shape's colour instead of towards black.
+std::vector<Uint8> BleedEdges(const Texture& t) {
+    std::vector<Uint8> px(t.pixels.begin(), t.pixels.end());
+    const int w = t.width, h = t.height;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            if (p[3] != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const Uint8* q = &t.pixels[(static_cast<size_t>(ny) * w + nx) * 4];
+                    if (q[3] == 0) continue;
+                    r += q[0], g += q[1], b += q[2], ++n;
+                }
+            }
+            if (n) p[0] = static_cast<Uint8>(r / n), p[1] = static_cast<Uint8>(g / n), p[2] = static_cast<Uint8>(b / n);
+        }
+    }
+    return px;
+}
+
+bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        Log::Warning("No hardware renderer ({}); drawing in software", SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        Log::Error("Cannot create a renderer for the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        Log::Error("Cannot create an offscreen surface of {} x {}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        Log::Error("Cannot create an offscreen renderer: {}", SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) driver_ = info.name;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || driver_ == "software";
+    UpdateOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
+    for (auto& [key, u] : uploads_) {
+        SDL_DestroyTexture(u.texture);
+        if (u.pixels) SDL_FreeSurface(u.pixels);
+    }
+    if (blank_) SDL_DestroyTexture(blank_);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 && surface_) w = surface_->w, h = surface_->h;
+    viewport_ = CanvasViewport::Fit(w, h);
+}
+
+SDL_Texture* SdlRenderer::Blank() {
+    if (!blank_) {
+        blank_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint32 white = 0xFFFFFFFF;
+        SDL_UpdateTexture(blank_, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(blank_, SDL_BLENDMODE_BLEND);
+    }
+    return blank_;
+}
+
+SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return Blank();
+    auto it = uploads_.find(texture.get());
+    if (it != uploads_.end()) {
+        if (it->second.owner.lock() == texture) return it->second.texture;
+        // A new texture at the address of a freed one.
+        DropScaled(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+        uploads_.erase(it);
+    }
+    const Texture& t = *texture;
+    if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height * 4) {
+        return nullptr;  // a size without pixels (the header-only decoder): nothing to show
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    if (!tex) {
+        Log::Error("Cannot upload the texture \"{}\" ({} x {}): {}", t.name, t.width, t.height, SDL_GetError());
+        return nullptr;
+    }
+    const std::vector<Uint8> rgba = BleedEdges(t);
+    std::vector<Uint8> argb(rgba.size());
+    SDL_ConvertPixels(t.width, t.height, SDL_PIXELFORMAT_RGBA32, rgba.data(), t.width * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), t.width * 4);
+    SDL_UpdateTexture(tex, nullptr, argb.data(), t.width * 4);
+    bool opaque = true;
+    for (size_t i = 3; i < t.pixels.size() && opaque; i += 4) opaque = t.pixels[i] == 255;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_Surface* pixels = nullptr;
+    if (software_) {
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels) {
+            for (int y = 0; y < t.height; ++y) {
+                std::copy_n(&argb[static_cast<size_t>(y) * t.width * 4], t.width * 4,
+                            static_cast<Uint8*>(pixels->pixels) + static_cast<size_t>(y) * pixels->pitch);
+            }
+        }
+    }
+    uploads_[texture.get()] = {texture, tex, opaque, pixels};
+    return tex;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    drawCalls_ = 0;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, kCanvasWidth * viewport_.scale,
+                           kCanvasHeight * viewport_.scale};
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderFillRectF(renderer_, &canvas);
+    // Nothing is drawn into the bars.
+    ApplyClip();
+}
+
+void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const Rect& source, const Quad& dest,
+                            Color tint) {
+    if (tint.a <= 0) return;
+    SDL_Texture* tex = Find(texture);
+    if (!tex) return;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = {viewport_.ToOutputX(dest.corners[i].x), viewport_.ToOutputY(dest.corners[i].y)};
+    const SDL_Rect src = texture ? SDL_Rect{static_cast<int>(source.x), static_cast<int>(source.y),
+                                            static_cast<int>(std::lround(source.width)),
+                                            static_cast<int>(std::lround(source.height))}
+                                 : SDL_Rect{0, 0, 1, 1};
+    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    ++drawCalls_;
+    const float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // bottom edge
+    const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge, going up
+    // Upright and unmirrored: a plain copy, the fast path of every backend.
+    if (Near(ey, 0) && Near(fx, 0) && ex > 0 && fy < 0) {
+        // Opaque pictures drawn opaque are copied, not blended: the background costs a copy.
+        const bool opaque = texture && tint.a >= 1.0f && uploads_[texture.get()].opaque;
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect dst{p[0].x, p[3].y, ex, -fy};
+        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        if (software_ && texture && (w != src.w || h != src.h) && w > 0 && h > 0 && w * h <= 512 * 512) {
+            if (SDL_Texture* copy = ScaledCopy(uploads_[texture.get()], src, w, h)) {
+                SDL_SetTextureColorMod(copy, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+                SDL_SetTextureAlphaMod(copy, Byte(tint.a));
+                SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+                const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+                SDL_RenderCopy(renderer_, copy, nullptr, &at);
+                return;
+            }
+        }
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // A rotated or mirrored rectangle.
+    if (Near(ex * fx + ey * fy, 0)) {
+        const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+        const SDL_FPoint centre{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        const double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+        const bool mirrored = ex * fy - ey * fx > 0;
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    // Sheared: two triangles.
+    int tw = 1, th = 1;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float u0 = src.x / float(tw), u1 = (src.x + src.w) / float(tw);
+    const float v0 = src.y / float(th), v1 = (src.y + src.h) / float(th);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[4] = {{p[0], white, {u0, v1}}, {p[1], white, {u1, v1}}, {p[2], white, {u1, v0}},
+                             {p[3], white, {u0, v0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    SDL_Texture* tex = texture ? Find(texture) : nullptr;
+    if (texture && !tex) return;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    std::vector<SDL_Vertex> v(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& s = vertices[i];
+        v[i] = {{viewport_.ToOutputX(s.position.x), viewport_.ToOutputY(s.position.y)},
+                {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
+                {s.uv.x, s.uv.y}};
+    }
+    std::vector<int> idx;
+    idx.reserve(indices.size());
+    for (int i : indices) {
+        if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
+            Log::Error("Triangle index {} outside {} vertices; mesh skipped", i, vertices.size());
+            return;
+        }
+        idx.push_back(i);
+    }
+    ++drawCalls_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size() / 3 * 3));
+}
+
+void SdlRenderer::PushClip(const Rect& r) {
+    if (!clips_.empty()) {
+        const Rect& c = clips_.back();
+        const float x0 = std::max(c.xMin(), r.xMin()), y0 = std::max(c.yMin(), r.yMin());
+        const float x1 = std::min(c.xMax(), r.xMax()), y1 = std::min(c.yMax(), r.yMax());
+        clips_.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+    } else {
+        clips_.push_back(r);
+    }
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    Rect r = clips_.empty() ? Rect{0, 0, float(kCanvasWidth), float(kCanvasHeight)} : clips_.back();
+    const int x0 = static_cast<int>(std::floor(viewport_.ToOutputX(r.xMin())));
+    const int x1 = static_cast<int>(std::ceil(viewport_.ToOutputX(r.xMax())));
+    const int y0 = static_cast<int>(std::floor(viewport_.ToOutputY(r.yMax())));
+    const int y1 = static_cast<int>(std::ceil(viewport_.ToOutputY(r.yMin())));
+    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderPresent(renderer_);
+    ++frame_;
+    // Scaled copies of a tween's passing sizes go quickly; the rest once a second.
+    if (++framesSincePrune_ >= 60 || scaled_.size() > 1024) Prune();
+}
+
+SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height) {
+    if (!upload.pixels) return nullptr;
+    const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, width, height};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_Rect from = source;
+    SDL_Texture* copy = nullptr;
+    if (SDL_SoftStretchLinear(upload.pixels, &from, out, nullptr) == 0) copy = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (copy) scaled_[key] = {copy, frame_};
+    return copy;
+}
+
+void SdlRenderer::DropScaled(SDL_Texture* of) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (std::get<0>(it->first) == of) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::Prune() {
+    framesSincePrune_ = 0;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > 2) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.owner.expired()) {
+            DropScaled(it->second.texture);
+            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Texture SdlRenderer::ReadPixels() {
+    Texture out;
+    out.name = "frame";
+    out.width = viewport_.outputWidth;
+    out.height = viewport_.outputHeight;
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) != 0) {
+        Log::Error("Cannot read the frame's pixels: {}", SDL_GetError());
+        out.pixels.clear();
+    }
+    // The frame is opaque; what blending left in the output's alpha channel means nothing.
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    ApplyClip();
+    return out;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/media/CanvasViewport.h"
+#include "engine/media/Renderer.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine::sdl {
+
+// The renderer over SDL: into a window (hardware, else software) or into an offscreen surface
+// (software; no display needed). The canvas is letterboxed into the output.
+class SdlRenderer : public Renderer {
+public:
+    // Null, with the reason logged, when SDL cannot make either renderer.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    void BeginFrame(Color clear) override;
+    void DrawImage(const std::shared_ptr<const Texture>& texture, const Rect& source, const Quad& dest,
+                   Color tint) override;
+    void DrawTriangles(const std::shared_ptr<const Texture>& texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void PushClip(const Rect& canvasRect) override;
+    void PopClip() override;
+    void EndFrame() override;
+    Texture ReadPixels() override;
+
+    // Re-reads the output size (after the window was resized).
+    void UpdateOutputSize();
+    const CanvasViewport& viewport() const { return viewport_; }
+    // The SDL driver in use ("opengl", "software", ...).
+    const std::string& driverName() const { return driver_; }
+    int uploadedTextures() const { return static_cast<int>(uploads_.size()); }
+
+private:
+    struct Upload {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        SDL_Surface* pixels = nullptr;  // software only: the source of scaled copies
+    };
+    // A region of a texture shrunk or grown once to the size it is drawn at.
+    using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int lastFrame = 0;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    SDL_Texture* Find(const std::shared_ptr<const Texture>& texture);
+    SDL_Texture* Blank();
+    SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
+    void DropScaled(SDL_Texture* of);
+    void ApplyClip();
+    void Prune();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen only
+    CanvasViewport viewport_;
+    std::string driver_;
+    std::unordered_map<const Texture*, Upload> uploads_;
+    std::vector<Rect> clips_;
+    SDL_Texture* blank_ = nullptr;
+    int framesSincePrune_ = 0;
+    // In software every stretched copy would be rescaled on every draw: tiles are drawn at a few
+    // sizes, so each size is made once and reused while it is drawn.
+    bool software_ = false;
+    std::map<ScaledKey, Scaled> scaled_;
+    int frame_ = 0;
+};
+
+}  // namespace engine::sdl

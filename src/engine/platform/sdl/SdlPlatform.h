@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/UrlLauncher.h"
+
+namespace engine::sdl {
+
+// The desktop platform: SDL's clipboard (an in-memory one when SDL has no video), links through
+// the desktop's opener, the language from the environment. The screen the game sees is the
+// reference canvas; the window letterboxes it.
+class SdlPlatform : public Platform {
+public:
+    std::string GetClipboard() const override;
+    void SetClipboard(std::string_view text) override;
+
+    std::string DeviceModel() const override;
+    SystemLanguage Language() const override;
+    PixelSize ScreenSize() const override;
+    PixelRect SafeArea() const override;
+    std::string AppVersion() const override;
+
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const override { return quit_; }
+
+protected:
+    bool LaunchUrl(const std::string& url) override { return launcher_.Launch(url); }
+
+private:
+    std::string clipboard_;
+    UrlLauncher launcher_;
+    bool quit_ = false;
+};
+
+}  // namespace engine::sdl

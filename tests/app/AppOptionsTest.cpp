@@ -1,0 +1,68 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+std::optional<AppOptions> Parse(std::vector<const char*> args, int* code) {
+    args.insert(args.begin(), "pairpath");
+    return AppOptions::Parse(static_cast<int>(args.size()), args.data(), code);
+}
+
+TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
+    int code = -1;
+    const auto o = Parse({"--headless", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--frames",
+                          "120", "--window", "360x640", "--speed", "4", "--scene", "EditBoard"},
+                         &code);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    ASSERT_EQ(o->shots.size(), 2u);
+    EXPECT_EQ(o->shots[0].file, "a.png");
+    EXPECT_FLOAT_EQ(o->shots[0].at, 1.5f);
+    EXPECT_FLOAT_EQ(o->shots[1].at, 0.0f) << "a screenshot without --at is the first frame";
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_TRUE(o->windowGiven);
+    EXPECT_EQ(o->windowWidth, 360);
+    EXPECT_EQ(o->windowHeight, 640);
+    EXPECT_FLOAT_EQ(o->speed, 4);
+    EXPECT_EQ(o->scene, "EditBoard");
+
+    const auto plain = Parse({}, &code);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->headless);
+    EXPECT_EQ(plain->windowWidth, 450);
+    EXPECT_EQ(plain->windowHeight, 800);
+    EXPECT_EQ(plain->frames, -1);
+}
+
+TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--window", "450"},         {"--window", "450x"},   {"--window", "9x9"},   {"--window", "99999x800"},
+        {"--frames", "0"},           {"--frames", "many"},   {"--at", "1"},          {"--speed", "0"},
+        {"--at", "-1", "--screenshot", "x.png"}, {"--no-such-flag"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(testing::Message() << args[0] << " " << (args.size() > 1 ? args[1] : ""));
+        int code = 0;
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Parse(args, &code));
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_NE(code, 0);
+    }
+    for (const char* flag : {"--help", "--version"}) {
+        int code = -1;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Parse({flag}, &code));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0) << flag;
+        EXPECT_NE(out.find(flag == std::string("--help") ? "--screenshot" : "pairpath"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/media/sdl/SdlImageCodec.h"
+#include "engine/resources/AssetFile.h"
+#include "tools/assets/AssetFolder.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pp_app_" + std::to_string(::getpid()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    AppOptions Headless() const {
+        AppOptions o;
+        o.headless = true;
+        o.dataDir = (dir / "data").string();
+        o.assetsDir = pptest::GeneratedAssets().string();
+        return o;
+    }
+    // Pixels of the colour the frame is cleared with (a dark red, 41 13 10).
+    static size_t ClearPixels(const pptest::Picture& p) {
+        size_t n = 0;
+        for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+            n += std::abs(p.rgba[i] - 41) <= 1 && std::abs(p.rgba[i + 1] - 13) <= 1 && std::abs(p.rgba[i + 2] - 10) <= 1;
+        }
+        return n;
+    }
+    fs::path dir;
+};
+
+TEST_F(ApplicationTest, HeadlessRunWritesEachScreenshotAtItsTimeAndSize) {
+    AppOptions o = Headless();
+    o.frames = 90;
+    o.shots = {{(dir / "start.png").string(), 0.0f}, {(dir / "one.png").string(), 1.0f}};
+    ASSERT_EQ(Application(o).Run(), 0);
+    for (const char* name : {"start.png", "one.png"}) {
+        const auto shot = pptest::LoadPng(dir / name);
+        EXPECT_EQ(shot.w, 720) << name;
+        EXPECT_EQ(shot.h, 1280) << name;
+        // The test scene's board background covers the canvas: the clear colour shows nowhere.
+        EXPECT_EQ(ClearPixels(shot), 0u) << name;
+    }
+    // The bobbing tile has moved between the two.
+    const auto a = pptest::LoadPng(dir / "start.png"), b = pptest::LoadPng(dir / "one.png");
+    EXPECT_NE(a.rgba, b.rgba);
+
+    o.windowGiven = true;
+    o.windowWidth = 300, o.windowHeight = 300;
+    o.frames = -1;  // stops after the last screenshot
+    o.shots = {{(dir / "small.png").string(), 0.5f}};
+    ASSERT_EQ(Application(o).Run(), 0);
+    const auto small = pptest::LoadPng(dir / "small.png");
+    EXPECT_EQ(small.w, 300);
+    EXPECT_EQ(small.h, 300);
+}
+
+TEST_F(ApplicationTest, MissingAssetsStillRunAndAnUnwritableScreenshotFails) {
+    AppOptions o = Headless();
+    o.assetsDir = (dir / "empty").string();
+    o.scene = "NoSuchScene";
+    o.shots = {{(dir / "blank.png").string(), 0.0f}};
+    EXPECT_EQ(Application(o).Run(), 0) << "missing pictures are logged, not fatal";
+    const auto blank = pptest::LoadPng(dir / "blank.png");
+    EXPECT_EQ(blank.w, 720);
+    EXPECT_EQ(blank.h, 1280);
+
+    o.shots = {{"/proc/definitely/not/here.png", 0.0f}};
+    EXPECT_NE(Application(o).Run(), 0);
+}
+
+}  // namespace
+}  // namespace app

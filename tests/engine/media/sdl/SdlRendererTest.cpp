@@ -1,0 +1,150 @@
+#include "engine/media/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "engine/media/CanvasRenderer.h"
+#include "engine/media/TextMeasurer.h"
+#include "engine/media/TextRasterizer.h"
+#include "engine/media/sdl/TtfTextMeasurer.h"
+#include "engine/media/sdl/TtfTextRasterizer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiScene.h"
+
+namespace engine::sdl {
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// A UI tree drawn offscreen by the software renderer and read back pixel by pixel.
+class SdlRendererTest : public UiScene {
+protected:
+    void SetUp() override {
+        SDL_Init(SDL_INIT_EVENTS);
+        UiScene::SetUp();
+    }
+    void TearDown() override {
+        TextRasterizer::Install(nullptr);
+        TextMeasurer::Install(nullptr);
+        UiScene::TearDown();
+        SDL_Quit();
+    }
+
+    Texture Render(int width = 720, int height = 1280) {
+        Frames();
+        auto out = SdlRenderer::Offscreen(width, height);
+        EXPECT_NE(out, nullptr);
+        canvasRenderer.DrawFrame(*out, kClear);
+        out->EndFrame();
+        return out->ReadPixels();
+    }
+    // Canvas point (y up) to the pixel of a 720 x 1280 picture.
+    static Rgba At(const Texture& t, int x, int yUp) {
+        const int y = t.height - 1 - yUp;
+        const uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static Rgba AtOutput(const Texture& t, int x, int y) { return At(t, x, t.height - 1 - y); }
+    // A box of plain colour, placed by its centre in canvas units.
+    RectTransform* Paint(const char* name, Transform* parent, Vector2 centre, Vector2 size, Color c) {
+        RectTransform* r = Rect(name, parent, {0, 0}, {0, 0}, centre, size);
+        r->GetComponent<Image>()->SetColor(c);
+        return r;
+    }
+
+    static constexpr Color kClear{0, 0, 0, 1};
+    CanvasRenderer canvasRenderer;
+};
+
+TEST_F(SdlRendererTest, OpaqueImageLandsOnItsRectangleAndLaterSiblingsCoverEarlier) {
+    Paint("red", root, {200, 300}, {100, 80}, {1, 0, 0, 1});   // 150..250 x 260..340
+    Paint("blue", root, {260, 300}, {100, 80}, {0, 0, 1, 1});  // 210..310, over the red
+    const Texture frame = Render();
+    ASSERT_EQ(frame.width, 720);
+    ASSERT_EQ(frame.height, 1280);
+    const Rgba red = At(frame, 160, 270), overlap = At(frame, 230, 300), clear = At(frame, 140, 300);
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.b, 0);
+    EXPECT_EQ(overlap.b, 255);
+    EXPECT_EQ(overlap.r, 0);
+    EXPECT_EQ(clear.r + clear.g + clear.b, 0);
+    EXPECT_EQ(At(frame, 200, 345).r, 0) << "above the rectangle";
+    EXPECT_EQ(At(frame, 200, 255).r, 0) << "below the rectangle";
+}
+
+TEST_F(SdlRendererTest, TexturesKeepTheirTopRowOnTop) {
+    // 2 x 2: red, green on the top row; blue, white below.
+    auto t = std::make_shared<Texture>();
+    t->name = "quad";
+    t->width = t->height = 2;
+    t->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    RectTransform* r = Rect("picture", root, {0, 0}, {0, 0}, {400, 400}, {200, 200});
+    r->GetComponent<Image>()->SetSprite(Sprite::Whole(t, "quad"));
+    const Texture frame = Render();
+    const Rgba topLeft = At(frame, 320, 480), topRight = At(frame, 480, 480), bottomLeft = At(frame, 320, 320);
+    EXPECT_GT(topLeft.r, 200);
+    EXPECT_LT(topLeft.g, 60);
+    EXPECT_GT(topRight.g, 200);
+    EXPECT_GT(bottomLeft.b, 200);
+    EXPECT_LT(bottomLeft.r, 60);
+}
+
+TEST_F(SdlRendererTest, GroupAlphaBlendsOverWhatIsBelow) {
+    RectTransform* group = Rect("group", root, {0, 0}, {0, 0}, {360, 640}, {300, 300}, false);
+    group->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    Paint("white", group, {150, 150}, {100, 100}, {1, 1, 1, 1});
+    const Texture frame = Render();
+    const Rgba half = At(frame, 360, 640);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.g, 128, 3);
+}
+
+TEST_F(SdlRendererTest, RotatedImageTurnsAboutItsPivot) {
+    RectTransform* bar = Paint("bar", root, {360, 640}, {300, 20}, {0, 1, 0, 1});
+    bar->SetLocalEulerAngles({0, 0, 90});
+    const Texture frame = Render();
+    EXPECT_GT(At(frame, 360, 770).g, 200) << "upright after a quarter turn";
+    EXPECT_LT(At(frame, 480, 640).g, 50) << "no longer across";
+}
+
+TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
+    Paint("corner", root, {10, 10}, {20, 20}, {1, 0, 0, 1});  // the canvas's lower-left corner
+    const Texture wide = Render(1000, 800);                     // 0.625: 450 x 800, bars of 275
+    ASSERT_EQ(wide.width, 1000);
+    EXPECT_EQ(AtOutput(wide, 200, 795).r, 0) << "inside the left bar";
+    EXPECT_GT(AtOutput(wide, 280, 795).r, 200) << "the canvas starts after the bar";
+}
+
+TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
+    std::string error;
+    auto fonts = TtfFonts::Open(&error);
+    ASSERT_NE(fonts, nullptr) << error;
+    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
+    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {400, 80}, false);
+    Text& text = r->gameObject().AddComponent<Text>();
+    text.SetText("连连看 🍎");
+    text.SetFontSize(48);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    const Texture frame = Render();
+    int inside = 0, outside = 0, red = 0;
+    for (int y = 560; y < 720; ++y) {
+        for (int x = 100; x < 620; ++x) {
+            const Rgba p = At(frame, x, y);
+            const bool lit = p.r + p.g + p.b > 120;
+            const bool in = x >= 160 && x < 560 && y >= 600 && y < 680;
+            (in ? inside : outside) += lit;
+            red += in && p.r > 180 && p.g < 90 && p.b < 90;
+        }
+    }
+    EXPECT_GT(inside, 1500) << "the letters";
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(red, 150) << "the apple keeps its colour";
+}
+
+}  // namespace
+}  // namespace engine::sdl

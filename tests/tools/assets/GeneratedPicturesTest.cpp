@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "tools/assets/AssetFolder.h"
+
+namespace pptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Atlas {
+    Picture sheet;
+    nlohmann::json meta;
+    const nlohmann::json* Sprite(const std::string& name) const {
+        for (const auto& s : meta["sprites"]) {
+            if (s["name"] == name) return &s;
+        }
+        return nullptr;
+    }
+    Picture Cut(const nlohmann::json& s) const {
+        return sheet.Crop(s["x"].get<int>(), s["y"].get<int>(), s["width"].get<int>(), s["height"].get<int>());
+    }
+};
+
+Atlas LoadAtlas(const std::string& path) {
+    const fs::path base = GeneratedAssets() / path;
+    Atlas a{LoadPng(base.string() + ".png"), LoadJson(base.string() + ".atlas.json")};
+    return a;
+}
+
+// Mean absolute difference of two pictures seen at 16 x 16, premultiplied, 0..1.
+double Distance(const Picture& a, const Picture& b) {
+    const auto pa = a.Premultiplied(16), pb = b.Premultiplied(16);
+    double sum = 0;
+    for (size_t i = 0; i < pa.size(); ++i) sum += std::abs(pa[i] - pb[i]);
+    return sum / pa.size();
+}
+
+TEST(GeneratedPictures, SkinsHave28DistinctNonEmptyPicturesThatFitTheirSheet) {
+    const auto cfg = LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json");
+    const auto& skins = cfg["atlasArr"];
+    ASSERT_GE(skins.size(), 7u);
+    bool sawFaceless = false;
+    for (const auto& skinPath : skins) {
+        const std::string path = skinPath.get<std::string>();
+        SCOPED_TRACE(path);
+        sawFaceless |= path == "atlas/img17";
+        const Atlas atlas = LoadAtlas(path);
+        ASSERT_EQ(atlas.meta["sprites"].size(), 28u);
+        ASSERT_EQ(atlas.meta["width"].get<int>(), atlas.sheet.w);
+        ASSERT_EQ(atlas.meta["height"].get<int>(), atlas.sheet.h);
+        std::vector<Picture> pics;
+        for (int id = 0; id < 28; ++id) {
+            const auto* s = atlas.Sprite(std::to_string(id));
+            ASSERT_NE(s, nullptr) << "picture " << id << " missing";
+            ASSERT_LE((*s)["x"].get<int>() + (*s)["width"].get<int>(), atlas.sheet.w);
+            ASSERT_LE((*s)["y"].get<int>() + (*s)["height"].get<int>(), atlas.sheet.h);
+            pics.push_back(atlas.Cut(*s));
+            // Even a thin emoji (a giraffe, a hockey stick) covers a tenth of its square; a blank does not.
+            EXPECT_GT(pics.back().OpaqueShare(), 0.08) << "picture " << id << " is nearly empty";
+        }
+        for (int i = 0; i < 28; ++i) {
+            for (int j = i + 1; j < 28; ++j) {
+                EXPECT_GT(Distance(pics[i], pics[j]), 0.02) << "pictures " << i << " and " << j << " look alike";
+            }
+        }
+    }
+    EXPECT_TRUE(sawFaceless) << "the faceless skin img17 is not listed";
+}
+
+TEST(GeneratedPictures, BackgroundsFillTheReferenceCanvasOpaque) {
+    const auto cfg = LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json");
+    ASSERT_GE(cfg["backgrounds"].size(), 4u);
+    std::vector<Picture> seen;
+    for (const auto& bg : cfg["backgrounds"]) {
+        SCOPED_TRACE(bg.get<std::string>());
+        Picture p = LoadPng(GeneratedAssets() / (bg.get<std::string>() + ".png"));
+        EXPECT_EQ(p.w, 720);
+        EXPECT_EQ(p.h, 1280);
+        EXPECT_DOUBLE_EQ(p.OpaqueShare(254), 1.0);
+        for (const Picture& other : seen) EXPECT_GT(Distance(p, other), 0.03);
+        seen.push_back(std::move(p));
+    }
+}
+
+TEST(GeneratedPictures, TileAndUiAtlasesHoldThePicturesTheScreensAskFor) {
+    const Atlas tile = LoadAtlas("atlas/tile");
+    const Atlas ui = LoadAtlas("atlas/ui");
+    const std::pair<const Atlas*, std::vector<std::string>> wanted[] = {
+        {&tile, {"face", "select", "majiangIcon"}},
+        {&ui,
+         {"panel", "button_red", "button_gold", "button_green", "icon_settings", "icon_pause", "icon_music",
+          "icon_sound", "icon_shuffle", "icon_skin", "icon_hammer", "icon_redpacket", "icon_coin", "icon_star",
+          "icon_close", "icon_tick", "bar_bg", "bar_fill", "backdrop"}},
+    };
+    for (const auto& [atlas, names] : wanted) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(name);
+            const auto* s = atlas->Sprite(name);
+            ASSERT_NE(s, nullptr);
+            EXPECT_GT(atlas->Cut(*s).OpaqueShare(8), 0.05);
+        }
+    }
+    // Nine-slice borders must leave a centre to stretch.
+    for (const auto& s : ui.meta["sprites"]) {
+        if (!s.contains("border")) continue;
+        SCOPED_TRACE(s["name"].get<std::string>());
+        const auto& b = s["border"];
+        EXPECT_LT(b["left"].get<int>() + b["right"].get<int>(), s["width"].get<int>());
+        EXPECT_LT(b["top"].get<int>() + b["bottom"].get<int>(), s["height"].get<int>());
+    }
+}
+
+TEST(GeneratedPictures, TheGamesResourceLoaderReadsEveryGeneratedAtlasWhole) {
+    engine::Resources resources(GeneratedAssets());
+    auto paths = LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json")["atlasArr"];
+    paths.push_back("atlas/tile");
+    paths.push_back("atlas/ui");
+    for (const auto& p : paths) {
+        const std::string path = p.get<std::string>();
+        SCOPED_TRACE(path);
+        const auto atlas = resources.LoadSpriteAtlas(path);
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(atlas->spriteCount(), static_cast<int>(LoadAtlas(path).meta["sprites"].size()));
+        for (const auto& sprite : atlas->GetSprites()) EXPECT_EQ(sprite->texture, atlas->GetSprites()[0]->texture);
+    }
+    const auto cfg = LoadJson(GeneratedAssets() / "config" / "SpritePackageCfg.json");
+    for (const auto& bg : cfg["backgrounds"]) {
+        const auto texture = resources.LoadTexture(bg.get<std::string>());
+        ASSERT_NE(texture, nullptr) << bg;
+        EXPECT_EQ(texture->width, 720);
+    }
+}
+
+}  // namespace
+}  // namespace pptest
