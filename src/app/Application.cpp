@@ -9,6 +9,7 @@
 
 #include "app/TestScene.h"
 #include "app/scenes/GameScene.h"
+#include "app/templates/LoaderScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
@@ -46,7 +47,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), sho
 
 Application::~Application() { Shutdown(); }
 
-const char* Application::DefaultScene() { return TestScene::kName; }
+const char* Application::DefaultScene() { return templates::LoaderScene::kName; }
 
 int Application::Run() {
     if (!Start()) {
@@ -115,6 +116,7 @@ bool Application::Start() {
 
     TestScene::Register();
     GameScene::Register();
+    templates::LoaderScene::Register();
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());

@@ -51,7 +51,7 @@ HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
     PlayWindows::SetBackend(std::move(services.windows));
     // The level table reads a registered table of its name before its own text.
     CsvHelper::Create(kTableName, levelTable, true, true);
-    GameScene::Register();
+    GameScene::Register(false);
     engine::SceneManager::LoadScene(GameScene::kName);
     // The switch at the end of the first frame, the scene's first Start in the second.
     engine::FixedStepDriver().RunFrames(2);

@@ -1,6 +1,7 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/templates/BoardTemplates.h"
+#include "app/templates/GameSceneUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -11,9 +12,18 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 
-void GameScene::Register() { engine::SceneManager::RegisterScene(kName, &GameScene::Build); }
+void GameScene::Register(bool withWindows) {
+    engine::SceneManager::RegisterScene(kName, withWindows ? &GameScene::Build : &GameScene::BuildWithoutWindows);
+}
 
-void GameScene::Build(engine::Scene&) {
+void GameScene::Build(engine::Scene& scene) {
+    BuildWithoutWindows(scene);
+    // Windows, the top bar and the HUD draw over the board.
+    engine::GameObject* ui = templates::GameSceneUI::Build();
+    ui->GetComponent<engine::Canvas>()->SetSortingOrder(1);
+}
+
+void GameScene::BuildWithoutWindows(engine::Scene&) {
     auto* config = engine::GameObject::Create("ConfigManager");
     auto& levels = config->AddComponent<ConfigManager>();
     levels.levelDataText.name = "levels";

@@ -10,7 +10,8 @@ public:
     static constexpr const char* kName = "Game";
     static constexpr const char* kLevelTable = "config/levels";
 
-    // Makes "Game" loadable.
-    static void Register();
+    // Makes "Game" loadable; without windows the board plays on its own (level tools, board tests).
+    static void Register(bool withWindows = true);
     static void Build(engine::Scene& scene);
+    static void BuildWithoutWindows(engine::Scene& scene);
 };
