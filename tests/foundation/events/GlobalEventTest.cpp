@@ -65,13 +65,13 @@ void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.label; }
 class GlobalEventChain : public GlobalEventTest, public testing::WithParamInterface<ChainCase> {};
 
 TEST_P(GlobalEventChain, AddAndRemoveRules) {
-    auto handler = [this](const std::string& spec) {
-        Receiver* who = spec[1] == '1' ? &r1 : &r2;
-        return GlobalDelegate<>(who, spec.back() == 'A' ? &Receiver::A : &Receiver::B);
+    auto handler = [this](const std::string& step) {
+        Receiver* who = step[1] == '1' ? &r1 : &r2;
+        return GlobalDelegate<>(who, step.back() == 'A' ? &Receiver::A : &Receiver::B);
     };
-    for (const auto& [op, spec] : GetParam().steps) {
-        if (op == '+') GlobalEvent::Addlistener("e", handler(spec));
-        else GlobalEvent::Removelistener("e", handler(spec));
+    for (const auto& [op, step] : GetParam().steps) {
+        if (op == '+') GlobalEvent::Addlistener("e", handler(step));
+        else GlobalEvent::Removelistener("e", handler(step));
     }
     GlobalEvent::Dispatcher("e");
     EXPECT_EQ(calls, GetParam().dispatched);

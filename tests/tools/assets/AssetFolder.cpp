@@ -82,15 +82,15 @@ float Sound::Peak() const {
 }
 
 Sound LoadWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) {
         throw std::runtime_error("cannot load " + file.string() + ": " + SDL_GetError());
     }
     Sound s;
-    s.rate = spec.freq;
-    if (spec.format != AUDIO_S16LSB || spec.channels != 1) {
+    s.rate = wav.freq;
+    if (wav.format != AUDIO_S16LSB || wav.channels != 1) {
         SDL_FreeWAV(buf);
         throw std::runtime_error(file.string() + " is not 16-bit mono");
     }

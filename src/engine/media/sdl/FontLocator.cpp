@@ -36,27 +36,27 @@ std::optional<std::filesystem::path> AskFontconfig(const std::string& family) {
 
 }  // namespace
 
-const FontSpec& FontLocator::TextFont() {
-    static const FontSpec spec{"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+const FontEntry& FontLocator::TextFont() {
+    static const FontEntry entry{"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                                "fonts-wqy-microhei"};
-    return spec;
+    return entry;
 }
 
-const FontSpec& FontLocator::EmojiFont() {
-    static const FontSpec spec{"Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+const FontEntry& FontLocator::EmojiFont() {
+    static const FontEntry entry{"Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
                                "fonts-noto-color-emoji"};
-    return spec;
+    return entry;
 }
 
-std::string FontLocator::MissingMessage(const FontSpec& spec) {
-    return "font \"" + spec.family + "\" not found (looked at " + spec.standardPath.string() +
-           " and asked fontconfig): install the Debian package " + spec.debianPackage;
+std::string FontLocator::MissingMessage(const FontEntry& entry) {
+    return "font \"" + entry.family + "\" not found (looked at " + entry.standardPath.string() +
+           " and asked fontconfig): install the Debian package " + entry.debianPackage;
 }
 
-std::optional<std::filesystem::path> FontLocator::Find(const FontSpec& spec, std::string* error) {
-    if (IsFile(spec.standardPath)) return spec.standardPath;
-    if (auto found = AskFontconfig(spec.family)) return found;
-    if (error) *error = MissingMessage(spec);
+std::optional<std::filesystem::path> FontLocator::Find(const FontEntry& entry, std::string* error) {
+    if (IsFile(entry.standardPath)) return entry.standardPath;
+    if (auto found = AskFontconfig(entry.family)) return found;
+    if (error) *error = MissingMessage(entry);
     return std::nullopt;
 }
 

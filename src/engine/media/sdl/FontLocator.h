@@ -6,7 +6,7 @@
 namespace engine::sdl {
 
 // A font the game needs, where Debian puts it and which package brings it.
-struct FontSpec {
+struct FontEntry {
     std::string family;
     std::filesystem::path standardPath;
     std::string debianPackage;
@@ -16,13 +16,13 @@ struct FontSpec {
 // that fontconfig did not answer with some unrelated fallback family.
 class FontLocator {
 public:
-    static const FontSpec& TextFont();
-    static const FontSpec& EmojiFont();
+    static const FontEntry& TextFont();
+    static const FontEntry& EmojiFont();
 
     // The font file, or nothing with `error` set to a message naming the package to install.
-    static std::optional<std::filesystem::path> Find(const FontSpec& spec, std::string* error = nullptr);
+    static std::optional<std::filesystem::path> Find(const FontEntry& entry, std::string* error = nullptr);
 
-    static std::string MissingMessage(const FontSpec& spec);
+    static std::string MissingMessage(const FontEntry& entry);
 };
 
 }  // namespace engine::sdl
