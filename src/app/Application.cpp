@@ -10,6 +10,9 @@
 #include "app/TestScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
+#include "economy/startup/EconomyStartup.h"
+#include "foundation/singleton/ApplicationQuit.h"
+#include "services/startup/NativeServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
@@ -114,6 +117,9 @@ bool Application::Start() {
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
 
+    // The once-only analytics keys and the economy's record are in place before the first scene.
+    NxaNative::NativeServices::OnApplicationStart();
+    NxaNative::RedPacket::EconomyStartup::OnApplicationStart();
     TestScene::Register();
     GameScene::Register();
     templates::LoaderScene::Register();
@@ -190,6 +196,7 @@ void Application::Loop() {
 void Application::Shutdown() {
     if (!sdlStarted_) return;
     renderHook_ = ScopedHook();
+    NxaUtils::ApplicationQuit::Notify();
     Engine::Reset();
     Resources::ResetShared();
     // The folders given on the command line were for this run only.
