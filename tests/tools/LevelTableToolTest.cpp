@@ -356,10 +356,17 @@ TEST(LevelTable, SimulateReportsLevelsTheGameWillNotStartAndPlaysOn) {
 }
 
 TEST(LevelTable, SimulateClearsEveryShippedLevelInTime) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Ten times slower under the sanitizers: the first levels there, the whole table in the normal run.
+    const Result r = Tool({"simulate", kShipped, "--seed", "1", "--levels", "0-24"});
+    const size_t expected = 25;
+#else
     const Result r = Tool({"simulate", kShipped, "--seed", "1"});
+    const size_t expected = 120;
+#endif
     EXPECT_EQ(r.status, 0) << r.err;
     const auto levels = PlayedLevels(r);
-    ASSERT_GE(levels.size(), 120u);
+    ASSERT_GE(levels.size(), expected);
     for (const Played& p : levels) {
         EXPECT_EQ(p.verdict, "cleared") << p.id;
         EXPECT_LT(p.seconds, 150.0f) << p.id;

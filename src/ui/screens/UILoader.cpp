@@ -58,8 +58,10 @@ Task UILoader::AsyncLoading() {
     operation = SceneManager::LoadSceneAsync(kGameScene);
     if (!operation) co_return;
     operation->SetAllowSceneActivation(false);
-    std::shared_ptr<AsyncOperation> op = operation;
-    co_await WaitUntil([op] { return op->isDone(); });
+    // The awaiter is a named local: g++ 12 destroys a temporary lambda inside a co_await twice when
+    // the task is dropped while suspended, releasing the operation one time too many.
+    auto loaded = WaitUntil([op = operation] { return op->isDone(); });
+    co_await loaded;
 }
 
 void UILoader::Update() {

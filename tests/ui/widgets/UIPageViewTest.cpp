@@ -88,8 +88,9 @@ TEST_F(UIPageViewTest, ADragSnapsToTheNearestPageOrOneOnWhenFlicked) {
         EXPECT_NEAR(Position(), 0.25f * c.page, 1e-4f) << "snapped within a quarter second";
         EXPECT_EQ(view.mPageHandle->curIndex, c.page);
         EXPECT_EQ(changes, c.page == 2 ? std::vector<int>{} : std::vector<int>{c.page});
+        auto handle = view.mPageHandle;  // the view is gone after the first call
         DestroyImmediate(&view.gameObject());
-        DestroyImmediate(&view.mPageHandle->gameObject());
+        if (handle) DestroyImmediate(&handle->gameObject());
     }
 }
 
@@ -107,8 +108,9 @@ TEST_F(UIPageViewTest, ADotPressPagesAndOutOfRangeOrEmptyViewsStayPut) {
     RunFor(0.3f);
     EXPECT_EQ(view.page(), 4);
 
+    auto handle = view.mPageHandle;
     DestroyImmediate(&view.gameObject());
-    DestroyImmediate(&view.mPageHandle->gameObject());
+    if (handle) DestroyImmediate(&handle->gameObject());
     changes.clear();
     UIPageView& empty = View(0);
     empty.InitPage(0, 0);
