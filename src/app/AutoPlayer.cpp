@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -44,6 +45,12 @@ constexpr std::array<std::string_view, 7> kAnswers{"agree", "next", "start", "ok
 bool IsBackdrop(const engine::GameObject& window) {
     return window.GetComponent<UITopState>() || window.GetComponent<UIGameMain>() ||
            window.GetComponent<UITopMessage>() || window.GetComponent<UITutorialTips>();
+}
+
+// A window that lets taps through (the home screen hidden behind a first level) is not in the way.
+bool TakesTaps(const engine::GameObject& window) {
+    const auto* group = window.GetComponent<engine::CanvasGroup>();
+    return !group || group->blocksRaycasts();
 }
 
 }  // namespace
@@ -130,7 +137,7 @@ bool AutoPlayer::AnswerWindow(float now) {
     const auto children = UIManager::Instance->transform().GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::GameObject& window = (*it)->gameObject();
-        if (!window.activeInHierarchy() || IsBackdrop(window)) continue;
+        if (!window.activeInHierarchy() || IsBackdrop(window) || !TakesTaps(window)) continue;
         // A lost level shows its result without the board ever completing; once per showing.
         const bool result = window.GetComponent<UIGameResult>() != nullptr;
         if (result && !resultShown_ && level_.playing && !level_.cleared) EndLevel(false);
