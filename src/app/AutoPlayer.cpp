@@ -170,6 +170,11 @@ void AutoPlayer::Frame() {
         level_.redpacketShown = board->hasShowRedpacket;
         if (board->IsFinishing()) level_.cleared = true;
     }
+    if (std::getenv("PP_AUTOPLAY_DEBUG") && engine::Time::frameCount() % 300 == 0)
+        std::fprintf(stderr, "autoplay: t %.1f playing %d setUp %d board %d paused %d blocked %d finishing %d\n", now,
+                     level_.playing, level_.setUp, board != nullptr, GameManager::IsGamePaused,
+                     board && board->blockedMask && board->blockedMask->activeInHierarchy(),
+                     board && board->IsFinishing());
     if (AnswerWindow(now) || Done()) return;
     if (level_.playing && level_.setUp && board && !level_.cleared) player_.Update(*board, engine::Time::time());
 }
