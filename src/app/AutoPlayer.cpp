@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/templates/BoardTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -24,7 +24,6 @@
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
-#include "ui/screens/UITutorialTips.h"
 
 namespace app {
 
@@ -44,7 +43,7 @@ constexpr std::array<std::string_view, 7> kAnswers{"agree", "next", "start", "ok
 // Always on screen while playing; never in the way of the board.
 bool IsBackdrop(const engine::GameObject& window) {
     return window.GetComponent<UITopState>() || window.GetComponent<UIGameMain>() ||
-           window.GetComponent<UITopMessage>() || window.GetComponent<UITutorialTips>();
+           window.GetComponent<UITopMessage>();
 }
 
 // A window that lets taps through (the home screen hidden behind a first level) is not in the way.
@@ -144,10 +143,10 @@ bool AutoPlayer::AnswerWindow(float now) {
         resultShown_ = result;
         if (now + 1e-4f >= nextWindowTap_) {
             engine::Button* button = ButtonToPress(window);
-            if (std::getenv("PP_AUTOPLAY_DEBUG"))
-                std::fprintf(stderr, "autoplay: window %s button %s\n", window.name().c_str(),
-                             button ? button->gameObject().name().c_str() : "-");
-            if (button) Tap(*button);
+            if (button) {
+                engine::Log::Info("Autoplay: taps \"{}\" on {}", button->gameObject().name(), window.name());
+                Tap(*button);
+            }
             nextWindowTap_ = now + kWindowTapGap;
         }
         return true;
@@ -170,11 +169,6 @@ void AutoPlayer::Frame() {
         level_.redpacketShown = board->hasShowRedpacket;
         if (board->IsFinishing()) level_.cleared = true;
     }
-    if (std::getenv("PP_AUTOPLAY_DEBUG") && engine::Time::frameCount() % 300 == 0)
-        std::fprintf(stderr, "autoplay: t %.1f playing %d setUp %d board %d paused %d blocked %d finishing %d\n", now,
-                     level_.playing, level_.setUp, board != nullptr, GameManager::IsGamePaused,
-                     board && board->blockedMask && board->blockedMask->activeInHierarchy(),
-                     board && board->IsFinishing());
     if (AnswerWindow(now) || Done()) return;
     if (level_.playing && level_.setUp && board && !level_.cleared) player_.Update(*board, engine::Time::time());
 }
