@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AutoPlayerTest, PlaysTwoLevelsFromAFreshDataFolderThroughConsentHomeAndResult) {
+TEST(AutoPlayerTest, PlaysTwoLevelsFromAFreshDataFolderPastTheConsentWindow) {
     const fs::path dir = fs::temp_directory_path() / ("pp_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     AppOptions o;
