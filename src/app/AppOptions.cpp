@@ -24,6 +24,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--frames", o.frames, "quit after this many frames")->check(CLI::PositiveNumber);
     cli.add_option("--speed", o.speed, "with --headless: run the simulated clock X times faster (each frame is X/60 s)")
         ->check(CLI::Range(0.01f, 1000.0f));
+    cli.add_option("--autoplay", o.autoplay, "let the bot play this many levels from the saved one on, then quit")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", shots, "write the frame to this PNG (repeatable)");
     cli.add_option("--at", at, "game time in seconds of the matching --screenshot (default 0)")
         ->check(CLI::NonNegativeNumber);

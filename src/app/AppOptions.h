@@ -20,6 +20,7 @@ struct AppOptions {
     std::string scene;
     int frames = -1;  // -1: until quit (headless: until the last screenshot)
     float speed = 1.0f;
+    int autoplay = 0;  // levels for the bot to play before quitting; 0: a person plays
     std::vector<Shot> shots;
     int windowWidth = 450, windowHeight = 800;
     bool windowGiven = false;

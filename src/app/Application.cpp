@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
+#include "app/AutoPlayer.h"
 #include "app/TestScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
@@ -46,7 +48,10 @@ constexpr Color kClear{0.16f, 0.05f, 0.04f, 1.0f};
 
 }  // namespace
 
-Application::Application(AppOptions options) : options_(std::move(options)), shotTaken_(options_.shots.size()) {}
+Application::Application(AppOptions options) : Application(std::move(options), std::cout) {}
+
+Application::Application(AppOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out), shotTaken_(options_.shots.size()) {}
 
 Application::~Application() { Shutdown(); }
 
@@ -128,6 +133,7 @@ bool Application::Start() {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
         scene = DefaultScene();
     }
+    if (options_.autoplay > 0) autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_);
     SceneManager::LoadScene(scene);
     return true;
 }
@@ -159,6 +165,8 @@ void Application::Render() {
 bool Application::Finished(int framesRun) const {
     if (Platform::Current().QuitRequested()) return true;
     if (options_.frames > 0) return framesRun >= options_.frames;
+    // The bot quits once its levels are played.
+    if (autoPlayer_) return false;
     if (!options_.headless) return false;
     // Headless without a frame count: done once every screenshot is written.
     for (bool taken : shotTaken_) {
@@ -196,6 +204,7 @@ void Application::Loop() {
 void Application::Shutdown() {
     if (!sdlStarted_) return;
     renderHook_ = ScopedHook();
+    autoPlayer_.reset();
     NxaUtils::ApplicationQuit::Notify();
     Engine::Reset();
     Resources::ResetShared();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,16 @@ class TtfFonts;
 
 namespace app {
 
+class AutoPlayer;
+
 // The game process: brings up SDL (a window, or offscreen drawing when headless), the fonts, the
 // sound, the platform and resource decoders, starts the first scene and runs frames until told
 // to stop, writing the screenshots asked for on the way.
 class Application {
 public:
     explicit Application(AppOptions options);
+    // The bot's level lines go to `out`.
+    Application(AppOptions options, std::ostream& out);
     ~Application();
 
     // 0 on a clean run; non-zero when start-up failed or a screenshot could not be written.
@@ -41,9 +46,11 @@ private:
     bool Finished(int framesRun) const;
 
     AppOptions options_;
+    std::ostream& out_;
     SDL_Window* window_ = nullptr;
     engine::sdl::SdlRenderer* renderer_ = nullptr;  // owned by Renderer::Current()
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
     std::shared_ptr<engine::sdl::TtfFonts> fonts_;
     engine::CanvasRenderer canvasRenderer_;
     engine::ScopedHook renderHook_;

@@ -12,7 +12,7 @@
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "level/QuietEngineLog.h"
-#include "level/SimulatedPlayer.h"
+#include "app/SimulatedPlayer.h"
 #include "level/SimulatedScene.h"
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"

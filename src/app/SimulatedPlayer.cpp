@@ -1,4 +1,4 @@
-#include "level/SimulatedPlayer.h"
+#include "app/SimulatedPlayer.h"
 
 #include <cmath>
 #include <vector>

@@ -1,0 +1,176 @@
+#include "app/AutoPlayer.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "app/templates/BoardTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
+#include "play/BoardManager.h"
+#include "play/GameManager.h"
+#include "play/GameSave.h"
+#include "play/PathDrawer.h"
+#include "play/UIGameMain.h"
+#include "ui/UIManager.h"
+#include "ui/screens/UIGameResult.h"
+#include "ui/screens/UITopMessage.h"
+#include "ui/screens/UITopState.h"
+
+namespace app {
+
+using NxaEvents::GlobalDelegate;
+using NxaEvents::GlobalEvent;
+using NxaEvents::GlobalEvents;
+using NxaUtils::CoreLog;
+
+namespace {
+
+constexpr std::string_view kReshuffleLine = "无解的情况，需要打乱顺序";
+constexpr int kStartKey = 1, kCompleteKey = 2;
+
+// The buttons a player answers a window with, most wanted first: go on playing.
+constexpr std::array<std::string_view, 7> kAnswers{"agree", "next", "start", "ok", "replay", "close", "get"};
+
+// Always on screen while playing; never in the way of the board.
+bool IsBackdrop(const engine::GameObject& window) {
+    return window.GetComponent<UITopState>() || window.GetComponent<UIGameMain>() ||
+           window.GetComponent<UITopMessage>();
+}
+
+// A window that lets taps through (the home screen hidden behind a first level) is not in the way.
+bool TakesTaps(const engine::GameObject& window) {
+    const auto* group = window.GetComponent<engine::CanvasGroup>();
+    return !group || group->blocksRaycasts();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(int levels, std::ostream& out, float pace) : levels_(levels), out_(out), player_(pace) {
+    previousSink_ = CoreLog::SetSink([this](CoreLog::Level lvl, std::string_view text) {
+        if (lvl == CoreLog::Level::Info && text == kReshuffleLine) ++reshuffles_;
+        if (previousSink_) previousSink_(lvl, text);
+    });
+    GlobalEvent::Addlistener(GlobalEvents::GameStart, GlobalDelegate<>(this, kStartKey, [this] { OnLevelStart(); }));
+    GlobalEvent::Addlistener(GlobalEvents::GameComplete,
+                             GlobalDelegate<>(this, kCompleteKey, [this] { EndLevel(true); }));
+    hook_ = engine::ScopedHook(engine::FramePhase::LateUpdate, [this] { Frame(); });
+}
+
+AutoPlayer::~AutoPlayer() {
+    hook_ = engine::ScopedHook();
+    GlobalEvent::Removelistener(GlobalEvents::GameStart, GlobalDelegate<>(this, kStartKey, {}));
+    GlobalEvent::Removelistener(GlobalEvents::GameComplete, GlobalDelegate<>(this, kCompleteKey, {}));
+    CoreLog::SetSink(std::move(previousSink_));
+}
+
+void AutoPlayer::OnLevelStart() {
+    // A restart of an unfinished level (replay after a timeout was already reported) starts anew.
+    level_ = Level{};
+    level_.playing = true;
+    level_.id = GameSave::Data().level;
+    level_.reshufflesAtStart = reshuffles_;
+    player_.StartLevel(engine::Time::time());
+}
+
+void AutoPlayer::SetUpLevel(BoardManager& board) {
+    level_.setUp = true;
+    level_.board = &board;
+    level_.width = board.board.row();
+    level_.height = board.board.col();
+    level_.tiles = board.board.cellMaxCount();
+    level_.redpacketShown = board.hasShowRedpacket;
+    level_.hammerFlights = *hammerFlights_;
+    // The game's own hammer, counted as it flies (two flights a strike).
+    if (board.pathDrawer && board.pathDrawer->hammerTemplate.name() == BoardTemplates::Hammer().name())
+        board.pathDrawer->hammerTemplate =
+            engine::Template(BoardTemplates::Hammer().name() + "-counted",
+                             [flights = hammerFlights_](engine::Transform* parent) {
+                                 ++*flights;
+                                 return BoardTemplates::MakeHammer(parent);
+                             });
+}
+
+void AutoPlayer::EndLevel(bool cleared) {
+    if (!level_.playing || Done()) return;
+    level_.playing = false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", level_.seconds);
+    out_ << "id " << level_.id << " " << level_.width << "x" << level_.height << " tiles " << level_.tiles
+         << " taps " << player_.taps() << " reshuffles " << reshuffles_ - level_.reshufflesAtStart << " hammer "
+         << (*hammerFlights_ - level_.hammerFlights) / 2 << " redpacket " << level_.redpackets << " seconds "
+         << seconds << " " << (cleared ? "cleared" : "timeout") << std::endl;
+    ++printed_;
+}
+
+engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window) {
+    const std::vector<engine::Button*> buttons = window.GetComponentsInChildren<engine::Button>();
+    for (std::string_view answer : kAnswers)
+        for (engine::Button* b : buttons)
+            if (b->gameObject().name() == answer && b->IsInteractable()) return b;
+    for (engine::Button* b : buttons)
+        if (b->IsInteractable()) return b;
+    return nullptr;
+}
+
+void AutoPlayer::Tap(engine::Button& button) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
+    if (!rect) return;
+    // World space under a root canvas is canvas pixels, where pointer input lands.
+    const auto c = rect->GetWorldCorners();
+    const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    engine::Input::PressButton(at);
+    engine::Input::ReleaseButton(at);
+}
+
+bool AutoPlayer::AnswerWindow(float now) {
+    if (!UIManager::Instance) return false;
+    const auto children = UIManager::Instance->transform().GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::GameObject& window = (*it)->gameObject();
+        if (!window.activeInHierarchy() || IsBackdrop(window) || !TakesTaps(window)) continue;
+        // A lost level shows its result without the board ever completing; once per showing.
+        const bool result = window.GetComponent<UIGameResult>() != nullptr;
+        if (result && !resultShown_ && level_.playing && !level_.cleared) EndLevel(false);
+        resultShown_ = result;
+        if (now + 1e-4f >= nextWindowTap_) {
+            engine::Button* button = ButtonToPress(window);
+            if (button) {
+                engine::Log::Info("Autoplay: taps \"{}\" on {}", button->gameObject().name(), window.name());
+                Tap(*button);
+            }
+            nextWindowTap_ = now + kWindowTapGap;
+        }
+        return true;
+    }
+    resultShown_ = false;
+    return false;
+}
+
+void AutoPlayer::Frame() {
+    if (Done()) {
+        engine::Platform::Current().Quit();
+        return;
+    }
+    const float now = engine::Time::unscaledTime();
+    BoardManager* board = BoardManager::Instance;
+    if (level_.playing && board && (!level_.setUp || level_.board != board)) SetUpLevel(*board);
+    if (level_.playing && level_.setUp && board) {
+        if (!level_.cleared && !GameManager::IsGamePaused) level_.seconds += engine::Time::unscaledDeltaTime();
+        if (!level_.redpacketShown && board->hasShowRedpacket) ++level_.redpackets;
+        level_.redpacketShown = board->hasShowRedpacket;
+        if (board->IsFinishing()) level_.cleared = true;
+    }
+    if (AnswerWindow(now) || Done()) return;
+    if (level_.playing && level_.setUp && board && !level_.cleared) player_.Update(*board, engine::Time::time());
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/SimulatedPlayer.h"
+#include "engine/core/FrameLoop.h"
+#include "foundation/random/CoreLog.h"
+
+class BoardManager;
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+// The bot behind --autoplay: plays levels as a player would, from whatever screen is up, with
+// pointer presses only. It agrees to the consent window, taps "start" on the home screen, "next"
+// (or "replay") on the result window and the button of any pop-up, links the board's hint pair
+// (else the first linkable pair) at a quick player's pace, and prints one line per level.
+class AutoPlayer {
+public:
+    // Taps on windows are this far apart, so that a window's opening animation can settle.
+    static constexpr float kWindowTapGap = 0.5f;
+
+    AutoPlayer(int levels, std::ostream& out, float pace = 1.2f);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Every level asked for has its line.
+    bool Done() const { return printed_ >= levels_; }
+    int printed() const { return printed_; }
+
+private:
+    struct Level {
+        bool playing = false;
+        int id = 0;
+        int width = 0, height = 0, tiles = 0;
+        int reshufflesAtStart = 0;
+        int hammerFlights = 0;
+        int redpackets = 0;
+        bool redpacketShown = false;
+        float seconds = 0;
+        bool cleared = false;
+        bool setUp = false;
+        BoardManager* board = nullptr;
+    };
+
+    void Frame();
+    void OnLevelStart();
+    void SetUpLevel(BoardManager& board);
+    void EndLevel(bool cleared);
+    // Taps a button of the topmost window a player would have to answer; false when none is open.
+    bool AnswerWindow(float now);
+    static engine::Button* ButtonToPress(engine::GameObject& window);
+    static void Tap(engine::Button& button);
+
+    int levels_;
+    std::ostream& out_;
+    SimulatedPlayer player_;
+    Level level_;
+    int printed_ = 0;
+    int reshuffles_ = 0;
+    std::shared_ptr<int> hammerFlights_ = std::make_shared<int>(0);
+    float nextWindowTap_ = 0;
+    bool resultShown_ = false;
+    NxaUtils::CoreLog::Sink previousSink_;
+    engine::ScopedHook hook_;
+};
+
+}  // namespace app
