@@ -98,39 +98,7 @@ std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
 
 void UIRollNumber::Awake() {
     if (!textLabel) textLabel = GetComponent<Text>();
-    if (playAtStart) {
-        ShowValue();
-        Scroll();
-    }
-}
-
-void UIRollNumber::ScrollTo(float target) {
-    _targetValue = target;
-    Scroll();
-}
-
-void UIRollNumber::Scroll() {
-    if (isScrolling_) return;
-    if (runWaitTimer > 0) {
-        if (isDelayWait_) return;
-        isDelayWait_ = true;
-        delayedStart_ = Invoke(
-            [this] {
-                isDelayWait_ = false;
-                isScrolling_ = true;
-            },
-            runWaitTimer);
-    } else {
-        isScrolling_ = true;
-    }
-}
-
-void UIRollNumber::Stop() {
-    value = _targetValue;
-    delayedStart_.Cancel();
-    isScrolling_ = false;
-    isDelayWait_ = false;
-    ShowValue();
+    UIRollValue::Awake();
 }
 
 void UIRollNumber::ForceSetValue(float v) {
@@ -138,18 +106,6 @@ void UIRollNumber::ForceSetValue(float v) {
     value = _targetValue = v;
     Scroll();
     ShowValue();
-}
-
-void UIRollNumber::Update() {
-    if (!isScrolling_) return;
-    const float k = std::min(1.0f, Time::deltaTime() * 60.0f * lerpValue);
-    value = value + (_targetValue - value) * k;
-    ShowValue();
-    if (std::fabs(value - _targetValue) <= 0.001f) {
-        value = _targetValue;
-        isScrolling_ = false;
-        scrollEndEvent.Invoke();
-    }
 }
 
 void UIRollNumber::ShowValue() {
