@@ -14,6 +14,7 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
+#include "play/PlayState.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
 #include "play/standin/PlayWindows.h"
@@ -23,25 +24,7 @@ using NxaUtils::EasyCSV::CsvHelper;
 void HeadlessGame::ForgetPlay() {
     engine::Engine::Reset();
     NxaEvents::GlobalEvent::Instance().Dispose();
-    GameSave::Destroy();
-    GameManager::IsGamePaused = false;
-    GameManager::hasInited = false;
-    GameManager::_ResetFlag = false;
-    BoardManager::RedpacketCDCount = 0;
-    BoardManager::_LastShowHammer = false;
-    BoardManager::_LastShowHammerLevel = 0;
-    ConfigManager::LevelData.clear();
-    ConfigManager::ShowTipsPathCD = 5.0f;
-    CsvHelper::Clear();
-    UIEditMain::TryPlayFlag = false;
-    UIEditMain::LastEditBoard.clear();
-    UIEditMain::LastEditCommand.clear();
-    UIEditMain::LastEditPairs = 6;
-    NxaNative::RedPacket::RedpacketManager::Destroy();
-    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
-    PlayWindows::SetBackend({});
-    PlayServices::SetAnalytics(nullptr);
-    PlayServices::SetRewards(nullptr);
+    PlayState::Reset();
 }
 
 HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {

@@ -31,6 +31,7 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
+#include "play/PlayState.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
 #include "play/standin/PlayWindows.h"
@@ -150,34 +151,12 @@ GameObject* MakeHammer(Transform* parent) {
     return hammer;
 }
 
-void ResetPlayState() {
-    GameSave::Destroy();
-    GameManager::IsGamePaused = false;
-    GameManager::hasInited = false;
-    GameManager::_ResetFlag = false;
-    BoardManager::RedpacketCDCount = 0;
-    BoardManager::_LastShowHammer = false;
-    BoardManager::_LastShowHammerLevel = 0;
-    ConfigManager::LevelData.clear();
-    ConfigManager::ShowTipsPathCD = 5.0f;
-    NxaUtils::EasyCSV::CsvHelper::Clear();
-    UIEditMain::TryPlayFlag = false;
-    UIEditMain::LastEditBoard.clear();
-    UIEditMain::LastEditCommand.clear();
-    UIEditMain::LastEditPairs = 6;
-    NxaNative::RedPacket::RedpacketManager::Destroy();
-    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
-    PlayWindows::SetBackend({});
-    PlayServices::SetAnalytics(nullptr);
-    PlayServices::SetRewards(nullptr);
-}
-
 }  // namespace
 
 PlayWorld::PlayWorld() {
     engine::Engine::Reset();
     GlobalEvent::Instance().Dispose();
-    ResetPlayState();
+    PlayState::Reset();
     NxaUtils::PlatformRandom::SetSeed(7);
     PlayServices::SetAnalytics(&analytics);
     PlayServices::SetRewards(&rewards);
@@ -218,7 +197,7 @@ PlayWorld::PlayWorld() {
 PlayWorld::~PlayWorld() {
     engine::Engine::Reset();
     GlobalEvent::Instance().Dispose();
-    ResetPlayState();
+    PlayState::Reset();
 }
 
 void PlayWorld::Listen(const std::string& name) {

@@ -1,0 +1,33 @@
+#include "play/PlayState.h"
+
+#include "economy/manager/RedpacketManager.h"
+#include "foundation/csv/CsvHelper.h"
+#include "play/BoardManager.h"
+#include "play/ConfigManager.h"
+#include "play/GameManager.h"
+#include "play/GameSave.h"
+#include "play/UIEditMain.h"
+#include "play/standin/PlayServices.h"
+#include "play/standin/PlayWindows.h"
+
+void PlayState::Reset() {
+    GameSave::Destroy();
+    GameManager::IsGamePaused = false;
+    GameManager::hasInited = false;
+    GameManager::_ResetFlag = false;
+    BoardManager::RedpacketCDCount = 0;
+    BoardManager::_LastShowHammer = false;
+    BoardManager::_LastShowHammerLevel = 0;
+    ConfigManager::LevelData.clear();
+    ConfigManager::ShowTipsPathCD = 5.0f;
+    NxaUtils::EasyCSV::CsvHelper::Clear();
+    UIEditMain::TryPlayFlag = false;
+    UIEditMain::LastEditBoard.clear();
+    UIEditMain::LastEditCommand.clear();
+    UIEditMain::LastEditPairs = 6;
+    NxaNative::RedPacket::RedpacketManager::Destroy();
+    NxaNative::RedPacket::RedpacketManager::redpacketData = {};
+    PlayWindows::SetBackend({});
+    PlayServices::SetAnalytics(nullptr);
+    PlayServices::SetRewards(nullptr);
+}
