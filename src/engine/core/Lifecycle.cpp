@@ -191,29 +191,22 @@ void Lifecycle::RunStart() {
     }
 }
 
-void Lifecycle::RunUpdate() {
+// Components added during the pass wait for the next frame: the list's length is taken first.
+void Lifecycle::RunPerFrame(const char* phase, void (Component::*call)()) {
     LifeState& s = S();
     ++s.iterating;
     size_t n = s.updateList.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = s.updateList[i];
         if (Skipped(c)) continue;
-        Guard(c, "Update", [c] { c->Update(); });
+        Guard(c, phase, [c, call] { (c->*call)(); });
     }
     --s.iterating;
 }
 
-void Lifecycle::RunLateUpdate() {
-    LifeState& s = S();
-    ++s.iterating;
-    size_t n = s.updateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = s.updateList[i];
-        if (Skipped(c)) continue;
-        Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
-    --s.iterating;
-}
+void Lifecycle::RunUpdate() { RunPerFrame("Update", &Component::Update); }
+
+void Lifecycle::RunLateUpdate() { RunPerFrame("LateUpdate", &Component::LateUpdate); }
 
 void Lifecycle::MarkDestroy(GameObject* o, float delay) {
     if (!o || o->destroying_ || o->ownerScene_) return;

@@ -41,6 +41,7 @@ public:
     static void Guard(const Component* c, const char* what, F&& f);
 
 private:
+    static void RunPerFrame(const char* phase, void (Component::*call)());
     static void GuardFailed(const Component* c, const char* what);
     static void CollectChanged(GameObject* o, bool target, std::vector<Handle<GameObject>>& out);
     static void CollectForDestroy(GameObject* o, std::vector<Handle<GameObject>>& out);
