@@ -29,6 +29,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--screenshot", shots, "write the frame to this PNG (repeatable)");
     cli.add_option("--at", at, "game time in seconds of the matching --screenshot (default 0)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--open", o.open, "open this window by name over the scene (for development; --open list names them)");
+    cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
     try {
         cli.parse(argc, argv);

@@ -22,6 +22,8 @@ struct AppOptions {
     float speed = 1.0f;
     int autoplay = 0;  // levels for the bot to play before quitting; 0: a person plays
     std::vector<Shot> shots;
+    std::string open;     // a window to open by name (DevWindows), for looking at it
+    float openAt = 1.0f;  // seconds of game time
     int windowWidth = 450, windowHeight = 800;
     bool windowGiven = false;
 

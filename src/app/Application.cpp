@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/AutoPlayer.h"
+#include "app/DevWindows.h"
 #include "app/TestScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
@@ -190,6 +191,10 @@ void Application::Loop() {
             FrameLoop::RunFrame(step);
         }
         ++frames;
+        if (!options_.open.empty() && !opened_ && Time::unscaledTime() >= options_.openAt) {
+            opened_ = true;
+            DevWindows::Open(options_.open);
+        }
         if (realClock) {
             // Vsync paces a window; without it (software, or headless) sleep off the rest of 1/60 s.
             const auto spent = std::chrono::steady_clock::now() - began;

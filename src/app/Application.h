@@ -56,6 +56,7 @@ private:
     engine::ScopedHook renderHook_;
     std::vector<bool> shotTaken_;
     bool shotFailed_ = false;
+    bool opened_ = false;  // --open done
     bool sdlStarted_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/LogCapture.h"
 #include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/resources/AssetFile.h"
 #include "tools/assets/AssetFolder.h"
@@ -78,6 +79,24 @@ TEST_F(ApplicationTest, MissingAssetsStillRunAndAnUnwritableScreenshotFails) {
 
     o.shots = {{"/proc/definitely/not/here.png", 0.0f}};
     EXPECT_NE(Application(o).Run(), 0);
+}
+
+TEST_F(ApplicationTest, OpenShowsTheNamedWindowOverTheSceneAndRefusesUnknownNames) {
+    AppOptions o = Headless();
+    o.scene = "Game";
+    o.open = "pause";
+    o.shots = {{(dir / "pause.png").string(), 2.0f}};
+    {
+        engine::LogCapture log;
+        ASSERT_EQ(Application(o).Run(), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "--open pause: opened"));
+    }
+
+    o.open = "nope";
+    o.shots = {{(dir / "nope.png").string(), 2.0f}};
+    engine::LogCapture log;
+    ASSERT_EQ(Application(o).Run(), 0);
+    EXPECT_TRUE(log.ContainsPart("--open nope: no such window (known: pause, settings"));
 }
 
 }  // namespace

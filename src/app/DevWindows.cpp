@@ -1,0 +1,64 @@
+#include "app/DevWindows.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "ui/UIManager.h"
+#include "ui/screens/UIGamePause.h"
+#include "ui/screens/UIGameResult.h"
+#include "ui/screens/UIGameSettings.h"
+#include "ui/screens/UITopMessage.h"
+
+namespace app {
+namespace {
+
+using Opener = std::function<bool(UIManager&)>;
+
+template <class T, class F>
+Opener Window(F init) {
+    return [init](UIManager& ui) {
+        T* window = ui.OpenWindow<T>();
+        if (window) init(*window);
+        return window != nullptr;
+    };
+}
+
+const std::vector<std::pair<std::string, Opener>>& Table() {
+    static const std::vector<std::pair<std::string, Opener>> table = {
+        {"pause", Window<UIGamePause>([](UIGamePause& w) { w.Init(); })},
+        {"settings", Window<UIGameSettings>([](UIGameSettings& w) { w.Init(); })},
+        {"result-won", Window<UIGameResult>([](UIGameResult& w) { w.Init(true); })},
+        {"result-lost", Window<UIGameResult>([](UIGameResult& w) { w.Init(false); })},
+        {"toast", Window<UITopMessage>([](UITopMessage& w) { w.ShowMessage("今日次数已满"); })},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool DevWindows::Open(const std::string& name) {
+    for (const auto& [key, open] : Table()) {
+        if (key != name) continue;
+        if (UIManager::Instance == nullptr) {
+            engine::Log::Error("--open {}: no window manager in this scene", name);
+            return false;
+        }
+        if (open(*UIManager::Instance)) {
+            engine::Log::Info("--open {}: opened", name);
+            return true;
+        }
+        engine::Log::Error("--open {}: the window could not be made", name);
+        return false;
+    }
+    engine::Log::Error("--open {}: no such window (known: {})", name, fmt::join(Names(), ", "));
+    return false;
+}
+
+std::vector<std::string> DevWindows::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Table()) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace app
