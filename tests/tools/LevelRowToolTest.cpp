@@ -46,7 +46,7 @@ TEST(LevelRow, ChecksACopiedLineAsATableRow) {
 }
 
 TEST(LevelRow, RefusesALineThatIsNotThreePieces) {
-    for (const std::string line : {"4x4:1111111111111111", "4\t4x4:1111111111111111", "4\t\t2x2:1111\textra", ""}) {
+    for (const char* line : {"4x4:1111111111111111", "4\t4x4:1111111111111111", "4\t\t2x2:1111\textra", ""}) {
         const Result r = Tool({"row", line});
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_EQ(r.out, "") << line;

@@ -164,9 +164,9 @@ void BuildCommandEditor(GameObject* root, UIEditMain& main) {
     Transform* t = &root->transform();
     UiKit::Picture(root, "panel");
     LabelAt("title", t, {0, 380}, {600, 60}, "移动脚本", "heading", UiKit::Colour("brown"));
-    InputField& field = Field("command", t, {0, 230}, {620, 200}, 30, "例如 wait,1;left;keep,3",
+    InputField& field = Field("commandField", t, {0, 230}, {620, 200}, 30, "例如 wait,1;left;keep,3",
                               TextAnchor::UpperLeft);
-    field.SetLineType(InputField::LineType::MultiLine);
+    // One line however long: Return ends the edit; the box wraps what it shows.
     field.onEndEdit().AddListener([m](const std::string& text) {
         if (m) m->OnEndEditCommand(text);
     });
@@ -228,14 +228,14 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
     UiKit::Picture(footer, "white", kPanel);
     Transform* f = &footer->transform();
     LabelAt("boardCaption", f, {-310, 80}, {80, 80}, "棋盘", "body", Color::white());
-    InputField& board = Field("board", f, {40, 80}, {600, 88}, 19, "4x4:1111111111111111", TextAnchor::UpperLeft);
+    InputField& board = Field("boardField", f, {40, 80}, {600, 88}, 19, "4x4:1111111111111111", TextAnchor::UpperLeft);
     board.onEndEdit().AddListener([m](const std::string& text) {
         if (m) m->OnEndEditBoard(text);
     });
     main.boardField = &board;
 
     LabelAt("pairsCaption", f, {-310, -2}, {80, 64}, "对数", "body", Color::white());
-    InputField& pairs = Field("pairs", f, {-205, -2}, {110, 60}, 30, "0", TextAnchor::MiddleCenter);
+    InputField& pairs = Field("pairsField", f, {-205, -2}, {110, 60}, 30, "0", TextAnchor::MiddleCenter);
     pairs.SetContentType(InputField::ContentType::IntegerNumber);
     pairs.SetCharacterLimit(3);
     pairs.onEndEdit().AddListener([m](const std::string& text) {
