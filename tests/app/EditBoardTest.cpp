@@ -237,6 +237,11 @@ TEST_F(EditBoardTest, EachBrushPaintsItsShapeWithEitherButton) {
     Paint({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 2}});
     EXPECT_EQ(Cells(), "1011101110111001");
     EXPECT_EQ(Status(), "当前一共有11个方块");
+    // A quick click, pressed and released between two frames, paints its cell.
+    Input::PressButton(CellCentre(0, 1), PointerButton::Secondary);
+    Input::ReleaseButton(CellCentre(0, 1), PointerButton::Secondary);
+    driver.RunFrames(1);
+    EXPECT_EQ(drawer->CellAt(0, 1), 1);
 }
 
 TEST_F(EditBoardTest, PressesOutsideTheGridOrOnTheScriptEditorPaintNothing) {

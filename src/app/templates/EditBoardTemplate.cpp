@@ -266,7 +266,7 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
     }
 
     // Over the grid while open.
-    GameObject* commandEdit = UiKit::Node("CommandEdit", t, {0, FromTop(560)}, {700, 880});
+    GameObject* commandEdit = UiKit::Node("CommandEdit", t, {0, FromTop(555)}, {700, 890});
     BuildCommandEditor(commandEdit, main);
     main.rootCommandEdit = commandEdit;
     commandEdit->SetActive(false);

@@ -226,8 +226,10 @@ bool BoardDrawer::PointerOnGrid(Vector2 screen) const {
 }
 
 void BoardDrawer::Update() {
-    const bool primary = Input::GetButton(PointerButton::Primary);
-    if (!primary && !Input::GetButton(PointerButton::Secondary)) return;
+    // A click pressed and released between two frames paints too.
+    auto down = [](PointerButton b) { return Input::GetButton(b) || Input::GetButtonDown(b); };
+    const bool primary = down(PointerButton::Primary);
+    if (!primary && !down(PointerButton::Secondary)) return;
     const Vector2 pointer = Input::PointerPosition();
     Vector2Int cell;
     if (!PointerOnGrid(pointer) || !CellUnder(pointer, cell)) return;
