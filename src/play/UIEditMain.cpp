@@ -55,6 +55,18 @@ void UIEditMain::Update() {
     engine::GameObject* button = buttonTryPlay.get();
     const bool show = CanTryPlay();
     if (button && button->activeSelf() != show) button->SetActive(show);
+    if (engine::Text* hint = drawHint.get()) {
+        const BoardDrawer* drawer = Drawer();
+        const bool unsaved = drawer && drawer->isActiveAndEnabled() && drawer->BoardText() != LastEditBoard;
+        const std::string& shown = hint->text();
+        if (unsaved && shown != kUnsavedHint) {
+            hint->SetText(kUnsavedHint);
+            hint->SetColor({1.0f, 0.6f, 0.25f, 1});
+        } else if (!unsaved && shown != kDrawHint) {
+            hint->SetText(kDrawHint);
+            hint->SetColor({1.0f, 0.91f, 0.65f, 1});
+        }
+    }
 }
 
 bool UIEditMain::CanTryPlay() {

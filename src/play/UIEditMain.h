@@ -37,6 +37,10 @@ public:
     engine::Handle<engine::GameObject> rootBoardEdit, rootCommandEdit;
     // The script as one line, seen while the script editor is closed.
     engine::Handle<engine::Text> commandPreview;
+    // Says how to draw, or that the drawing differs from the board that try-play would play.
+    engine::Handle<engine::Text> drawHint;
+    static constexpr const char* kDrawHint = "左键画格子，右键画另一种；画好后点「保存」";
+    static constexpr const char* kUnsavedHint = "有改动未保存：试玩的还是上次保存的棋盘";
 
     // The values into the fields and the store.
     void RefreshData();

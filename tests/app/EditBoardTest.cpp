@@ -58,6 +58,7 @@ TEST_F(EditBoardTest, AFreshInstallOpensWithAFullFourByFourBoardNoScriptAndFourP
     EXPECT_EQ(Status(), "当前一共有16个方块");
     EXPECT_FALSE(StatusIsRed());
     EXPECT_TRUE(main->buttonTryPlay->activeSelf());
+    EXPECT_EQ(main->drawHint->text(), UIEditMain::kDrawHint) << "the grid shows the board try-play would play";
     // The defaults are written back once the editor opens.
     EXPECT_EQ(Stored(UIEditMain::kBoardKey), "4x4:1111111111111111");
     EXPECT_EQ(SettingsStore::Shared().GetInt(UIEditMain::kPairsKey, -1), 4);
@@ -74,7 +75,9 @@ TEST_F(EditBoardTest, SavingATwoByTwoBoardWithTwoCornersGivesItsBoardString) {
     Paint({{0, 0}});
     Paint({{1, 1}});
     EXPECT_EQ(Status(), "当前一共有2个方块");
+    EXPECT_EQ(main->drawHint->text(), UIEditMain::kUnsavedHint);
     Tap("BoardEdit/save");
+    EXPECT_EQ(main->drawHint->text(), UIEditMain::kDrawHint);
     EXPECT_EQ(UIEditMain::LastEditBoard, "2x2:1001");
     EXPECT_EQ(FieldAt("footer/boardField").text(), "2x2:1001");
     EXPECT_EQ(Stored(UIEditMain::kBoardKey), "2x2:1001");

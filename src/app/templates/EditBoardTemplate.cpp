@@ -84,7 +84,7 @@ Toggle& Chip(const std::string& name, Transform* parent, Vector2 at, const std::
     return toggle;
 }
 
-void BuildDrawer(GameObject* root, BoardDrawer& drawer) {
+void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
     Handle<BoardDrawer> d(&drawer);
     auto press = [d](const char* word) {
         return [d, word] {
@@ -96,8 +96,8 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer) {
     Text& status = LabelAt("status", t, {0, FromTop(132)}, {680, 48}, "", "body", Color::white());
     status.SetFontStyle(FontStyle::Bold);
     drawer.blockInfoText = &status;
-    LabelAt("hint", t, {0, FromTop(172)}, {680, 32}, "左键画格子，右键画另一种；画好后点「保存」", "small",
-            UiKit::Colour("goldLight"));
+    main.drawHint = &LabelAt("hint", t, {0, FromTop(172)}, {680, 32}, UIEditMain::kDrawHint, "small",
+                             UiKit::Colour("goldLight"));
 
     GameObject* content = UiKit::Node("content", t, {0, FromTop(470)}, {EditBoardTemplate::kGridWidth,
                                                                         EditBoardTemplate::kGridHeight});
@@ -221,7 +221,7 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
 
     GameObject* boardEdit = UiKit::Stretch("BoardEdit", t);
     auto& drawer = boardEdit->AddComponent<BoardDrawer>();
-    BuildDrawer(boardEdit, drawer);
+    BuildDrawer(boardEdit, drawer, main);
     main.rootBoardEdit = boardEdit;
 
     GameObject* footer = UiKit::Anchored("footer", t, {0.5f, 0}, {0, 140}, {720, 280});

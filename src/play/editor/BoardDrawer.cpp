@@ -100,9 +100,13 @@ std::string BoardDrawer::SaveBoardData() {
         ShowStatus(kOddCountMessage, true);
         return kSaveFailed;
     }
+    return BoardText();
+}
+
+std::string BoardDrawer::BoardText() const {
     std::string text = std::to_string(row) + "x" + std::to_string(col) + ":";
     for (int x = 0; x < row; ++x)
-        for (int y = 0; y < col; ++y) text += slotList[x][y] == 1 ? '1' : '0';
+        for (int y = 0; y < col; ++y) text += CellAt(x, y) == 1 ? '1' : '0';
     return text;
 }
 

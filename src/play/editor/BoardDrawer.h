@@ -51,6 +51,8 @@ public:
     bool LoadBoardData(const std::string& boardData);
     // The board string, or "error" with a red status line while the tile count is odd.
     std::string SaveBoardData();
+    // The board string of the grid as drawn, whatever its tile count.
+    std::string BoardText() const;
     void RefreshBoardState();
     // "width_add", "width_sub", "height_add", "height_sub", "save", "copy", "paste", "close".
     void OnButtonDown(const std::string& type);
