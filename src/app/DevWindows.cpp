@@ -43,6 +43,10 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"wheel", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); })},
         {"wheel-spin", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); w.OnClickLottery(); })},
         {"money", Window<NxaNative::RedPacket::UIGetMoney>([](auto& w) { w.Init(0.35f, 12.8f, {}, false); })},
+        {"money-collected", Window<NxaNative::RedPacket::UIGetMoney>([](auto& w) {
+             w.Init(0.35f, 12.8f, {}, false);
+             w.OnClickBtn();
+         })},
         {"withdraw", Window<NxaNative::RedPacket::UIWithdraw>([](auto& w) { w.Init({}); })},
         {"redpacket", Window<NxaNative::RedPacket::UIGetRedpacket>([](auto& w) { w.Init({}, "消除红包", true); })},
         {"tap-tips", Window<UIClickHbTips>([](auto& w) { w.Init(); })},

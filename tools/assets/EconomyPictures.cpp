@@ -101,10 +101,9 @@ Canvas RedpacketBig(const Theme& t) {
     p.Fill(flap, Paint::Vertical(0, 340, {{0, t.Color("redLight")}, {1, t.Color("red")}}));
     p.Fill(Shape::Circle(kW / 2.0f, -420, 760).Ring(2.5f).Intersect(body.Offset(-3)), t.Color("gold"));
     p.Fill(body.Offset(-18).Ring(2), t.Color("gold").WithAlpha(0.7f));
-    // Faint lucky pattern on the lower half.
-    for (int i = 0; i < 5; ++i) {
-        const float x = 60.0f + i * 80.0f;
-        p.Fill(Shape::Circle(x, 500, 22).Ring(2).Intersect(body.Offset(-20)), t.Color("gold").WithAlpha(0.35f));
+    // Gold corner flourishes low on the body.
+    for (const float x : {70.0f, kW - 70.0f}) {
+        p.Fill(Shape::Star(x, 500, 22, 9, 4).Intersect(body.Offset(-20)), t.Color("gold").WithAlpha(0.55f));
     }
     return out;
 }
@@ -133,7 +132,7 @@ Canvas DayCard(const Theme& t, bool signedIn) {
     p.Fill(card, t.Color("goldDark"));
     p.Fill(card.Offset(-3), signedIn ? Paint::Vertical(0, kH, {{0, t.Color("goldLight")}, {1, t.Color("gold")}})
                                      : Paint::Vertical(0, kH, {{0, t.Color("white")}, {1, t.Color("cream")}}));
-    Shape band = card.Offset(-3).Intersect(Shape::HalfPlane({0, 48}, {kW * 1.0f, 48}));
+    Shape band = card.Offset(-3).Intersect(Shape::HalfPlane({kW * 1.0f, 48}, {0, 48}));
     p.Fill(band, Paint::Vertical(0, 48, {{0, t.Color("redLight")}, {1, t.Color("red")}}));
     return out;
 }
@@ -254,7 +253,7 @@ void EconomyPictures::AddTo(AtlasBuilder& a, const Theme& t, const EmojiSource& 
     a.Add("icon_video", VideoIcon(t));
     a.Add("icon_phone", Sticker(emoji, t, 0x1F4F1, 0x1F381));
     a.Add("icon_thanks", Sticker(emoji, t, 0x1F60A, 0x1F340));
-    a.Add("icon_hand", Sticker(emoji, t, 0x1F446, 0x270B));
+    a.Add("icon_hand", Sticker(emoji, t, 0x1F447, 0x1F446));
     a.Add("icon_gift", Sticker(emoji, t, 0x1F381, 0x1F4B0));
 }
 

@@ -33,13 +33,13 @@ void DayCard(Transform* layout, int i) {
     GameObject* title = UiKit::Node("Text", &card->transform(), {0, 70}, {d.width - 10, 40});
     UiKit::Label(title, "", "small", UiKit::Colour("textOnRed")).SetFontStyle(FontStyle::Bold);
     if (big) {
-        GameObject* glow = UiKit::Node("glow", &card->transform(), {-50, -12}, {150, 150});
+        GameObject* glow = UiKit::Node("glow", &card->transform(), {-66, -12}, {150, 150});
         UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
     }
-    GameObject* prize = UiKit::Node("prize", &card->transform(), {big ? -50.0f : 0.0f, -10}, big ? Vector2{104, 104} : Vector2{78, 78});
+    GameObject* prize = UiKit::Node("prize", &card->transform(), {big ? -66.0f : 0.0f, -10}, big ? Vector2{104, 104} : Vector2{78, 78});
     UiKit::Picture(prize, big ? "icon_gift" : "icon_redpacket").SetRaycastTarget(false);
-    GameObject* caption = UiKit::Node("caption", &card->transform(), {big ? 56.0f : 0.0f, big ? -10.0f : -66.0f},
-                                      {big ? 150.0f : d.width, 34});
+    GameObject* caption = UiKit::Node("caption", &card->transform(), {big ? 62.0f : 0.0f, big ? -10.0f : -66.0f},
+                                      {big ? 140.0f : d.width, 34});
     UiKit::Label(caption, big ? "超级大红包" : "现金红包", big ? "small" : "tiny", UiKit::Colour(big ? "red" : "brown"))
         .SetFontStyle(big ? FontStyle::Bold : FontStyle::Normal);
     // The tick over a signed day: the card dims and a green tick sits on it.

@@ -48,7 +48,7 @@ GameObject* GetMoneyTemplate::Make(Transform* parent) {
     GameObject* now = UiKit::Node("now", p, {0, -36}, {540, 44});
     window.NowMoney_Txt = &UiKit::Label(now, "", "body", UiKit::Colour("cream"));
 
-    GameObject* view = UiKit::Node("TxView", p, {0, -128}, {520, 110});
+    GameObject* view = UiKit::Node("TxView", p, {0, -116}, {520, 110});
     UiKit::Picture(view, "panel_inner").SetRaycastTarget(false);
     GameObject* remaining = UiKit::Node("remaining", &view->transform(), {0, 24}, {500, 40});
     window.TxMoney_Txt = &UiKit::Label(remaining, "", "small", UiKit::Colour("red"));
@@ -63,7 +63,7 @@ GameObject* GetMoneyTemplate::Make(Transform* parent) {
     window.TxView = view;
     view->SetActive(false);
 
-    Button& collect = UiKit::TextButton("collect", p, {0, -250}, {400, 116}, "gold", "开心收下", [w] {
+    Button& collect = UiKit::TextButton("collect", p, {0, -262}, {400, 116}, "gold", "开心收下", [w] {
         if (w) w->OnClickBtn();
     });
     collect.transform().Find("label")->gameObject().GetComponent<Text>()->SetFontSize(UiKit::FontSize("heading"));

@@ -60,12 +60,12 @@ GameObject* QuestBoardTemplate::Make(Transform* parent) {
     EconomyKit::CloseCross(panel, {292, 462}, [w] {
         if (w) w->OnButtonDown("close");
     });
-    GameObject* note = UiKit::Node("note", panel, {0, 378}, {580, 40});
+    GameObject* note = UiKit::Node("note", panel, {0, 384}, {580, 40});
     UiKit::Label(note, "完成任务，领取现金红包", "small", UiKit::Colour("brown"));
-    GameObject* layout = UiKit::Node("layout", panel, {0, 290}, {600, 136});
+    GameObject* layout = UiKit::Node("layout", panel, {0, 278}, {600, 136});
     window.layout = &layout->transform();
     window.layoutCell = Cell();
-    window.cellSpacing = 150;
+    window.cellSpacing = 148;
     GameObject* footer = UiKit::Node("footer", panel, {0, -438}, {580, 36});
     UiKit::Label(footer, "任务每天凌晨3点刷新", "tiny", UiKit::Colour("greyDark"));
     return frame.root;

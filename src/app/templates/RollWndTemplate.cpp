@@ -23,7 +23,7 @@ namespace templates {
 namespace {
 
 constexpr float kWheel = 560;
-constexpr float kPrizeRadius = 160;
+constexpr float kPrizeRadius = 168;
 
 struct Prize {
     const char* sprite;
@@ -92,7 +92,7 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     // the lower one up.
     GameObject* lines = UiKit::Node("GetTxtBar", &mask->transform(), {0, UIRollWnd::kTickerRestY}, {580, 112});
     Text& tickerText = UiKit::Label(lines, "", "small", UiKit::Colour("goldLight"));
-    tickerText.SetLineSpacing(1.0f);
+    tickerText.SetLineSpacing(2.0f);
     lines->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
     window.GetTxtBar = &tickerText;
 
@@ -112,12 +112,12 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
         window.segments.emplace_back(&segment->transform());
 
         GameObject* prize = UiKit::Node("prize" + std::to_string(i), &prizes->transform(), at, {120, 130});
-        GameObject* picture = UiKit::Node("picture", &prize->transform(), {0, 16}, {84, 84});
+        GameObject* picture = UiKit::Node("picture", &prize->transform(), {0, -10}, {80, 80});
         UiKit::Picture(picture, kPrizes[i].sprite).SetRaycastTarget(false);
-        GameObject* caption = UiKit::Node("caption", &prize->transform(), {0, -44}, {130, 34});
+        GameObject* caption = UiKit::Node("caption", &prize->transform(), {0, 46}, {130, 34});
         UiKit::Label(caption, kPrizes[i].text, "small", UiKit::Colour("red")).SetFontStyle(FontStyle::Bold);
     }
-    GameObject* go = UiKit::Node("go", &wheel->transform(), {0, 18}, {200, 236});
+    GameObject* go = UiKit::Node("go", &wheel->transform(), {0, 15}, {170, 200});
     UiKit::Picture(go, "wheel_go");
     auto& looks = go->AddComponent<UIFrameIndex>();
     looks.sprites = {UiKit::Sprite("wheel_go"), UiKit::Sprite("wheel_go_video")};
@@ -126,8 +126,9 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
         if (w) w->OnClickLottery();
     });
     window.ClickRollImg = &looks;
-    GameObject* goText = UiKit::Node("label", &go->transform(), {0, -18}, {130, 100});
-    Text& goLabel = UiKit::Label(goText, "免费\n抽奖", "button", UiKit::Colour("textOnRed"));
+    GameObject* goText = UiKit::Node("label", &go->transform(), {0, -15}, {120, 90});
+    Text& goLabel = UiKit::Label(goText, "免费\n抽奖", "body", UiKit::Colour("textOnRed"));
+    goLabel.SetFontStyle(FontStyle::Bold);
     goLabel.SetLineSpacing(0.95f);
     window.clickRollText = &goLabel;
 

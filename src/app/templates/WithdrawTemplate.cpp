@@ -39,7 +39,7 @@ void AmountTab(Transform* layout, int i) {
     frames.lockedSize = true;
     tab->AddComponent<Button>();
     GameObject* label = UiKit::Node("amount", &tab->transform(), {0, -4}, {140, 60});
-    UiKit::Label(label, "", "heading", UiKit::Colour("red"));
+    UiKit::Label(label, "", "heading", UiKit::Colour("red")).SetFontSize(UiKit::FontSize("heading") - 4);
     GameObject* badge = UiKit::Anchored("badge", &tab->transform(), {0, 1}, {46, 2}, {96, 34});
     UiKit::Picture(badge, "tag_red").SetRaycastTarget(false);
     GameObject* badgeText = UiKit::Stretch("label", &badge->transform());
@@ -68,7 +68,7 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     EconomyKit::CloseCross(&header->transform(), {-300, -6}, press("close"), 72);
     Link("record", &header->transform(), {270, -6}, {150, 60}, "提现记录", UiKit::Colour("goldLight"), press("record"));
 
-    GameObject* card = UiKit::Node("balance", p, {0, 380}, {660, 250});
+    GameObject* card = UiKit::Node("balance", p, {0, 352}, {660, 250});
     UiKit::Picture(card, "panel_red");
     Transform* c = &card->transform();
     GameObject* caption = UiKit::Node("caption", c, {0, 66}, {600, 40});
@@ -80,13 +80,13 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     GameObject* id = UiKit::Node("id", c, {0, -76}, {600, 34});
     window.idText = &UiKit::Label(id, "", "tiny", UiKit::Colour("cream"));
 
-    GameObject* choose = UiKit::Node("choose", p, {0, 206}, {640, 44});
+    GameObject* choose = UiKit::Node("choose", p, {0, 176}, {640, 44});
     UiKit::Label(choose, "选择提现金额", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft).SetFontStyle(FontStyle::Bold);
-    GameObject* tabs = UiKit::Node("moneyLayout", p, {0, 104}, {660, 130});
+    GameObject* tabs = UiKit::Node("moneyLayout", p, {0, 70}, {660, 130});
     for (int i = 0; i < 4; ++i) AmountTab(&tabs->transform(), i);
     window.moneyLayout = &tabs->AddComponent<UIMoneySelectionTab>();
 
-    GameObject* rules = UiKit::Node("rules", p, {0, -100}, {640, 230});
+    GameObject* rules = UiKit::Node("rules", p, {0, -126}, {640, 220});
     UiKit::Picture(rules, "panel_inner").SetRaycastTarget(false);
     GameObject* rulesTitle = UiKit::Node("title", &rules->transform(), {0, 80}, {600, 40});
     UiKit::Label(rulesTitle, "提现说明", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft).SetFontStyle(FontStyle::Bold);
@@ -96,10 +96,10 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
                  "small", UiKit::Colour("greyDark"), TextAnchor::UpperLeft)
         .SetLineSpacing(1.3f);
 
-    Button& withdraw = UiKit::TextButton("withdraw", p, {0, -330}, {560, 124}, "red", "立即提现", press("withdraw"));
+    Button& withdraw = UiKit::TextButton("withdraw", p, {0, -350}, {560, 124}, "red", "立即提现", press("withdraw"));
     withdraw.transform().Find("label")->gameObject().GetComponent<Text>()->SetFontSize(UiKit::FontSize("heading"));
 
-    GameObject* agree = UiKit::Node("agreement", p, {0, -446}, {640, 56});
+    GameObject* agree = UiKit::Node("agreement", p, {0, -470}, {640, 56});
     Transform* a = &agree->transform();
     GameObject* box = UiKit::Node("box", a, {-262, 0}, {48, 48});
     UiKit::Picture(box, "check_box");
@@ -116,6 +116,9 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     GameObject* amp = UiKit::Node("and", a, {114, 0}, {24, 48});
     UiKit::Label(amp, "和", "small", UiKit::Colour("brown"));
     Link("privacy", a, {200, 0}, {150, 52}, "《隐私政策》", UiKit::Colour("red"), press("privacy"));
+
+    GameObject* tip = UiKit::Node("tip", p, {0, -566}, {640, 40});
+    UiKit::Label(tip, "温馨提示：提现金额将转入您绑定的微信零钱", "tiny", UiKit::Colour("greyDark"));
 
     auto& pop = root->AddComponent<UIPopAnimate>();
     pop.content = page;
