@@ -22,6 +22,7 @@
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
+#include "play/UIGameMain.h"
 #include "ui/screens/UIGameHome.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
@@ -269,6 +270,14 @@ TEST_F(EconomyWindowsTest, TheLuckyButtonSpinsTheWheelOnceAndCreditsTheSegmentIt
     RunFor(0.5f);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
     EXPECT_FALSE(wheel->gameObject().activeSelf());
+
+    // Made before the next level's HUD, the wheel still opens in front of it and takes the taps.
+    manager->OpenWindow<UIGameMain>()->Init();
+    TapOn(*top, "bar/bottomGroup/lucky");
+    EXPECT_EQ(wheel->transform().GetSiblingIndex(), manager->transform().childCount() - 1);
+    RunFor(0.5f);
+    TapOn(*wheel, "content/wheel/go");
+    EXPECT_EQ(data().rollAmount, 8);
 }
 
 TEST_F(EconomyWindowsTest, TheCountdownRedPacketBecomesReadyAfterAMinuteAndPaysThroughTheMoneyWindow) {

@@ -25,6 +25,9 @@ void UIClickHbTips::Awake() {
     };
 }
 
-void UIClickHbTips::Init() { logic().Init(); }
+void UIClickHbTips::Init() {
+    transform().SetAsLastSibling();
+    logic().Init();
+}
 
 void UIClickHbTips::OnClickClose(engine::Transform* trans) { logic().OnClickClose(trans ? &trans->gameObject() : nullptr); }

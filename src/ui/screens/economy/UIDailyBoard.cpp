@@ -31,6 +31,8 @@ void UIDailyBoard::Awake() {
 }
 
 void UIDailyBoard::Init() {
+    // A window made earlier may sit under windows made since (the HUD of a level).
+    transform().SetAsLastSibling();
     logic_.Init();
     Show();
 }

@@ -44,6 +44,7 @@ void UIQuestBoard::Awake() {
 }
 
 void UIQuestBoard::Init() {
+    transform().SetAsLastSibling();
     MakeCells();
     logic_.Init();
     Show();

@@ -66,6 +66,7 @@ void UIRollWnd::Fly(UIImageFlyTo* emitter, int segment) {
 }
 
 void UIRollWnd::Init(std::function<void()> closeCallback) {
+    transform().SetAsLastSibling();
     logic().Init(std::move(closeCallback));
     if (UIRollNumber* coins = uiRollNumber.get()) {
         coins->ForceSetValue(static_cast<float>(logic().coinTarget));

@@ -9,6 +9,7 @@
 namespace NxaNative::RedPacket {
 
 void UIWithdraw::Init(std::function<void()> closeCallback) {
+    transform().SetAsLastSibling();
     engine::Handle<UIWithdraw> self(this);
     logic_.playOpen = [self] {
         if (self)
