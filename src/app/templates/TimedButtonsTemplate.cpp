@@ -33,6 +33,11 @@ void AddCountdown(UITopState& window, Transform* root) {
     Transform* t = &node->transform();
     GameObject* glow = UiKit::Node("Lightbg", t, {0, 14}, {190, 190});
     UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
+    // Shown with the glow, where the time was.
+    GameObject* ready = UiKit::Node("ready", &glow->transform(), {0, -64}, {120, 36});
+    UiKit::Picture(ready, "bar_fill").SetRaycastTarget(false);
+    GameObject* readyText = UiKit::Stretch("label", &ready->transform());
+    OutlinedLabel(readyText, "点击领取", "tiny", UiKit::Colour("white"));
     glow->SetActive(false);
     GameObject* disc = UiKit::Node("frame", t, {0, 14}, {100, 107});
     UiKit::Picture(disc, "button_round_red");
@@ -79,7 +84,7 @@ void AddRapidTap(UITopState& window, Transform* root, GameObject* cashIcon) {
     maskImage.SetFillAmount(0);
     mask->SetActive(false);
     Image& bar = EconomyKit::Bar("bar", t, {0, -34}, {108, 22}, "bar_fill_red");
-    GameObject* caption = UiKit::Node("caption", t, {0, -58}, {130, 26});
+    GameObject* caption = UiKit::Node("caption", t, {0, -63}, {130, 26});
     OutlinedLabel(caption, "连点领红包", "tiny", UiKit::Colour("white"));
     GameObject* hand = UiKit::Node("HandTrans", t, {38, 96}, {62, 62});
     UiKit::Picture(hand, "icon_hand").SetRaycastTarget(false);
