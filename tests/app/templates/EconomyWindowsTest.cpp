@@ -106,8 +106,10 @@ protected:
         TapOn(*money, "content/panel/collect");
         RunFor(2.6f);
     }
+    // The top bar under a level's HUD, as the game scene has them.
     UITopState* TopBarInALevel() {
         auto* top = manager->OpenWindow<UITopState>();
+        manager->OpenWindow<UIGameMain>()->Init();
         GameSave::Data().level = 2;
         GlobalEvent::Dispatcher(GlobalEvents::GameStart);
         Frames();
@@ -272,7 +274,7 @@ TEST_F(EconomyWindowsTest, TheLuckyButtonSpinsTheWheelOnceAndCreditsTheSegmentIt
     EXPECT_FALSE(wheel->gameObject().activeSelf());
 
     // Made before the next level's HUD, the wheel still opens in front of it and takes the taps.
-    manager->OpenWindow<UIGameMain>()->Init();
+    manager->GetWindow<UIGameMain>()->transform().SetAsLastSibling();
     TapOn(*top, "bar/bottomGroup/lucky");
     EXPECT_EQ(wheel->transform().GetSiblingIndex(), manager->transform().childCount() - 1);
     RunFor(0.5f);
