@@ -86,13 +86,13 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     for (int i = 0; i < 4; ++i) AmountTab(&tabs->transform(), i);
     window.moneyLayout = &tabs->AddComponent<UIMoneySelectionTab>();
 
-    GameObject* rules = UiKit::Node("rules", p, {0, -126}, {640, 220});
+    GameObject* rules = UiKit::Node("rules", p, {0, -120}, {640, 196});
     UiKit::Picture(rules, "panel_inner").SetRaycastTarget(false);
-    GameObject* rulesTitle = UiKit::Node("title", &rules->transform(), {0, 80}, {600, 40});
+    GameObject* rulesTitle = UiKit::Node("title", &rules->transform(), {0, 66}, {600, 40});
     UiKit::Label(rulesTitle, "提现说明", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft).SetFontStyle(FontStyle::Bold);
-    GameObject* rulesText = UiKit::Node("text", &rules->transform(), {0, -22}, {600, 150});
+    GameObject* rulesText = UiKit::Node("text", &rules->transform(), {0, -30}, {600, 126});
     UiKit::Label(rulesText,
-                 "1. 余额满100元即可申请提现\n2. 每天只能提现一次\n3. 提现申请将在1-3个工作日内到账",
+                 "1. 余额满100元可申请提现\n2. 每天可申请一次\n3. 申请前请阅读并同意用户协议与隐私政策",
                  "small", UiKit::Colour("greyDark"), TextAnchor::UpperLeft)
         .SetLineSpacing(1.3f);
 
@@ -118,7 +118,7 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     Link("privacy", a, {200, 0}, {150, 52}, "《隐私政策》", UiKit::Colour("red"), press("privacy"));
 
     GameObject* tip = UiKit::Node("tip", p, {0, -566}, {640, 40});
-    UiKit::Label(tip, "温馨提示：提现金额将转入您绑定的微信零钱", "tiny", UiKit::Colour("greyDark"));
+    UiKit::Label(tip, "温馨提示：申请记录可在右上角“提现记录”中查看", "tiny", UiKit::Colour("greyDark"));
 
     auto& pop = root->AddComponent<UIPopAnimate>();
     pop.content = page;
