@@ -9,6 +9,13 @@
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UIGameSettings.h"
 #include "ui/screens/UITopMessage.h"
+#include "ui/screens/economy/UIClickHbTips.h"
+#include "ui/screens/economy/UIDailyBoard.h"
+#include "ui/screens/economy/UIGetMoney.h"
+#include "ui/screens/economy/UIGetRedpacket.h"
+#include "ui/screens/economy/UIQuestBoard.h"
+#include "ui/screens/economy/UIRollWnd.h"
+#include "ui/screens/economy/UIWithdraw.h"
 
 namespace app {
 namespace {
@@ -31,6 +38,18 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"result-won", Window<UIGameResult>([](UIGameResult& w) { w.Init(true); })},
         {"result-lost", Window<UIGameResult>([](UIGameResult& w) { w.Init(false); })},
         {"toast", Window<UITopMessage>([](UITopMessage& w) { w.ShowMessage("今日次数已满"); })},
+        {"daily", Window<NxaNative::RedPacket::UIDailyBoard>([](auto& w) { w.Init(); })},
+        {"quest", Window<NxaNative::RedPacket::UIQuestBoard>([](auto& w) { w.Init(); })},
+        {"wheel", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); })},
+        {"wheel-spin", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); w.OnClickLottery(); })},
+        {"money", Window<NxaNative::RedPacket::UIGetMoney>([](auto& w) { w.Init(0.35f, 12.8f, {}, false); })},
+        {"money-collected", Window<NxaNative::RedPacket::UIGetMoney>([](auto& w) {
+             w.Init(0.35f, 12.8f, {}, false);
+             w.OnClickBtn();
+         })},
+        {"withdraw", Window<NxaNative::RedPacket::UIWithdraw>([](auto& w) { w.Init({}); })},
+        {"redpacket", Window<NxaNative::RedPacket::UIGetRedpacket>([](auto& w) { w.Init({}, "消除红包", true); })},
+        {"tap-tips", Window<UIClickHbTips>([](auto& w) { w.Init(); })},
     };
     return table;
 }
