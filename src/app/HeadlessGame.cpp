@@ -17,7 +17,7 @@
 #include "play/PlayState.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayWindows.h"
+#include "play/PlayWindows.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 

@@ -18,7 +18,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "engine/tween/Tweens.h"
-#include "play/standin/PlayWindows.h"
+#include "play/PlayWindows.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -7,7 +7,7 @@
 #include "play/BoardManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::Vector3;
 using LinkSystem::ChessItemType;

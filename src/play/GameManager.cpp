@@ -17,7 +17,7 @@
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
 #include "engine/tween/Tweens.h"
-#include "play/standin/PlayWindows.h"
+#include "play/PlayWindows.h"
 #include "services/compliance/PlayTimeCheck.h"
 
 using NxaEvents::GlobalEvent;

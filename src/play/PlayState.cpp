@@ -8,7 +8,7 @@
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayWindows.h"
+#include "play/PlayWindows.h"
 
 void PlayState::Reset() {
     GameSave::Destroy();

@@ -16,8 +16,11 @@
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/GameManager.h"
+#include "foundation/audio/AudioManager.h"
+#include "play/GameSave.h"
 #include "play/PathDrawer.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "services/analytics/BaseAnalytics.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::Input;
 using engine::RectTransform;
@@ -57,7 +60,14 @@ protected:
         driver.RunFrames(1);
     }
 
+    // Level starts reported to analytics, by level number.
+    struct StartsAnalytics : NxaNative::Analytics::BaseAnalytics {
+        std::vector<int> starts;
+        void LevelStart(int level) override { starts.push_back(level); }
+    };
+
     SharedStoreSandbox store;
+    StartsAnalytics analytics;
     std::optional<HeadlessGame> game;  // goes before the store
     engine::FixedStepDriver driver;
 };
@@ -134,6 +144,42 @@ TEST_F(GameSceneTest, TheBlockerSwallowsTapsAndTheHammerTileShowsTheHammerFrame)
     const auto* icon = tile->iconItem->gameObject().GetComponent<engine::Image>();
     ASSERT_NE(icon->sprite(), nullptr);
     EXPECT_EQ(icon->sprite()->name, "icon_hammer");
+}
+
+TEST_F(GameSceneTest, ResetGameReloadsTheSceneHalfASecondLaterAndTheNextStartCountsAsARestart) {
+    const std::string table = "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111\r\n"
+                              "1,2,2,,4x2:11111111";
+    game.emplace(table, HeadlessGame::Services{&analytics, nullptr, {}});
+    game->game().StartGame();
+    driver.RunFor(0.6f);
+    ASSERT_EQ(analytics.starts, std::vector<int>{1});
+    // Progress made in memory only: a reload must not read the stored record over it.
+    GameSave::Data().level = 1;
+    GameManager* before = GameManager::Instance;
+    Chess* tile = Tiles().front();
+    engine::Handle<engine::GameObject> tileObject(&tile->gameObject());
+
+    before->ResetGame();
+    driver.RunFor(0.45f);
+    EXPECT_EQ(GameManager::Instance, before);
+    EXPECT_TRUE(tileObject.get()) << "nothing happens within the first half second";
+    EXPECT_EQ(NxaUtils::AudioManager::Instance().curMusicName, "bgm1");
+    driver.RunFor(0.2f);
+    EXPECT_FALSE(tileObject.get()) << "the scene was built anew";
+    ASSERT_NE(GameManager::Instance, nullptr);
+    ASSERT_NE(BoardManager::Instance, nullptr);
+    EXPECT_FALSE(GameManager::Instance->isTimerRun) << "the new scene waits at home";
+    EXPECT_TRUE(Tiles().empty());
+    EXPECT_EQ(NxaUtils::AudioManager::Instance().curMusicName, "") << "all sound stopped";
+    EXPECT_EQ(GameSave::Data().level, 1);
+
+    // The first start after the reload is a restart: level 2 is not reported yet; the next start is.
+    GameManager::Instance->StartGame();
+    driver.RunFor(0.6f);
+    EXPECT_EQ(BoardManager::Instance->board.cellMaxCount(), 8) << "level index 1 plays its own row";
+    EXPECT_EQ(analytics.starts, std::vector<int>{1});
+    GameManager::Instance->StartGame();
+    EXPECT_EQ(analytics.starts, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

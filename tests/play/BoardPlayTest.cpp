@@ -20,7 +20,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/PlayWorld.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 #include "engine/ui/Image.h"
 
 using playtest::PlayWorld;

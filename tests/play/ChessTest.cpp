@@ -3,7 +3,7 @@
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/PlayWorld.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 #include "engine/ui/Image.h"
 
 using LinkSystem::ChessItemType;

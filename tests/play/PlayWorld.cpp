@@ -34,8 +34,8 @@
 #include "play/PlayState.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayWindows.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "play/PlayWindows.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -100,8 +100,9 @@ GameObject* MakeTile(Transform* parent) {
     auto& icon = Picture(Fill("icon", &root->transform()));
     GameObject* itemObject = Fill("item", &root->transform());
     Picture(itemObject);
-    auto& item = itemObject->AddComponent<StandInFrameIndex>();
-    item.frames = {NamedSprite("redpacket"), NamedSprite("hammer")};
+    auto& item = itemObject->AddComponent<UIFrameIndex>();
+    item.sprites = {NamedSprite("redpacket"), NamedSprite("hammer")};
+    item.lockedSize = true;
     GameObject* light = Fill("select", &tile->transform());
     Picture(light);
     light->SetActive(false);

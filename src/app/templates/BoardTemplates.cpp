@@ -17,7 +17,7 @@
 #include "play/Chess.h"
 #include "play/PathDrawer.h"
 #include "play/SpritePackageCfg.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -152,8 +152,9 @@ GameObject* BoardTemplates::MakeChessTile(Transform* parent) {
 
     GameObject* itemObject = Span("iconItem", &root->transform(), {0.12f, 0.12f}, {0.88f, 0.88f});
     Picture(itemObject, nullptr).SetPreserveAspect(true);
-    auto& item = itemObject->AddComponent<StandInFrameIndex>();
-    item.frames = {Sprite("ui", "icon_redpacket"), Sprite("ui", "icon_hammer")};
+    auto& item = itemObject->AddComponent<UIFrameIndex>();
+    item.sprites = {Sprite("ui", "icon_redpacket"), Sprite("ui", "icon_hammer")};
+    item.lockedSize = true;  // the icon keeps the span it was given over the tile
     item.SetIndex(0);
     itemObject->SetActive(false);
 

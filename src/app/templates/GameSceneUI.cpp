@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "play/UIGameMain.h"
 #include "ui/UIManager.h"
-#include "ui/UIPlayWindows.h"
 #include "ui/UIRewardWindows.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UIGameHome.h"
@@ -64,7 +63,6 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<UIPopTutorial>(TutorialTemplate::Tutorial()),
         P::Of<UITutorialTips>(TutorialTemplate::Tips()),
     };
-    UIPlayWindows::Install();
     UIRewardWindows::Install();
     return &manager.transform().parent()->gameObject();
 }
