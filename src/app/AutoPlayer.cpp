@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -149,6 +150,12 @@ bool AutoPlayer::AnswerWindow(float now) {
         const bool result = window.GetComponent<UIGameResult>() != nullptr;
         if (result && !resultShown_ && level_.playing && !level_.line.cleared) EndLevel(false);
         resultShown_ = result;
+        if (Done()) return true;  // the last level asked for is over; nothing left to answer
+        // A window that just came up is read before it is answered, as its opening settles.
+        if (facing_.get() != &window) {
+            facing_ = &window;
+            nextWindowTap_ = std::max(nextWindowTap_, now + kWindowTapGap);
+        }
         if (now + 1e-4f >= nextWindowTap_) {
             // A level lost twice in a row: back to the home screen, and from there start it again.
             engine::Button* button = ButtonToPress(window, result && losses_ >= 2 ? "home" : "");
@@ -161,6 +168,7 @@ bool AutoPlayer::AnswerWindow(float now) {
         return true;
     }
     resultShown_ = false;
+    facing_.reset();
     return false;
 }
 

@@ -8,12 +8,12 @@
 #include "app/LevelLine.h"
 #include "app/SimulatedPlayer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "foundation/random/CoreLog.h"
 
 class BoardManager;
 namespace engine {
 class Button;
-class GameObject;
 }  // namespace engine
 
 namespace app {
@@ -66,6 +66,7 @@ private:
     int reshuffles_ = 0;
     std::shared_ptr<int> hammerFlights_ = std::make_shared<int>(0);
     float nextWindowTap_ = 0;
+    engine::Handle<engine::GameObject> facing_;  // the window answered next
     bool resultShown_ = false;
     int lostLevel_ = -1;  // the level lost last, and how often in a row
     int losses_ = 0;
