@@ -101,6 +101,39 @@ TEST_F(GameSceneTest, TheLargestBoardFitsBetweenTheHudAndTheItemBarAndEveryTileT
     EXPECT_NE(board.bgImage->sprite(), nullptr) << "a background from the skin package";
 }
 
+TEST_F(GameSceneTest, APathAroundTheBoardStaysOnScreenAndClearOfTheHudAndTheItemBar) {
+    // The widest, the tallest and a small board, each with a hint path once round the ring of
+    // cells just outside it; every piece drawn lies whole on screen between the HUD and the item bar.
+    struct Case {
+        int w, h;
+    };
+    const float top = BoardTemplates::kReference.y - BoardTemplates::kTopBarHeight - BoardTemplates::kHudHeight;
+    const float bottom = BoardTemplates::kBottomBarHeight;
+    for (const Case c : {Case{10, 10}, Case{10, 16}, Case{4, 4}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        BoardManager& board = Play(std::to_string(c.w) + "x" + std::to_string(c.h) + ":" + std::string(c.w * c.h, '1'));
+        std::vector<Vector2> ring;
+        for (const NxaUtils::Vector2Int cell : {NxaUtils::Vector2Int{-1, -1}, NxaUtils::Vector2Int{c.w, -1},
+                                                NxaUtils::Vector2Int{c.w, c.h}, NxaUtils::Vector2Int{-1, c.h},
+                                                NxaUtils::Vector2Int{-1, -1}}) {
+            const auto p = board.board.GetLocalPos(cell);
+            ring.emplace_back(p.x, p.y);
+        }
+        board.pathDrawer->DrawTipsPath(ring);
+        int pieces = 0;
+        for (engine::Transform* piece : board.pathDrawer->transform().GetChildren()) {
+            ++pieces;
+            for (const auto& corner : dynamic_cast<const RectTransform&>(*piece).GetWorldCorners()) {
+                EXPECT_GE(corner.x, -0.5f) << piece->gameObject().name();
+                EXPECT_LE(corner.x, BoardTemplates::kReference.x + 0.5f) << piece->gameObject().name();
+                EXPECT_GE(corner.y, bottom - 0.5f) << piece->gameObject().name();
+                EXPECT_LE(corner.y, top + 0.5f) << piece->gameObject().name();
+            }
+        }
+        EXPECT_EQ(pieces, 4 + 3) << "four lines and a dot at each inner corner";
+    }
+}
+
 TEST_F(GameSceneTest, TapsOnTheTilesMatchAPairAndDrawItsPath) {
     BoardManager& board = Play("4x4:" + std::string(16, '1'));
     const std::vector<Chess*> tiles = Tiles();

@@ -96,7 +96,7 @@ Image& BoardTemplates::MakeBackground(Transform* parent) {
 BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
     // Under the top bar and the HUD, centred in the band above the item bar.
     GameObject* boardObject = Box("Board", parent, {kBoardWidth, kBoardHeight}, {0.5f, 1.0f},
-                                  {0, -(kTopBarHeight + kHudHeight + kBoardHeight / 2)});
+                                  {0, -(kTopBarHeight + kHudHeight + kBandHeight / 2)});
     Transform& board = boardObject->transform();
 
     GameObject* root = Fill("boardRoot", &board);
@@ -178,14 +178,14 @@ GameObject* BoardTemplates::MakeChessTile(Transform* parent) {
 GameObject* BoardTemplates::MakePathLine(Transform* parent) {
     GameObject* line = Box("Line", parent, {100, kLineThickness});
     RectOf(line).SetPivot({0, 0.5f});
-    Image& image = Picture(line, Sprite("ui", "bar_fill"));
-    image.SetType(Image::Type::Sliced);
+    // One stretched piece: a line cut into slices showed seams between them once rotated.
+    Picture(line, Sprite("ui", "path_line"));
     return line;
 }
 
 GameObject* BoardTemplates::MakePathDot(Transform* parent) {
-    GameObject* dot = Box("Dot", parent, {kLineThickness * 1.5f, kLineThickness * 1.5f});
-    Picture(dot, Sprite("ui", "particle_glow"));
+    GameObject* dot = Box("Dot", parent, {kDotSize, kDotSize});
+    Picture(dot, Sprite("ui", "path_dot"));
     return dot;
 }
 
