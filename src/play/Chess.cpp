@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/BoardManager.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::Vector3;

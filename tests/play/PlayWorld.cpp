@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/manager/RedpacketManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/BuildScope.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "economy/manager/RedpacketManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/csv/CsvHelper.h"
 #include "foundation/events/GlobalEvent.h"
@@ -32,9 +32,9 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/PlayState.h"
+#include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/PlayWindows.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
