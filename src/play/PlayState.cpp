@@ -9,6 +9,7 @@
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
+#include "ui/screens/UIGameHome.h"
 
 void PlayState::Reset() {
     GameSave::Destroy();
@@ -27,6 +28,8 @@ void PlayState::Reset() {
     UIEditMain::LastEditPairs = 6;
     NxaNative::RedPacket::RedpacketManager::Destroy();
     NxaNative::RedPacket::RedpacketManager::redpacketData = {};
+    NxaNative::RedPacket::RedpacketManager::firstPopDailyFlag = false;
+    UIGameHome::realNameChecked = false;
     PlayWindows::SetBackend({});
     PlayServices::SetAnalytics(nullptr);
     PlayServices::SetRewards(nullptr);

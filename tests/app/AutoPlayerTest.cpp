@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "app/Application.h"
 #include "engine/core/LogCapture.h"
+#include "engine/store/SettingsStore.h"
+#include "play/PlayState.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace app {
@@ -25,10 +28,20 @@ struct BotRun {
     std::vector<std::string> windowTaps;   // "agree on UIPopPrivacyWindow", in order
 };
 
-// The game, headless from a fresh data folder, with the bot playing `levels` levels at `pace`.
-BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling) {
+// The game, headless from a fresh data folder (holding what `stored` puts in its settings store),
+// with the bot playing `levels` levels at `pace`.
+BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
+                           const std::function<void(engine::SettingsStore&)>& stored = {}) {
     const fs::path dir = fs::temp_directory_path() / ("pp_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(dir);
+    if (stored) {
+        fs::create_directories(dir / "data");
+        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+        stored(store);
+    }
+    // What a process keeps for its whole run starts afresh, as in a new process.
+    PlayState::Reset();
+    engine::SettingsStore::ResetShared();
     AppOptions o;
     o.headless = true;
     o.dataDir = (dir / "data").string();
@@ -47,6 +60,7 @@ BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling) {
             if (std::regex_search(entry.text, m, tap)) run.windowTaps.push_back(m[1].str() + " on " + m[2].str());
         }
     }
+    engine::SettingsStore::ResetShared();
     fs::remove_all(dir);
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
@@ -72,6 +86,26 @@ TEST(AutoPlayerTest, PlaysTwoLevelsFromAFreshDataFolderPastTheConsentWindow) {
         EXPECT_GT(std::stoi(m[2]), 0) << run.lines[i];
     }
     EXPECT_EQ(run.windowTaps.front(), "agree on UIPopPrivacyWindow");
+}
+
+TEST(AutoPlayerTest, ALaterRunThatOpensOnTheHomeScreenStartsThereFromTheSavedLevel) {
+    // A player who agreed, reached level index 3 and has had the first big red packet: the home
+    // screen waits for "start" instead of starting a level by itself.
+    const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 8, [](engine::SettingsStore& store) {
+        store.SetInt("agree", 1);
+        store.SetString("gameGameSave+SaveData", R"({"level":3,"firstPlayFlag":true})");
+        store.SetString("recpacket_data", R"({"hasGetFirstBigRedpacket":true})");
+    });
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(run.lines[i], m, kLine)) << run.lines[i];
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(3 + i)) << run.lines[i];
+        EXPECT_EQ(m[5], "cleared") << run.lines[i];
+    }
+    ASSERT_FALSE(run.windowTaps.empty());
+    EXPECT_EQ(run.windowTaps.front(), "start on UIGameHome");
 }
 
 TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScreen) {
