@@ -120,8 +120,9 @@ void AutoPlayer::EndLevel(bool cleared) {
 
 engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window, std::string_view first) {
     const std::vector<engine::Button*> buttons = window.GetComponentsInChildren<engine::Button>();
-    for (engine::Button* b : buttons)
-        if (b->gameObject().name() == first && b->IsInteractable()) return b;
+    if (!first.empty())
+        for (engine::Button* b : buttons)
+            if (b->gameObject().name() == first && b->IsInteractable()) return b;
     for (std::string_view answer : kAnswers)
         for (engine::Button* b : buttons)
             if (b->gameObject().name() == answer && b->IsInteractable()) return b;
