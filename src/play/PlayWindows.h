@@ -4,6 +4,7 @@
 // window's template, has none. A test may install a backend that answers in the manager's place.
 #include <functional>
 #include <string>
+#include <utility>
 
 class PlayWindows {
 public:
