@@ -26,6 +26,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->check(CLI::Range(0.01f, 1000.0f));
     cli.add_option("--autoplay", o.autoplay, "let the bot play this many levels from the saved one on, then quit")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--autoplay-pace", o.autoplayPace, "the bot's seconds per match, two taps (default 1.2)")
+        ->check(CLI::Range(0.05f, 1000.0f));
     cli.add_option("--screenshot", shots, "write the frame to this PNG (repeatable)");
     cli.add_option("--at", at, "game time in seconds of the matching --screenshot (default 0)")
         ->check(CLI::NonNegativeNumber);

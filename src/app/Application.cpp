@@ -136,7 +136,7 @@ bool Application::Start() {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
         scene = DefaultScene();
     }
-    if (options_.autoplay > 0) autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_);
+    if (options_.autoplay > 0) autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
     SceneManager::LoadScene(scene);
     return true;
 }

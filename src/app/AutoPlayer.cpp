@@ -1,7 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "app/templates/BoardTemplates.h"
@@ -76,7 +76,7 @@ void AutoPlayer::OnLevelStart() {
     // A restart of an unfinished level (replay after a timeout was already reported) starts anew.
     level_ = Level{};
     level_.playing = true;
-    level_.id = GameSave::Data().level;
+    level_.line.id = GameSave::Data().level;
     level_.reshufflesAtStart = reshuffles_;
     player_.StartLevel(engine::Time::time());
 }
@@ -84,9 +84,9 @@ void AutoPlayer::OnLevelStart() {
 void AutoPlayer::SetUpLevel(BoardManager& board) {
     level_.setUp = true;
     level_.board = &board;
-    level_.width = board.board.row();
-    level_.height = board.board.col();
-    level_.tiles = board.board.cellMaxCount();
+    level_.line.width = board.board.row();
+    level_.line.height = board.board.col();
+    level_.line.tiles = board.board.cellMaxCount();
     level_.redpacketShown = board.hasShowRedpacket;
     level_.hammerFlights = *hammerFlights_;
     // The game's own hammer, counted as it flies (two flights a strike).
@@ -102,17 +102,27 @@ void AutoPlayer::SetUpLevel(BoardManager& board) {
 void AutoPlayer::EndLevel(bool cleared) {
     if (!level_.playing || Done()) return;
     level_.playing = false;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1f", level_.seconds);
-    out_ << "id " << level_.id << " " << level_.width << "x" << level_.height << " tiles " << level_.tiles
-         << " taps " << player_.taps() << " reshuffles " << reshuffles_ - level_.reshufflesAtStart << " hammer "
-         << (*hammerFlights_ - level_.hammerFlights) / 2 << " redpacket " << level_.redpackets << " seconds "
-         << seconds << " " << (cleared ? "cleared" : "timeout") << std::endl;
+    LevelLine& line = level_.line;
+    line.cleared = cleared;
+    line.taps = player_.taps();
+    line.reshuffles = reshuffles_ - level_.reshufflesAtStart;
+    line.hammers = (*hammerFlights_ - level_.hammerFlights) / 2;
+    out_ << line.Text() << std::endl;
     ++printed_;
+    if (cleared) {
+        lostLevel_ = -1;
+        losses_ = 0;
+    } else {
+        losses_ = line.id == lostLevel_ ? losses_ + 1 : 1;
+        lostLevel_ = line.id;
+    }
 }
 
-engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window) {
+engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window, std::string_view first) {
     const std::vector<engine::Button*> buttons = window.GetComponentsInChildren<engine::Button>();
+    if (!first.empty())
+        for (engine::Button* b : buttons)
+            if (b->gameObject().name() == first && b->IsInteractable()) return b;
     for (std::string_view answer : kAnswers)
         for (engine::Button* b : buttons)
             if (b->gameObject().name() == answer && b->IsInteractable()) return b;
@@ -139,10 +149,17 @@ bool AutoPlayer::AnswerWindow(float now) {
         if (!window.activeInHierarchy() || IsBackdrop(window) || !TakesTaps(window)) continue;
         // A lost level shows its result without the board ever completing; once per showing.
         const bool result = window.GetComponent<UIGameResult>() != nullptr;
-        if (result && !resultShown_ && level_.playing && !level_.cleared) EndLevel(false);
+        if (result && !resultShown_ && level_.playing && !level_.line.cleared) EndLevel(false);
         resultShown_ = result;
+        if (Done()) return true;  // the last level asked for is over; nothing left to answer
+        // A window that just came up is read before it is answered, as its opening settles.
+        if (facing_.get() != &window) {
+            facing_ = &window;
+            nextWindowTap_ = std::max(nextWindowTap_, now + kWindowTapGap);
+        }
         if (now + 1e-4f >= nextWindowTap_) {
-            engine::Button* button = ButtonToPress(window);
+            // A level lost twice in a row: back to the home screen, and from there start it again.
+            engine::Button* button = ButtonToPress(window, result && losses_ >= 2 ? "home" : "");
             if (button) {
                 engine::Log::Info("Autoplay: taps \"{}\" on {}", button->gameObject().name(), window.name());
                 Tap(*button);
@@ -152,6 +169,7 @@ bool AutoPlayer::AnswerWindow(float now) {
         return true;
     }
     resultShown_ = false;
+    facing_.reset();
     return false;
 }
 
@@ -164,13 +182,14 @@ void AutoPlayer::Frame() {
     BoardManager* board = BoardManager::Instance;
     if (level_.playing && board && (!level_.setUp || level_.board != board)) SetUpLevel(*board);
     if (level_.playing && level_.setUp && board) {
-        if (!level_.cleared && !GameManager::IsGamePaused) level_.seconds += engine::Time::unscaledDeltaTime();
-        if (!level_.redpacketShown && board->hasShowRedpacket) ++level_.redpackets;
+        LevelLine& line = level_.line;
+        if (!line.cleared && !GameManager::IsGamePaused) line.seconds += engine::Time::unscaledDeltaTime();
+        if (!level_.redpacketShown && board->hasShowRedpacket) ++line.redpackets;
         level_.redpacketShown = board->hasShowRedpacket;
-        if (board->IsFinishing()) level_.cleared = true;
+        if (board->IsFinishing()) line.cleared = true;
     }
     if (AnswerWindow(now) || Done()) return;
-    if (level_.playing && level_.setUp && board && !level_.cleared) player_.Update(*board, engine::Time::time());
+    if (level_.playing && level_.setUp && board && !level_.line.cleared) player_.Update(*board, engine::Time::time());
 }
 
 }  // namespace app

@@ -3,23 +3,26 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "app/LevelLine.h"
 #include "app/SimulatedPlayer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "foundation/random/CoreLog.h"
 
 class BoardManager;
 namespace engine {
 class Button;
-class GameObject;
 }  // namespace engine
 
 namespace app {
 
 // The bot behind --autoplay: plays levels as a player would, from whatever screen is up, with
 // pointer presses only. It agrees to the consent window, taps "start" on the home screen, "next"
-// (or "replay") on the result window and the button of any pop-up, links the board's hint pair
-// (else the first linkable pair) at a quick player's pace, and prints one line per level.
+// on a won result and the button of any pop-up, links the board's hint pair (else the first
+// linkable pair) at its pace, and prints one line per level. A lost level is replayed once; lost
+// again, the bot goes home and starts it from there.
 class AutoPlayer {
 public:
     // Taps on windows are this far apart, so that a window's opening animation can settle.
@@ -36,15 +39,11 @@ public:
 
 private:
     struct Level {
+        LevelLine line;
         bool playing = false;
-        int id = 0;
-        int width = 0, height = 0, tiles = 0;
         int reshufflesAtStart = 0;
         int hammerFlights = 0;
-        int redpackets = 0;
         bool redpacketShown = false;
-        float seconds = 0;
-        bool cleared = false;
         bool setUp = false;
         BoardManager* board = nullptr;
     };
@@ -55,7 +54,8 @@ private:
     void EndLevel(bool cleared);
     // Taps a button of the topmost window a player would have to answer; false when none is open.
     bool AnswerWindow(float now);
-    static engine::Button* ButtonToPress(engine::GameObject& window);
+    // `first`, when the window has it, else the most wanted answer.
+    static engine::Button* ButtonToPress(engine::GameObject& window, std::string_view first);
     static void Tap(engine::Button& button);
 
     int levels_;
@@ -66,7 +66,10 @@ private:
     int reshuffles_ = 0;
     std::shared_ptr<int> hammerFlights_ = std::make_shared<int>(0);
     float nextWindowTap_ = 0;
+    engine::Handle<engine::GameObject> facing_;  // the window answered next
     bool resultShown_ = false;
+    int lostLevel_ = -1;  // the level lost last, and how often in a row
+    int losses_ = 0;
     NxaUtils::CoreLog::Sink previousSink_;
     engine::ScopedHook hook_;
 };

@@ -15,9 +15,9 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PlayState.h"
+#include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayWindows.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 

@@ -5,7 +5,7 @@
 // way in and on the way out; the settings store is the caller's business.
 #include <string>
 
-#include "play/standin/PlayWindows.h"
+#include "play/PlayWindows.h"
 
 namespace NxaNative::Analytics {
 class IAnalytics;
@@ -25,7 +25,7 @@ public:
     struct Services {
         NxaNative::Analytics::IAnalytics* analytics = nullptr;  // null: the services' own
         NxaNative::Ads::IRPAdManager* rewards = nullptr;
-        PlayWindows::Backend windows;  // empty: no window exists
+        PlayWindows::Backend windows;  // empty: the scene's own windows (a scene built without any has none)
     };
 
     // `levelTable`: CSV text, a header row, a type row, then "id,level,pairs,command,board" rows.

@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -17,10 +20,7 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
-#include "engine/tween/Tweens.h"
-#include "play/standin/PlayWindows.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "play/PlayWindows.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/BoardManager.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::Vector3;
 using LinkSystem::ChessItemType;

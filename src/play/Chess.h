@@ -7,7 +7,7 @@
 #include "linkboard/ILinkChess.h"
 #include "linkboard/ILinkSlot.h"
 
-class StandInFrameIndex;
+class UIFrameIndex;
 
 namespace engine {
 class Image;
@@ -24,8 +24,8 @@ public:
     engine::Transform* root = nullptr;  // what the hint animation scales and tilts
     engine::Transform* selectLight = nullptr;
     engine::Image* iconImage = nullptr;
-    StandInFrameIndex* iconItem = nullptr;  // frame 0 red packet, frame 1 hammer
-    engine::Image* slotImage = nullptr;     // the face behind the picture
+    UIFrameIndex* iconItem = nullptr;  // frame 0 red packet, frame 1 hammer
+    engine::Image* slotImage = nullptr;  // the face behind the picture
     engine::GameObject* majiangIcon = nullptr;
 
     NxaUtils::Vector2Int gridPosition;

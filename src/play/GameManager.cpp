@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "economy/manager/RedpacketManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
-#include "economy/manager/RedpacketManager.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -14,10 +15,9 @@
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"
 #include "play/GameSave.h"
+#include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "engine/tween/Tweens.h"
-#include "play/standin/PlayWindows.h"
 #include "services/compliance/PlayTimeCheck.h"
 
 using NxaEvents::GlobalEvent;

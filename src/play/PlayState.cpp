@@ -6,9 +6,10 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
+#include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayWindows.h"
+#include "ui/screens/UIGameHome.h"
 
 void PlayState::Reset() {
     GameSave::Destroy();
@@ -28,6 +29,8 @@ void PlayState::Reset() {
     UIEditMain::firstEnter = false;
     NxaNative::RedPacket::RedpacketManager::Destroy();
     NxaNative::RedPacket::RedpacketManager::redpacketData = {};
+    NxaNative::RedPacket::RedpacketManager::firstPopDailyFlag = false;
+    UIGameHome::realNameChecked = false;
     PlayWindows::SetBackend({});
     PlayServices::SetAnalytics(nullptr);
     PlayServices::SetRewards(nullptr);

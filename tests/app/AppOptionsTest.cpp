@@ -15,7 +15,8 @@ std::optional<AppOptions> Parse(std::vector<const char*> args, int* code) {
 TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
     int code = -1;
     const auto o = Parse({"--headless", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--frames",
-                          "120", "--window", "360x640", "--speed", "4", "--scene", "EditBoard"},
+                          "120", "--window", "360x640", "--speed", "4", "--scene", "EditBoard", "--autoplay", "3",
+                          "--autoplay-pace", "2.5"},
                          &code);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
@@ -29,6 +30,8 @@ TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
     EXPECT_EQ(o->windowHeight, 640);
     EXPECT_FLOAT_EQ(o->speed, 4);
     EXPECT_EQ(o->scene, "EditBoard");
+    EXPECT_EQ(o->autoplay, 3);
+    EXPECT_FLOAT_EQ(o->autoplayPace, 2.5f);
 
     const auto plain = Parse({}, &code);
     ASSERT_TRUE(plain);
@@ -36,13 +39,15 @@ TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
     EXPECT_EQ(plain->windowWidth, 450);
     EXPECT_EQ(plain->windowHeight, 800);
     EXPECT_EQ(plain->frames, -1);
+    EXPECT_EQ(plain->autoplay, 0);
+    EXPECT_FLOAT_EQ(plain->autoplayPace, 1.2f);
 }
 
 TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
     const std::vector<std::vector<const char*>> bad = {
         {"--window", "450"},         {"--window", "450x"},   {"--window", "9x9"},   {"--window", "99999x800"},
         {"--frames", "0"},           {"--frames", "many"},   {"--at", "1"},          {"--speed", "0"},
-        {"--at", "-1", "--screenshot", "x.png"}, {"--no-such-flag"},
+        {"--at", "-1", "--screenshot", "x.png"}, {"--no-such-flag"}, {"--autoplay-pace", "0"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::Message() << args[0] << " " << (args.size() > 1 ? args[1] : ""));

@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
+#include "engine/core/LogCapture.h"
+#include "engine/store/SettingsStore.h"
+#include "play/PlayState.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace app {
@@ -18,35 +22,109 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AutoPlayerTest, PlaysTwoLevelsFromAFreshDataFolderPastTheConsentWindow) {
+struct BotRun {
+    int status = -1;
+    std::vector<std::string> lines;        // what the bot printed
+    std::vector<std::string> windowTaps;   // "agree on UIPopPrivacyWindow", in order
+};
+
+// The game, headless from a fresh data folder (holding what `stored` puts in its settings store),
+// with the bot playing `levels` levels at `pace`.
+BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
+                           const std::function<void(engine::SettingsStore&)>& stored = {}) {
     const fs::path dir = fs::temp_directory_path() / ("pp_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(dir);
+    if (stored) {
+        fs::create_directories(dir / "data");
+        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+        stored(store);
+    }
+    // What a process keeps for its whole run starts afresh, as in a new process.
+    PlayState::Reset();
+    engine::SettingsStore::ResetShared();
     AppOptions o;
     o.headless = true;
     o.dataDir = (dir / "data").string();
     o.assetsDir = pptest::GeneratedAssets().string();
-    o.autoplay = 2;
-    // A ceiling far above what two early levels need (about 2 minutes of game time at speed 1).
-    o.frames = 60 * 60 * 8;
+    o.autoplay = levels;
+    o.autoplayPace = pace;
+    o.frames = frameCeiling;
     std::ostringstream out;
-    ASSERT_EQ(Application(o, out).Run(), 0);
-    fs::remove_all(dir);
-
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 2u) << out.str();
-    static const std::regex format(
-        R"(id (\d+) \d+x\d+ tiles (\d+) taps (\d+) reshuffles \d+ hammer \d+ redpacket \d+ seconds [\d.]+ cleared)");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[i], m, format)) << lines[i];
-        // A fresh player starts at the first level and goes on to the next one.
-        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i)) << lines[i];
-        // Every tile was tapped at least once: the board was cleared by taps, not by anything else.
-        EXPECT_GE(std::stoi(m[3]), std::stoi(m[2])) << lines[i];
-        EXPECT_GT(std::stoi(m[2]), 0) << lines[i];
+    BotRun run;
+    {
+        engine::LogCapture log;
+        run.status = Application(o, out).Run();
+        static const std::regex tap(R"re(Autoplay: taps "(\w+)" on (\w+))re");
+        for (const auto& entry : log.entries()) {
+            std::smatch m;
+            if (std::regex_search(entry.text, m, tap)) run.windowTaps.push_back(m[1].str() + " on " + m[2].str());
+        }
     }
+    engine::SettingsStore::ResetShared();
+    fs::remove_all(dir);
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
+
+const std::regex kLine(
+    R"(id (\d+) \d+x\d+ tiles (\d+) taps (\d+) reshuffles \d+ hammer \d+ redpacket \d+ seconds ([\d.]+) (cleared|timeout))");
+
+TEST(AutoPlayerTest, PlaysTwoLevelsFromAFreshDataFolderPastTheConsentWindow) {
+    // A ceiling far above what two early levels need (about 2 minutes of game time at speed 1).
+    const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 8);
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(run.lines[i], m, kLine)) << run.lines[i];
+        EXPECT_EQ(m[5], "cleared") << run.lines[i];
+        // A fresh player starts at the first level and goes on to the next one.
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i)) << run.lines[i];
+        // Every tile was tapped at least once: the board was cleared by taps, not by anything else.
+        EXPECT_GE(std::stoi(m[3]), std::stoi(m[2])) << run.lines[i];
+        EXPECT_GT(std::stoi(m[2]), 0) << run.lines[i];
+    }
+    EXPECT_EQ(run.windowTaps.front(), "agree on UIPopPrivacyWindow");
+}
+
+TEST(AutoPlayerTest, ALaterRunThatOpensOnTheHomeScreenStartsThereFromTheSavedLevel) {
+    // A player who agreed, reached level index 3 and has had the first big red packet: the home
+    // screen waits for "start" instead of starting a level by itself.
+    const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 8, [](engine::SettingsStore& store) {
+        store.SetInt("agree", 1);
+        store.SetString("gameGameSave+SaveData", R"({"level":3,"firstPlayFlag":true})");
+        store.SetString("recpacket_data", R"({"hasGetFirstBigRedpacket":true})");
+    });
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(run.lines[i], m, kLine)) << run.lines[i];
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(3 + i)) << run.lines[i];
+        EXPECT_EQ(m[5], "cleared") << run.lines[i];
+    }
+    ASSERT_FALSE(run.windowTaps.empty());
+    EXPECT_EQ(run.windowTaps.front(), "start on UIGameHome");
+}
+
+TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScreen) {
+    // One match every 120 s: the first level's second pair is still on the board at 150 s.
+    const BotRun run = PlayFromFreshFolder(3, 120.0f, 60 * 60 * 10);
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 3u);
+    for (const std::string& line : run.lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, kLine)) << line;
+        EXPECT_EQ(m[1], "0") << "a lost level is not passed: " << line;
+        EXPECT_EQ(m[5], "timeout") << line;
+        EXPECT_EQ(m[3], "2") << "every attempt counts its own taps: " << line;
+        // The level clock runs whole seconds, the first one partly spent before the level began.
+        EXPECT_GE(std::stof(m[4]), 148.9f) << line;
+        EXPECT_LE(std::stof(m[4]), 150.1f) << line;
+    }
+    EXPECT_EQ(run.windowTaps, (std::vector<std::string>{"agree on UIPopPrivacyWindow", "replay on UIGameResult",
+                                                        "home on UIGameResult", "start on UIGameHome"}));
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "foundation/SharedStoreSandbox.h"
+#include "foundation/audio/AudioManager.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/GameManager.h"
+#include "play/GameSave.h"
 #include "play/PathDrawer.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "services/analytics/BaseAnalytics.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::Input;
 using engine::RectTransform;
@@ -57,7 +60,14 @@ protected:
         driver.RunFrames(1);
     }
 
+    // Level starts reported to analytics, by level number.
+    struct StartsAnalytics : NxaNative::Analytics::BaseAnalytics {
+        std::vector<int> starts;
+        void LevelStart(int level) override { starts.push_back(level); }
+    };
+
     SharedStoreSandbox store;
+    StartsAnalytics analytics;
     std::optional<HeadlessGame> game;  // goes before the store
     engine::FixedStepDriver driver;
 };
@@ -89,6 +99,39 @@ TEST_F(GameSceneTest, TheLargestBoardFitsBetweenTheHudAndTheItemBarAndEveryTileT
         ASSERT_NE(tile->slotImage->sprite(), nullptr) << "the tile face comes from the tile atlas";
     }
     EXPECT_NE(board.bgImage->sprite(), nullptr) << "a background from the skin package";
+}
+
+TEST_F(GameSceneTest, APathAroundTheBoardStaysOnScreenAndClearOfTheHudAndTheItemBar) {
+    // The widest, the tallest and a small board, each with a hint path once round the ring of
+    // cells just outside it; every piece drawn lies whole on screen between the HUD and the item bar.
+    struct Case {
+        int w, h;
+    };
+    const float top = BoardTemplates::kReference.y - BoardTemplates::kTopBarHeight - BoardTemplates::kHudHeight;
+    const float bottom = BoardTemplates::kBottomBarHeight;
+    for (const Case c : {Case{10, 10}, Case{10, 16}, Case{4, 4}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        BoardManager& board = Play(std::to_string(c.w) + "x" + std::to_string(c.h) + ":" + std::string(c.w * c.h, '1'));
+        std::vector<Vector2> ring;
+        for (const NxaUtils::Vector2Int cell : {NxaUtils::Vector2Int{-1, -1}, NxaUtils::Vector2Int{c.w, -1},
+                                                NxaUtils::Vector2Int{c.w, c.h}, NxaUtils::Vector2Int{-1, c.h},
+                                                NxaUtils::Vector2Int{-1, -1}}) {
+            const auto p = board.board.GetLocalPos(cell);
+            ring.emplace_back(p.x, p.y);
+        }
+        board.pathDrawer->DrawTipsPath(ring);
+        int pieces = 0;
+        for (engine::Transform* piece : board.pathDrawer->transform().GetChildren()) {
+            ++pieces;
+            for (const auto& corner : dynamic_cast<const RectTransform&>(*piece).GetWorldCorners()) {
+                EXPECT_GE(corner.x, -0.5f) << piece->gameObject().name();
+                EXPECT_LE(corner.x, BoardTemplates::kReference.x + 0.5f) << piece->gameObject().name();
+                EXPECT_GE(corner.y, bottom - 0.5f) << piece->gameObject().name();
+                EXPECT_LE(corner.y, top + 0.5f) << piece->gameObject().name();
+            }
+        }
+        EXPECT_EQ(pieces, 4 + 3) << "four lines and a dot at each inner corner";
+    }
 }
 
 TEST_F(GameSceneTest, TapsOnTheTilesMatchAPairAndDrawItsPath) {
@@ -134,6 +177,42 @@ TEST_F(GameSceneTest, TheBlockerSwallowsTapsAndTheHammerTileShowsTheHammerFrame)
     const auto* icon = tile->iconItem->gameObject().GetComponent<engine::Image>();
     ASSERT_NE(icon->sprite(), nullptr);
     EXPECT_EQ(icon->sprite()->name, "icon_hammer");
+}
+
+TEST_F(GameSceneTest, ResetGameReloadsTheSceneHalfASecondLaterAndTheNextStartCountsAsARestart) {
+    const std::string table = "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111\r\n"
+                              "1,2,2,,4x2:11111111";
+    game.emplace(table, HeadlessGame::Services{&analytics, nullptr, {}});
+    game->game().StartGame();
+    driver.RunFor(0.6f);
+    ASSERT_EQ(analytics.starts, std::vector<int>{1});
+    // Progress made in memory only: a reload must not read the stored record over it.
+    GameSave::Data().level = 1;
+    GameManager* before = GameManager::Instance;
+    Chess* tile = Tiles().front();
+    engine::Handle<engine::GameObject> tileObject(&tile->gameObject());
+
+    before->ResetGame();
+    driver.RunFor(0.45f);
+    EXPECT_EQ(GameManager::Instance, before);
+    EXPECT_TRUE(tileObject.get()) << "nothing happens within the first half second";
+    EXPECT_EQ(NxaUtils::AudioManager::Instance().curMusicName, "bgm1");
+    driver.RunFor(0.2f);
+    EXPECT_FALSE(tileObject.get()) << "the scene was built anew";
+    ASSERT_NE(GameManager::Instance, nullptr);
+    ASSERT_NE(BoardManager::Instance, nullptr);
+    EXPECT_FALSE(GameManager::Instance->isTimerRun) << "the new scene waits at home";
+    EXPECT_TRUE(Tiles().empty());
+    EXPECT_EQ(NxaUtils::AudioManager::Instance().curMusicName, "") << "all sound stopped";
+    EXPECT_EQ(GameSave::Data().level, 1);
+
+    // The first start after the reload is a restart: level 2 is not reported yet; the next start is.
+    GameManager::Instance->StartGame();
+    driver.RunFor(0.6f);
+    EXPECT_EQ(BoardManager::Instance->board.cellMaxCount(), 8) << "level index 1 plays its own row";
+    EXPECT_EQ(analytics.starts, std::vector<int>{1});
+    GameManager::Instance->StartGame();
+    EXPECT_EQ(analytics.starts, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

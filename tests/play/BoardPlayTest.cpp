@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
-#include "engine/animation/Animator.h"
-#include "engine/particles/ParticleSystem.h"
-#include "foundation/audio/AudioManager.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/PlayWorld.h"
-#include "play/standin/StandInFrameIndex.h"
-#include "engine/ui/Image.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using playtest::PlayWorld;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/PlayWorld.h"
-#include "play/standin/StandInFrameIndex.h"
-#include "engine/ui/Image.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using LinkSystem::ChessItemType;
 using playtest::PlayWorld;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/manager/RedpacketManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/BuildScope.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "economy/manager/RedpacketManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/csv/CsvHelper.h"
 #include "foundation/events/GlobalEvent.h"
@@ -32,10 +32,10 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/PlayState.h"
+#include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "play/standin/PlayServices.h"
-#include "play/standin/PlayWindows.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -100,8 +100,9 @@ GameObject* MakeTile(Transform* parent) {
     auto& icon = Picture(Fill("icon", &root->transform()));
     GameObject* itemObject = Fill("item", &root->transform());
     Picture(itemObject);
-    auto& item = itemObject->AddComponent<StandInFrameIndex>();
-    item.frames = {NamedSprite("redpacket"), NamedSprite("hammer")};
+    auto& item = itemObject->AddComponent<UIFrameIndex>();
+    item.sprites = {NamedSprite("redpacket"), NamedSprite("hammer")};
+    item.lockedSize = true;
     GameObject* light = Fill("select", &tile->transform());
     Picture(light);
     light->SetActive(false);

@@ -246,6 +246,34 @@ Canvas Bar(const Theme& t, const std::string& what) {
     return c;
 }
 
+// The link path: a gold tube in the middle of the piece's 48 px thickness, the same all along, so
+// it stretches to any length as one piece and leaves most of a tile it crosses in sight; the
+// joint is a disc of the same gold, a little wider, rounding each corner.
+Canvas PathLine(const Theme& t) {
+    constexpr int kW = 16, kH = 48;
+    constexpr float kHalf = 12;
+    Canvas c(kW, kH);
+    Painter p(c);
+    const Paint::Stops tube{{0, t.Color("goldDark")}, {0.3f, t.Color("gold")}, {0.5f, t.Color("goldLight")},
+                            {0.7f, t.Color("gold")}, {1, t.Color("goldDark")}};
+    p.Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f + 1, kHalf + 3, 0), t.Color("brown").WithAlpha(0.35f));
+    p.Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f + 1, kHalf, 0),
+           Paint::Vertical(kH / 2.0f - kHalf, kH / 2.0f + kHalf, tube));
+    p.Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f - 5, kW / 2.0f + 1, 1.5f, 0), Rgba{1, 1, 1, 0.55f});
+    return c;
+}
+
+Canvas PathDot(const Theme& t) {
+    constexpr int kS = 64;
+    Canvas c(kS, kS);
+    Painter p(c);
+    const Shape disc = Shape::Circle(kS / 2.0f, kS / 2.0f, 19);
+    p.Fill(disc.Offset(3), t.Color("brown").WithAlpha(0.35f));
+    p.Fill(disc, Paint::Radial({kS / 2.0f - 5, kS / 2.0f - 5}, 24,
+                               {{0, t.Color("goldLight")}, {0.6f, t.Color("gold")}, {1, t.Color("goldDark")}}));
+    return c;
+}
+
 Canvas Toggle(const Theme& t, bool on) {
     constexpr int kW = 120, kH = 64;
     Canvas c(kW, kH);
@@ -333,6 +361,8 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("bar_bg", Bar(t, "bg"), {16, 0, 16, 0});
     a.Add("bar_fill", Bar(t, "gold"), {16, 0, 16, 0});
     a.Add("bar_fill_red", Bar(t, "red"), {16, 0, 16, 0});
+    a.Add("path_line", PathLine(t));
+    a.Add("path_dot", PathDot(t));
     a.Add("toggle_on", Toggle(t, true));
     a.Add("toggle_off", Toggle(t, false));
     a.Add("badge_count", Counter(t));

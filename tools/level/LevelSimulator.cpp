@@ -1,7 +1,6 @@
 #include "level/LevelSimulator.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "engine/core/FixedStepDriver.h"
@@ -24,12 +23,6 @@ namespace {
 using NxaUtils::CoreLog;
 
 constexpr std::string_view kReshuffleLine = "无解的情况，需要打乱顺序";
-
-std::string Seconds(float s) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", s);
-    return text;
-}
 
 // The board core's log while levels play: reshuffles are counted, errors go to err.
 class CoreLogCounter {
@@ -67,9 +60,7 @@ void LevelSimulator::PrintLine(const LevelResult& r, std::ostream& out) {
         out << "id " << r.id << " not played: the game did not start it\n";
         return;
     }
-    out << "id " << r.id << " " << r.width << "x" << r.height << " tiles " << r.tiles << " taps " << r.taps
-        << " reshuffles " << r.reshuffles << " hammer " << r.hammers << " redpacket " << r.redpackets
-        << " seconds " << Seconds(r.seconds) << " " << (r.cleared ? "cleared" : "timeout") << "\n";
+    out << r.Text() << "\n";
 }
 
 void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::ostream& out) {
@@ -91,8 +82,8 @@ void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::
         << " timeout";
     if (played < static_cast<int>(results.size())) out << ", " << results.size() - played << " not played";
     if (slowest)
-        out << "; slowest id " << slowest->id << " at " << Seconds(slowest->seconds) << " s, mean "
-            << Seconds(total / static_cast<float>(played)) << " s";
+        out << "; slowest id " << slowest->id << " at " << app::LevelLine::Seconds(slowest->seconds) << " s, mean "
+            << app::LevelLine::Seconds(total / static_cast<float>(played)) << " s";
     out << "; taps " << taps << ", reshuffles " << reshuffles << ", hammer " << hammers << ", redpacket "
         << redpackets << "\n";
 }

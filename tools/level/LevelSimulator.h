@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelLine.h"
+
 // Plays levels of a table headless with the real game code, at a player's pace, and reports how
 // each went.
 class LevelSimulator {
@@ -22,16 +24,7 @@ public:
         float pace = 1.2f;  // seconds per match, two taps
     };
 
-    struct LevelResult {
-        int id = 0;
-        int width = 0, height = 0;
-        int tiles = 0;
-        int taps = 0;
-        int reshuffles = 0;
-        int hammers = 0;     // hammer strikes
-        int redpackets = 0;  // red packets the board offered
-        float seconds = 0;   // game time from the start to the board found empty (or to the end)
-        bool cleared = false;
+    struct LevelResult : app::LevelLine {
         bool played = true;  // false: the game would not start it
     };
 
@@ -39,7 +32,6 @@ public:
     // has nothing to play (reported on err).
     static std::vector<LevelResult> Run(const std::string& csvText, const Options& options, std::ostream& out,
                                         std::ostream& err);
-    // "id 3 4x3 tiles 12 taps 12 reshuffles 0 hammer 0 redpacket 0 seconds 7.9 cleared"
     static void PrintLine(const LevelResult& result, std::ostream& out);
     static void PrintSummary(const std::vector<LevelResult>& results, std::ostream& out);
 };

@@ -17,7 +17,7 @@
 #include "play/Chess.h"
 #include "play/PathDrawer.h"
 #include "play/SpritePackageCfg.h"
-#include "play/standin/StandInFrameIndex.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -96,7 +96,7 @@ Image& BoardTemplates::MakeBackground(Transform* parent) {
 BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
     // Under the top bar and the HUD, centred in the band above the item bar.
     GameObject* boardObject = Box("Board", parent, {kBoardWidth, kBoardHeight}, {0.5f, 1.0f},
-                                  {0, -(kTopBarHeight + kHudHeight + kBoardHeight / 2)});
+                                  {0, -(kTopBarHeight + kHudHeight + kBandHeight / 2)});
     Transform& board = boardObject->transform();
 
     GameObject* root = Fill("boardRoot", &board);
@@ -152,8 +152,9 @@ GameObject* BoardTemplates::MakeChessTile(Transform* parent) {
 
     GameObject* itemObject = Span("iconItem", &root->transform(), {0.12f, 0.12f}, {0.88f, 0.88f});
     Picture(itemObject, nullptr).SetPreserveAspect(true);
-    auto& item = itemObject->AddComponent<StandInFrameIndex>();
-    item.frames = {Sprite("ui", "icon_redpacket"), Sprite("ui", "icon_hammer")};
+    auto& item = itemObject->AddComponent<UIFrameIndex>();
+    item.sprites = {Sprite("ui", "icon_redpacket"), Sprite("ui", "icon_hammer")};
+    item.lockedSize = true;  // the icon keeps the span it was given over the tile
     item.SetIndex(0);
     itemObject->SetActive(false);
 
@@ -177,14 +178,14 @@ GameObject* BoardTemplates::MakeChessTile(Transform* parent) {
 GameObject* BoardTemplates::MakePathLine(Transform* parent) {
     GameObject* line = Box("Line", parent, {100, kLineThickness});
     RectOf(line).SetPivot({0, 0.5f});
-    Image& image = Picture(line, Sprite("ui", "bar_fill"));
-    image.SetType(Image::Type::Sliced);
+    // One stretched piece: a line cut into slices showed seams between them once rotated.
+    Picture(line, Sprite("ui", "path_line"));
     return line;
 }
 
 GameObject* BoardTemplates::MakePathDot(Transform* parent) {
-    GameObject* dot = Box("Dot", parent, {kLineThickness * 1.5f, kLineThickness * 1.5f});
-    Picture(dot, Sprite("ui", "particle_glow"));
+    GameObject* dot = Box("Dot", parent, {kDotSize, kDotSize});
+    Picture(dot, Sprite("ui", "path_dot"));
     return dot;
 }
 

@@ -19,11 +19,19 @@ public:
     static constexpr float kTopBarHeight = 110;
     static constexpr float kHudHeight = 150;
     static constexpr float kBottomBarHeight = 120;
-    static constexpr float kBoardWidth = 700;
-    static constexpr float kBoardHeight = kReference.y - kTopBarHeight - kHudHeight - kBottomBarHeight;
-    // The path drawer spans the screen's width so that paths around the board's sides stay visible.
-    static constexpr float kDrawerWidth = kReference.x;
     static constexpr float kLineThickness = 48;
+    // A little wider than the line, so that a dot rounds the corner it sits on.
+    static constexpr float kDotSize = kLineThickness * 1.25f;
+    // The band between the HUD and the item bar.
+    static constexpr float kBandHeight = kReference.y - kTopBarHeight - kHudHeight - kBottomBarHeight;
+    // Paths around the board run half a cell outside it; the board leaves room on every side for
+    // that ring and the corner dots on the widest (10) and tallest (16) boards, so a path
+    // there is neither cut by the screen's edge nor hidden under the HUD.
+    static constexpr float kBoardWidth = 596;
+    static constexpr float kBoardHeight = 790;
+    // The path drawer pulls paths around the board's sides in to its own edges: the screen's width
+    // less a dot, so that such a line and its corners show whole.
+    static constexpr float kDrawerWidth = kReference.x - kDotSize - 4;
 
     // The board background, covering the screen behind everything.
     static engine::Image& MakeBackground(engine::Transform* parent);

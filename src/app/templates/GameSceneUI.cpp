@@ -25,7 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "play/UIGameMain.h"
 #include "ui/UIManager.h"
-#include "ui/UIPlayWindows.h"
 #include "ui/UIRewardWindows.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UIGameHome.h"
@@ -85,7 +84,6 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<NxaNative::RedPacket::UIRollWnd>(RollWndTemplate::Get()),
         P::Of<UIClickHbTips>(ClickHbTipsTemplate::Get()),
     };
-    UIPlayWindows::Install();
     UIRewardWindows::Install();
     return &manager.transform().parent()->gameObject();
 }
