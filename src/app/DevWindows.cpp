@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "services/ads/AdManagerWrapper.h"
+#include "services/ads/BaseAdManager.h"
+#include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameResult.h"
@@ -31,6 +34,13 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"result-won", Window<UIGameResult>([](UIGameResult& w) { w.Init(true); })},
         {"result-lost", Window<UIGameResult>([](UIGameResult& w) { w.Init(false); })},
         {"toast", Window<UITopMessage>([](UITopMessage& w) { w.ShowMessage("今日次数已满"); })},
+        {"realname", Window<UIPopRealNameAuth>([](UIPopRealNameAuth& w) { w.Init(nullptr); })},
+        {"interstitial",
+         [](UIManager&) {
+             auto* ads = dynamic_cast<NxaNative::Ads::BaseAdManager*>(&NxaNative::Ads::AdManagerWrapper::Instance());
+             if (ads) ads->ShowFullscreenAd();
+             return ads && ads->IsFullScreenAd();
+         }},
     };
     return table;
 }

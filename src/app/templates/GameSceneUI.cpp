@@ -5,8 +5,10 @@
 #include "app/templates/MessageBoxTemplate.h"
 #include "app/templates/PauseTemplate.h"
 #include "app/templates/PrivacyTemplate.h"
+#include "app/templates/RealNameAuthTemplate.h"
 #include "app/templates/ResultTemplate.h"
 #include "app/templates/SettingsTemplate.h"
+#include "app/templates/TestInterstitialTemplate.h"
 #include "app/templates/TopMessageTemplate.h"
 #include "app/templates/TopStateTemplate.h"
 #include "app/templates/TutorialTemplate.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "play/UIGameMain.h"
+#include "services/ads/UITestInterstitial.h"
+#include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/UIPlayWindows.h"
 #include "ui/UIRewardWindows.h"
@@ -63,9 +67,13 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<UIPopModelWindow>(MessageBoxTemplate::Get()),
         P::Of<UIPopTutorial>(TutorialTemplate::Tutorial()),
         P::Of<UITutorialTips>(TutorialTemplate::Tips()),
+        P::Of<UIPopRealNameAuth>(RealNameAuthTemplate::Get()),
+        P::Of<UITestInterstitial>(TestInterstitialTemplate::Get()),
     };
     UIPlayWindows::Install();
     UIRewardWindows::Install();
+    UIPopRealNameAuth::InstallAsCheckWindow();
+    UITestInterstitial::Install();
     return &manager.transform().parent()->gameObject();
 }
 

@@ -212,6 +212,7 @@ TEST_F(HomeTest, EarlyPlayChecksOnTheFirstOpening) {
         // Played before: nothing starts.
         {"returning", 3, true, true, true, {}, {}, true},
     };
+    store.Store().SetInt("RealNameAuth", 1);  // passed earlier; the window has its own test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSave::Data().level = c.level;
