@@ -9,17 +9,20 @@
 #include "foundation/random/CoreLog.h"
 
 class BoardManager;
+class UIPopRealNameAuth;
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 }  // namespace engine
 
 namespace app {
 
 // The bot behind --autoplay: plays levels as a player would, from whatever screen is up, with
-// pointer presses only. It agrees to the consent window, taps "start" on the home screen, "next"
-// (or "replay") on the result window and the button of any pop-up, links the board's hint pair
-// (else the first linkable pair) at a quick player's pace, and prints one line per level.
+// pointer presses and typing only. It agrees to the consent window, fills in the real-name
+// window, taps "start" on the home screen, "next" (or "replay") on the result window and the
+// button of any pop-up, links the board's hint pair (else the first linkable pair) at a quick
+// player's pace, and prints one line per level.
 class AutoPlayer {
 public:
     // Taps on windows are this far apart, so that a window's opening animation can settle.
@@ -56,7 +59,9 @@ private:
     // Taps a button of the topmost window a player would have to answer; false when none is open.
     bool AnswerWindow(float now);
     static engine::Button* ButtonToPress(engine::GameObject& window);
-    static void Tap(engine::Button& button);
+    static void Tap(engine::Component& target);
+    // Types into the first empty field of the real-name window; false when both are filled.
+    static bool FillIn(UIPopRealNameAuth& window);
 
     int levels_;
     std::ostream& out_;

@@ -55,7 +55,7 @@ GameObject* RealNameAuthTemplate::Make(Transform* parent) {
     Transform* panel = &f.panel->transform();
 
     GameObject* intro = UiKit::Node("intro", panel, {0, 250}, {kFieldWidth, 120});
-    UiKit::Label(intro, "根据国家相关规定，游戏用户需要进行实名认证，未成年人的游戏时间将受到限制。", "small",
+    UiKit::Label(intro, "根据国家相关规定，游戏用户需要进行实名认证\n未成年人的游戏时间将受到限制", "small",
                  UiKit::Colour("text"), TextAnchor::UpperLeft)
         .SetLineSpacing(1.2f);
 
