@@ -3,6 +3,7 @@
 #include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/BaseAdManager.h"
 #include "services/ads/UITestInterstitial.h"
@@ -15,7 +16,7 @@ namespace templates {
 GameObject* TestInterstitialTemplate::Make(Transform* parent) {
     // Opaque and touch-catching: nothing of the game shows or reacts while the ad is up.
     GameObject* root = UiKit::Stretch("UITestInterstitial", parent);
-    UiKit::Picture(root, "white", Color{0.22f, 0.22f, 0.24f, 1});
+    root->AddComponent<Image>().SetColor(Color{0.22f, 0.22f, 0.24f, 1});
     auto& window = root->AddComponent<UITestInterstitial>();
 
     GameObject* bar = UiKit::Anchored("title", &root->transform(), {0.5f, 1}, {0, -48}, {720, 72});
@@ -27,7 +28,8 @@ GameObject* TestInterstitialTemplate::Make(Transform* parent) {
     rect->SetAnchors({BaseAdManager::kTestButtonFrom, BaseAdManager::kTestButtonFrom},
                      {BaseAdManager::kTestButtonTo, BaseAdManager::kTestButtonTo});
     rect->SetSizeDelta({0, 0});
-    UiKit::Picture(button, "white", Color{0.85f, 0.85f, 0.87f, 1});
+    // Plain colour, no atlas sprite: nothing bleeds in at the edges of so large a quad.
+    button->AddComponent<Image>().SetColor(Color{0.85f, 0.85f, 0.87f, 1});
     Handle<UITestInterstitial> w(&window);
     button->AddComponent<Button>().onClick().AddListener([w] {
         if (w) w->OnButtonDown();
