@@ -2,11 +2,18 @@
 // frame loop as a headless run has it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "app/HeadlessGame.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -15,6 +22,7 @@
 #include "services/ads/RPAdManagerWrapper.h"
 #include "play/GameManager.h"
 #include "services/ads/BaseRPAdManager.h"
+#include "tools/assets/AssetFolder.h"
 
 namespace {
 
@@ -65,6 +73,34 @@ TEST(PlayTimeNoticeTest, ComesAtTheFirstLevelStartAfterHalfAnHourAndAgainAfterAn
         EXPECT_FALSE(GameManager::IsGamePaused) << "closing the notice resumed the level";
     }
     NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
+}
+
+// The game as `pairpath --headless --speed 60 --autoplay` runs it from a fresh install: a bot
+// plays level after level, one second of game time a frame, and meets the notice once.
+TEST(PlayTimeNoticeTest, AHeadlessRunAtSixtyTimesSpeedMeetsTheNoticeOnceInItsFirstHalfHourAndAQuarter) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("pp_playtime_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
+    app::AppOptions o;
+    o.headless = true;
+    o.speed = 60;
+    o.dataDir = (dir / "data").string();
+    o.assetsDir = pptest::GeneratedAssets().string();
+    o.autoplay = 1000;
+    // Levels start at most about 150 s apart: the first start after 30 min comes before 2000 s.
+    o.frames = 2000;
+    std::ostringstream out;
+    engine::LogCapture log;
+    ASSERT_EQ(app::Application(o, out).Run(), 0);
+    fs::remove_all(dir);
+    NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
+
+    int notices = 0;
+    for (const auto& entry : log.entries()) notices += entry.text.find("on UIPopModelWindow") != std::string::npos;
+    EXPECT_EQ(notices, 1);
+    const std::string lines = out.str();
+    EXPECT_GT(std::count(lines.begin(), lines.end(), '\n'), 10) << "levels were played meanwhile";
 }
 
 }  // namespace
