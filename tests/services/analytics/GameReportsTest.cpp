@@ -8,6 +8,8 @@
 
 #include "economy/EconomyFixture.h"
 #include "economy/lottery/RollWndLogic.h"
+#include "economy/topbar/ClickOnStraight.h"
+#include "economy/topbar/CountDownHbCtrl.h"
 #include "economy/windows/DailyBoardLogic.h"
 #include "economy/windows/GetRedpacketLogic.h"
 #include "economy/windows/QuestBoardLogic.h"
@@ -96,6 +98,22 @@ TEST_F(GameReportsTest, EachRewardWindowReportsItsEventsByKey) {
              packet.OnClickX();
          },
          {"Report closehb"}},
+        // The once-only keys are asked for at every tap; the service keeps the first.
+        {"online red packet button",
+         [] {
+             auto& button = Window<CountDownHbCtrl>();
+             button.Init();
+             button.OnClickBtn();
+             button.OnClickBtn();
+         },
+         {"ReportOnce zaixianhb", "ReportOnce zaixianhb"}},
+        {"rapid taps through a first paid cycle",
+         [] {
+             auto& button = Window<ClickOnStraight>();
+             button.Init();
+             for (int i = 0; i < button.Fillweight; ++i) button.OnClick();
+         },
+         {"ReportOnce liandianhb", "ReportOnce yifenhb"}},
     };
     for (const Case& c : cases) {
         reports.heard.clear();
