@@ -15,8 +15,12 @@ void UITestInterstitial::Install() {
 }
 
 void UITestInterstitial::Install(BaseAdManager& ads) {
-    ads.SetMusicControl({[] { NxaUtils::AudioManager::Instance().PauseBGM(); },
-                         [] { NxaUtils::AudioManager::Instance().RemuseBGM(); }});
+    using NxaUtils::AudioManager;
+    ads.SetMusicControl({[] { AudioManager::Instance().PauseBGM(); },
+                         // Not made again just to resume while the game is being torn down.
+                         [] {
+                             if (AudioManager::HasInstance()) AudioManager::Instance().RemuseBGM();
+                         }});
     ads.SetTestWindow([&ads] {
         UITestInterstitial* window = UIManager::Instance ? UIManager::Instance->OpenWindow<UITestInterstitial>() : nullptr;
         if (window) window->Init([&ads] { ads.OnTestButtonDown(); });
@@ -27,6 +31,13 @@ void UITestInterstitial::Install(BaseAdManager& ads) {
 void UITestInterstitial::Init(std::function<void()> onButton) {
     onButtonDown = std::move(onButton);
     if (engine::Text* title = titleText.get()) title->SetText(BaseAdManager::kTestWindowTitle);
+}
+
+void UITestInterstitial::OnDestroy() {
+    // Gone with its scene while up: the ad ends with it, or no later ad could begin.
+    auto callback = std::move(onButtonDown);
+    onButtonDown = nullptr;
+    if (callback) callback();
 }
 
 void UITestInterstitial::OnButtonDown() {

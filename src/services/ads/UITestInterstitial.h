@@ -27,6 +27,9 @@ public:
     // Its button.
     void OnButtonDown();
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::function<void()> onButtonDown;
 };

@@ -86,6 +86,15 @@ TEST_F(TestInterstitialTest, CoversTheScreenHoldsTheMusicAndGoesWithItsButton) {
     EXPECT_EQ(manager->GetWindow<UITestInterstitial>(), window);
     Tap({360, 640});
     EXPECT_FALSE(ads->IsFullScreenAd());
+
+    // A window that goes with its scene while up ends the ad: the next one can begin.
+    ads->ShowFullscreenAd();
+    engine::DestroyImmediate(&window->gameObject());
+    EXPECT_FALSE(ads->IsFullScreenAd());
+    EXPECT_FALSE(AudioManager::Instance().curAudioBGM->mute());
+    ads->ShowFullscreenAd();
+    EXPECT_TRUE(ads->IsFullScreenAd());
+    EXPECT_NE(manager->GetWindow<UITestInterstitial>(), nullptr);
 }
 
 TEST_F(TestInterstitialTest, WithoutAWindowTheAdDoesNotBegin) {
