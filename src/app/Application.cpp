@@ -17,11 +17,14 @@
 #include "economy/startup/EconomyStartup.h"
 #include "foundation/singleton/ApplicationQuit.h"
 #include "services/startup/NativeServices.h"
+#include "services/vibration/DesktopHaptics.h"
+#include "services/vibration/Haptics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/media/TextMeasurer.h"
@@ -34,6 +37,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlRumble.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
@@ -109,6 +113,15 @@ bool Application::Start() {
         SDL_SetWindowMinimumSize(window_, 180, 320);
         renderer = sdl::SdlRenderer::ForWindow(window_);
         if (auto mixer = sdl::MixerAudioBackend::Open()) AudioBackend::Install(std::move(mixer));
+        // Vibration goes to a rumble device when one is plugged in; it is only recorded otherwise.
+        rumble_ = sdl::SdlRumble::Open();
+        if (rumble_) {
+            auto haptics = std::make_unique<NxaNative::Vibrations::DesktopHaptics>();
+            haptics->SetRumbleMotor([rumble = rumble_](float strength, std::uint32_t ms) {
+                return rumble->Play(strength, ms);
+            });
+            NxaNative::Vibrations::Haptics::Install(std::move(haptics));
+        }
     }
     if (!renderer) return false;
     Log::Info("Drawing with the {} renderer into {} x {}", renderer->driverName(), renderer->viewport().outputWidth,
@@ -182,6 +195,8 @@ void Application::Loop() {
     const bool realClock = !options_.headless || options_.realtime;
     RealClockDriver clock;
     const float step = kFrame * options_.speed;
+    // On the simulated clock, hours of play pass in minutes: the wall clock goes with them.
+    if (!realClock) WallClock::FollowFrameTime();
     int frames = 0;
     do {
         const auto began = std::chrono::steady_clock::now();
@@ -219,6 +234,8 @@ void Application::Shutdown() {
     if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
     if (!options_.dataDir.empty()) DataFolder::ClearOverride();
     AudioBackend::Install(nullptr);
+    if (rumble_) NxaNative::Vibrations::Haptics::Install(nullptr);
+    rumble_.reset();
     Renderer::Install(nullptr);
     renderer_ = nullptr;
     TextRasterizer::Install(nullptr);

@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine::sdl {
 class SdlEventPump;
 class SdlRenderer;
+class SdlRumble;
 class TtfFonts;
 }  // namespace engine::sdl
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::shared_ptr<engine::sdl::TtfFonts> fonts_;
+    std::shared_ptr<engine::sdl::SdlRumble> rumble_;
     engine::CanvasRenderer canvasRenderer_;
     engine::ScopedHook renderHook_;
     std::vector<bool> shotTaken_;

@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -20,6 +21,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/UIGameMain.h"
+#include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UITopMessage.h"
@@ -39,6 +41,10 @@ constexpr int kStartKey = 1, kCompleteKey = 2;
 
 // The buttons a player answers a window with, most wanted first: go on playing.
 constexpr std::array<std::string_view, 7> kAnswers{"agree", "next", "start", "ok", "replay", "close", "get"};
+// What the bot types into the real-name window: a made-up name and the sample number of the
+// identity-number standard.
+constexpr const char* kBotName = "测试玩家";
+constexpr const char* kBotIDCard = "11010519491231002X";
 
 // Always on screen while playing; never in the way of the board.
 bool IsBackdrop(const engine::GameObject& window) {
@@ -131,14 +137,27 @@ engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window, std::strin
     return nullptr;
 }
 
-void AutoPlayer::Tap(engine::Button& button) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
+void AutoPlayer::Tap(engine::Component& target) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&target.transform());
     if (!rect) return;
     // World space under a root canvas is canvas pixels, where pointer input lands.
     const auto c = rect->GetWorldCorners();
     const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     engine::Input::PressButton(at);
     engine::Input::ReleaseButton(at);
+}
+
+bool AutoPlayer::FillIn(UIPopRealNameAuth& window) {
+    const std::pair<engine::InputField*, const char*> fields[] = {{window.inputFieldName.get(), kBotName},
+                                                                  {window.inputFieldIDCard.get(), kBotIDCard}};
+    for (const auto& [field, text] : fields) {
+        if (!field || !field->text().empty()) continue;
+        engine::Log::Info("Autoplay: types into {}", field->gameObject().name());
+        Tap(*field);
+        engine::Input::TypeText(text);
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::AnswerWindow(float now) {
@@ -158,13 +177,14 @@ bool AutoPlayer::AnswerWindow(float now) {
             nextWindowTap_ = std::max(nextWindowTap_, now + kWindowTapGap);
         }
         if (now + 1e-4f >= nextWindowTap_) {
+            nextWindowTap_ = now + kWindowTapGap;
+            if (auto* realName = window.GetComponent<UIPopRealNameAuth>(); realName && FillIn(*realName)) return true;
             // A level lost twice in a row: back to the home screen, and from there start it again.
             engine::Button* button = ButtonToPress(window, result && losses_ >= 2 ? "home" : "");
             if (button) {
                 engine::Log::Info("Autoplay: taps \"{}\" on {}", button->gameObject().name(), window.name());
                 Tap(*button);
             }
-            nextWindowTap_ = now + kWindowTapGap;
         }
         return true;
     }

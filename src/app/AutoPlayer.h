@@ -12,17 +12,20 @@
 #include "foundation/random/CoreLog.h"
 
 class BoardManager;
+class UIPopRealNameAuth;
 namespace engine {
 class Button;
+class Component;
+class GameObject;
 }  // namespace engine
 
 namespace app {
 
 // The bot behind --autoplay: plays levels as a player would, from whatever screen is up, with
-// pointer presses only. It agrees to the consent window, taps "start" on the home screen, "next"
-// on a won result and the button of any pop-up, links the board's hint pair (else the first
-// linkable pair) at its pace, and prints one line per level. A lost level is replayed once; lost
-// again, the bot goes home and starts it from there.
+// pointer presses and typing only. It agrees to the consent window, fills in the real-name
+// window, taps "start" on the home screen, "next" on a won result and the button of any pop-up,
+// links the board's hint pair (else the first linkable pair) at its pace, and prints one line per
+// level. A lost level is replayed once; lost again, the bot goes home and starts it from there.
 class AutoPlayer {
 public:
     // Taps on windows are this far apart, so that a window's opening animation can settle.
@@ -56,7 +59,9 @@ private:
     bool AnswerWindow(float now);
     // `first`, when the window has it, else the most wanted answer.
     static engine::Button* ButtonToPress(engine::GameObject& window, std::string_view first);
-    static void Tap(engine::Button& button);
+    static void Tap(engine::Component& target);
+    // Types into the first empty field of the real-name window; false when both are filled.
+    static bool FillIn(UIPopRealNameAuth& window);
 
     int levels_;
     std::ostream& out_;

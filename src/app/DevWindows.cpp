@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "services/ads/AdManagerWrapper.h"
+#include "services/ads/BaseAdManager.h"
+#include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameResult.h"
@@ -50,6 +53,13 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"withdraw", Window<NxaNative::RedPacket::UIWithdraw>([](auto& w) { w.Init({}); })},
         {"redpacket", Window<NxaNative::RedPacket::UIGetRedpacket>([](auto& w) { w.Init({}, "消除红包", true); })},
         {"tap-tips", Window<UIClickHbTips>([](auto& w) { w.Init(); })},
+        {"realname", Window<UIPopRealNameAuth>([](UIPopRealNameAuth& w) { w.Init(nullptr); })},
+        {"interstitial",
+         [](UIManager&) {
+             auto* ads = dynamic_cast<NxaNative::Ads::BaseAdManager*>(&NxaNative::Ads::AdManagerWrapper::Instance());
+             if (ads) ads->ShowFullscreenAd();
+             return ads && ads->IsFullScreenAd();
+         }},
     };
     return table;
 }

@@ -89,10 +89,11 @@ TEST(AutoPlayerTest, PlaysTwoLevelsFromAFreshDataFolderPastTheConsentWindow) {
 }
 
 TEST(AutoPlayerTest, ALaterRunThatOpensOnTheHomeScreenStartsThereFromTheSavedLevel) {
-    // A player who agreed, reached level index 3 and has had the first big red packet: the home
-    // screen waits for "start" instead of starting a level by itself.
+    // A player who agreed, passed the real-name check, reached level index 3 and has had the first
+    // big red packet: the home screen waits for "start" instead of starting a level by itself.
     const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 8, [](engine::SettingsStore& store) {
         store.SetInt("agree", 1);
+        store.SetInt("RealNameAuth", 1);
         store.SetString("gameGameSave+SaveData", R"({"level":3,"firstPlayFlag":true})");
         store.SetString("recpacket_data", R"({"hasGetFirstBigRedpacket":true})");
     });
@@ -123,8 +124,9 @@ TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScre
         EXPECT_GE(std::stof(m[4]), 148.9f) << line;
         EXPECT_LE(std::stof(m[4]), 150.1f) << line;
     }
-    EXPECT_EQ(run.windowTaps, (std::vector<std::string>{"agree on UIPopPrivacyWindow", "replay on UIGameResult",
-                                                        "home on UIGameResult", "start on UIGameHome"}));
+    EXPECT_EQ(run.windowTaps, (std::vector<std::string>{"agree on UIPopPrivacyWindow", "yes on UIPopRealNameAuth",
+                                                        "replay on UIGameResult", "home on UIGameResult",
+                                                        "start on UIGameHome"}));
 }
 
 }  // namespace

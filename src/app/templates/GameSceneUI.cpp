@@ -10,9 +10,11 @@
 #include "app/templates/PauseTemplate.h"
 #include "app/templates/PrivacyTemplate.h"
 #include "app/templates/QuestBoardTemplate.h"
+#include "app/templates/RealNameAuthTemplate.h"
 #include "app/templates/ResultTemplate.h"
 #include "app/templates/RollWndTemplate.h"
 #include "app/templates/SettingsTemplate.h"
+#include "app/templates/TestInterstitialTemplate.h"
 #include "app/templates/TopMessageTemplate.h"
 #include "app/templates/TopStateTemplate.h"
 #include "app/templates/TutorialTemplate.h"
@@ -24,6 +26,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "play/UIGameMain.h"
+#include "services/ads/UITestInterstitial.h"
+#include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/UIRewardWindows.h"
 #include "ui/UIPopModelWindow.h"
@@ -83,8 +87,12 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<NxaNative::RedPacket::UIQuestBoard>(QuestBoardTemplate::Get()),
         P::Of<NxaNative::RedPacket::UIRollWnd>(RollWndTemplate::Get()),
         P::Of<UIClickHbTips>(ClickHbTipsTemplate::Get()),
+        P::Of<UIPopRealNameAuth>(RealNameAuthTemplate::Get()),
+        P::Of<UITestInterstitial>(TestInterstitialTemplate::Get()),
     };
     UIRewardWindows::Install();
+    UIPopRealNameAuth::InstallAsCheckWindow();
+    UITestInterstitial::Install();
     return &manager.transform().parent()->gameObject();
 }
 

@@ -1,7 +1,10 @@
 #include "engine/core/WallClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -9,6 +12,8 @@ namespace {
 struct ClockState {
     bool set = false;
     int64_t value = 0;
+    bool following = false;
+    double followFrom = 0;  // frame time when following began; `value` is the reading then
 };
 ClockState& S() {
     static ClockState s;
@@ -27,7 +32,15 @@ int64_t SystemLocalMs() {
 }
 }  // namespace
 
-int64_t WallClock::NowMs() { return S().set ? S().value : SystemLocalMs(); }
+int64_t WallClock::NowMs() {
+    const ClockState& s = S();
+    if (s.following) {
+        // Frame time restarts only with an engine reset, which also ends following; never run back.
+        const double elapsed = Time::unscaledTimeAsDouble() - s.followFrom;
+        return s.value + (elapsed > 0 ? static_cast<int64_t>(std::llround(elapsed * 1000.0)) : 0);
+    }
+    return s.set ? s.value : SystemLocalMs();
+}
 
 LocalDateTime WallClock::Now() { return ToLocal(NowMs()); }
 
@@ -58,13 +71,33 @@ int64_t WallClock::FromLocal(int year, int month, int day, int hour, int minute,
 
 void WallClock::Set(int64_t localMs) {
     S().set = true;
+    S().following = false;
     S().value = localMs;
 }
 
-void WallClock::Advance(int64_t ms) { Set(NowMs() + ms); }
+void WallClock::Advance(int64_t ms) {
+    if (S().following) {
+        S().value += ms;
+        return;
+    }
+    Set(NowMs() + ms);
+}
 
-void WallClock::UseSystemClock() { S().set = false; }
+void WallClock::UseSystemClock() {
+    S().set = false;
+    S().following = false;
+}
+
+void WallClock::FollowFrameTime() {
+    const int64_t now = NowMs();
+    S().set = true;
+    S().following = true;
+    S().value = now;
+    S().followFrom = Time::unscaledTimeAsDouble();
+}
 
 bool WallClock::isSet() { return S().set; }
+
+bool WallClock::isFollowingFrameTime() { return S().following; }
 
 }  // namespace engine

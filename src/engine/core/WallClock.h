@@ -23,10 +23,15 @@ public:
 
     // Freezes the clock at `localMs` until moved by Advance or released by UseSystemClock.
     static void Set(int64_t localMs);
-    // Moves a set clock; on the system clock it first freezes it at the current time.
+    // Moves a set or following clock; on the system clock it first freezes it at the current time.
     static void Advance(int64_t ms);
     static void UseSystemClock();
+    // Simulated runs: from the current reading on, the clock moves with the frame loop's
+    // unscaled time instead of the system clock, so play time passes as the game sees it.
+    // Set and UseSystemClock end it.
+    static void FollowFrameTime();
     static bool isSet();
+    static bool isFollowingFrameTime();
 };
 
 }  // namespace engine

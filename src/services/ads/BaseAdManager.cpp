@@ -10,6 +10,12 @@ void BaseAdManager::ShowFullscreenAd() {
     // A second request while one is up changes nothing: one press must bring the music back.
     if (isFullScreenAd) return;
     isFullScreenAd = true;
+    // Without a window there is no button to end the ad: it does not begin.
+    if (testWindow && !testWindow()) {
+        isFullScreenAd = false;
+        engine::Log::Error("BaseAdManager: the test interstitial window could not be shown");
+        return;
+    }
     if (music.pause) music.pause();
 }
 

@@ -43,10 +43,15 @@ public:
     void OnTestButtonDown();
 
     void SetMusicControl(MusicControl control) { music = std::move(control); }
+    // Shows the test interstitial; false when it could not be shown. While unset the ad is only
+    // a state (tests, tools).
+    using TestWindow = std::function<bool()>;
+    void SetTestWindow(TestWindow open) { testWindow = std::move(open); }
 
 private:
     bool isFullScreenAd = false;
     MusicControl music;
+    TestWindow testWindow;
 };
 
 }  // namespace NxaNative::Ads

@@ -4,7 +4,16 @@
 #include "services/analytics/BaseAnalytics.h"
 
 namespace NxaNative::Analytics {
+namespace {
 
-IAnalytics& AnalyticsWrapper::Instance() { return NxaUtils::Singleton<BaseAnalytics>::Instance(); }
+IAnalytics* overridden = nullptr;
+
+}  // namespace
+
+IAnalytics& AnalyticsWrapper::Instance() {
+    return overridden ? *overridden : NxaUtils::Singleton<BaseAnalytics>::Instance();
+}
+
+void AnalyticsWrapper::Override(IAnalytics* analytics) { overridden = analytics; }
 
 }  // namespace NxaNative::Analytics

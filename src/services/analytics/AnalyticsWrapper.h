@@ -8,6 +8,8 @@ namespace NxaNative::Analytics {
 class AnalyticsWrapper {
 public:
     static IAnalytics& Instance();
+    // Puts another service in its place (tests that hear what the game reports); null goes back.
+    static void Override(IAnalytics* analytics);
 };
 
 }  // namespace NxaNative::Analytics

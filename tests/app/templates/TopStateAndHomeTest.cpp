@@ -175,17 +175,23 @@ TEST_F(HomeTest, StartWaitsForTheAntiAddictionAnswer) {
 }
 
 TEST_F(HomeTest, ARefusedPlayerStaysHomeWithTheKitsReason) {
-    NxaNative::Compliance::AntiAddictionMessage refusal;
-    refusal.code = 1030;
-    refusal.extras.description = AntiAddictionUIKit::DescriptionOf(1030);
-    AntiAddictionUIKit::SetStartupAnswer(refusal);
-    home->Init();
-    RunFor(1.0f);
-    TapOn(*home, "start");
-    RunFor(0.5f);
-    EXPECT_TRUE(TakeCalls().empty());
-    EXPECT_EQ(Toast(), refusal.extras.description);
-    EXPECT_TRUE(home->gameObject().activeSelf());
+    for (const int code : {1030, 1095, 9002}) {
+        SCOPED_TRACE(code);
+        NxaNative::Compliance::AntiAddictionMessage refusal;
+        refusal.code = code;
+        refusal.extras.description = AntiAddictionUIKit::DescriptionOf(code);
+        ASSERT_FALSE(refusal.extras.description.empty());
+        AntiAddictionUIKit::SetStartupAnswer(refusal);
+        home->Init();
+        RunFor(1.0f);
+        TapOn(*home, "start");
+        RunFor(0.5f);
+        EXPECT_TRUE(TakeCalls().empty());
+        EXPECT_EQ(Toast(), refusal.extras.description);
+        EXPECT_TRUE(home->gameObject().activeSelf());
+        EXPECT_FALSE(TapSDKManager::Instance().HasLogin());
+        RunFor(3.0f);  // the toast goes
+    }
 }
 
 TEST_F(HomeTest, TheEditorButtonLeavesForTheEditor) {
@@ -212,6 +218,7 @@ TEST_F(HomeTest, EarlyPlayChecksOnTheFirstOpening) {
         // Played before: nothing starts.
         {"returning", 3, true, true, true, {}, {}, true},
     };
+    store.Store().SetInt("RealNameAuth", 1);  // passed earlier; the window has its own test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSave::Data().level = c.level;

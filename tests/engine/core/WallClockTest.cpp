@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
 using namespace engine;
@@ -81,6 +83,36 @@ TEST_F(WallClockTest, SystemClockIsLocalTimeInMilliseconds) {
     EXPECT_TRUE(WallClock::isSet());
     EXPECT_GE(WallClock::NowMs() - local, kHour);
     EXPECT_LT(WallClock::NowMs() - local, kHour + 60'000);
+}
+
+TEST_F(WallClockTest, FollowingMovesWithFrameTimeOnlyUntilSetOrReset) {
+    const int64_t start = WallClock::FromLocal(2024, 5, 1, 10);
+    WallClock::Set(start);
+    FixedStepDriver(1.0f).RunFrames(5);
+    EXPECT_EQ(WallClock::NowMs(), start) << "a set clock stays where it was put";
+
+    WallClock::FollowFrameTime();
+    EXPECT_TRUE(WallClock::isFollowingFrameTime());
+    EXPECT_EQ(WallClock::NowMs(), start) << "following starts from the current reading";
+    FixedStepDriver(1.0f / 60).RunFor(90);
+    EXPECT_EQ(WallClock::NowMs(), start + 90'000);
+    Time::SetTimeScale(0.0f);  // a paused game still lives through real frames
+    FixedStepDriver(1.0f).RunFrames(10);
+    Time::SetTimeScale(1.0f);
+    EXPECT_EQ(WallClock::NowMs(), start + 100'000);
+    WallClock::Advance(kHour);
+    FixedStepDriver(1.0f).RunFrames(1);
+    EXPECT_EQ(WallClock::NowMs(), start + kHour + 101'000) << "an advance keeps it following";
+
+    WallClock::Set(start);
+    FixedStepDriver(1.0f).RunFrames(3);
+    EXPECT_EQ(WallClock::NowMs(), start);
+    EXPECT_FALSE(WallClock::isFollowingFrameTime());
+
+    WallClock::FollowFrameTime();
+    Engine::Reset();
+    EXPECT_FALSE(WallClock::isFollowingFrameTime());
+    EXPECT_FALSE(WallClock::isSet());
 }
 
 }  // namespace

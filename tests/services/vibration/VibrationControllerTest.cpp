@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -194,6 +196,41 @@ TEST_F(VibrationControllerTest, InstanceSurvivesSceneSwitchesAndComesBack) {
     VibrationController& second = VibrationController::Instance();
     EXPECT_EQ(second.gameObject().name(), "[VibrationController]");
     EXPECT_NE(engine::GameObject::Find("[VibrationController]"), nullptr);
+}
+
+TEST_F(VibrationControllerTest, AMotorFeelsEachKindOnlyWhileTheControllerHoldsIt) {
+    std::vector<std::pair<float, std::uint32_t>> motor;
+    haptics->SetRumbleMotor([&](float strength, std::uint32_t ms) {
+        motor.emplace_back(strength, ms);
+        return true;
+    });
+    haptics->Play(HapticTypes::HeavyImpact);
+    EXPECT_TRUE(motor.empty()) << "no controller has started the haptics yet";
+
+    VibrationController& controller = MakeController();
+    controller.Impact();
+    controller.Haptic(HapticTypes::Failure);
+    controller.SetVibrate(false);
+    controller.Haptic(HapticTypes::Success);
+    ASSERT_EQ(motor.size(), 2u);
+    const auto light = DesktopHaptics::RumbleOf(HapticTypes::LightImpact);
+    const auto failure = DesktopHaptics::RumbleOf(HapticTypes::Failure);
+    EXPECT_EQ(motor[0], std::make_pair(light.strength, light.milliseconds));
+    EXPECT_EQ(motor[1], std::make_pair(failure.strength, failure.milliseconds));
+    EXPECT_EQ(haptics->Played().size(), 3u) << "recorded whether or not a motor ran";
+
+    // Every kind is something a motor can feel, stronger and longer from light to heavy.
+    for (int k = 0; k <= static_cast<int>(HapticTypes::HeavyImpact); ++k) {
+        const auto r = DesktopHaptics::RumbleOf(static_cast<HapticTypes>(k));
+        EXPECT_GT(r.strength, 0.0f);
+        EXPECT_LE(r.strength, 1.0f);
+        EXPECT_GT(r.milliseconds, 0u);
+    }
+    const auto medium = DesktopHaptics::RumbleOf(HapticTypes::MediumImpact);
+    const auto heavy = DesktopHaptics::RumbleOf(HapticTypes::HeavyImpact);
+    EXPECT_LT(light.strength, medium.strength);
+    EXPECT_LT(medium.strength, heavy.strength);
+    EXPECT_LT(light.milliseconds, heavy.milliseconds);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// What the top bar and the pause window report to analytics when their buttons are tapped.
+#include "ScreenScene.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
+#include "play/GameSave.h"
+#include "services/analytics/AnalyticsWrapper.h"
+#include "services/analytics/IAnalytics.h"
+#include "ui/screens/UIGamePause.h"
+#include "ui/screens/UIGameSettings.h"
+#include "ui/screens/UITopState.h"
+
+namespace screentest {
+namespace {
+
+using NxaNative::Analytics::AnalyticsWrapper;
+
+class HeardReports : public NxaNative::Analytics::IAnalytics {
+public:
+    std::vector<std::string> heard;
+
+    void HighestLevel(int) override {}
+    void HighestScore(int) override {}
+    void LevelStart(int) override {}
+    void LevelFail(int, int) override {}
+    void LevelComplete(int, int) override {}
+    void Report(const std::string& key) override { heard.push_back(key); }
+    void Report(const std::string& key, int) override { heard.push_back(key); }
+    void ReportOnce(const std::string& key) override { heard.push_back("once " + key); }
+    void TimerStart(const std::string&) override {}
+    void TimerEnd(const std::string&) override {}
+    void SendEventWithName(const std::string&) override {}
+};
+
+class ScreenReportsTest : public ScreenScene {
+protected:
+    void SetUp() override {
+        ScreenScene::SetUp();
+        AnalyticsWrapper::Override(&reports);
+    }
+    void TearDown() override {
+        AnalyticsWrapper::Override(nullptr);
+        ScreenScene::TearDown();
+    }
+    HeardReports reports;
+};
+
+TEST_F(ScreenReportsTest, PauseReplayAndTheCompensationPacketAreReportedInALevel) {
+    int redpackets = 0;
+    UIEconomy::Backend economy;
+    economy.redpacketCount = [&] { return redpackets; };
+    economy.showMoneyVideo = [](std::function<void(bool)> done) { done(false); };
+    UIEconomy::SetBackend(economy);
+    auto* top = manager->OpenWindow<UITopState>();
+
+    // Outside a level the setting button opens the settings and nothing is reported.
+    TapOn(*top, "bar/setting");
+    EXPECT_TRUE(reports.heard.empty());
+    manager->GetWindow<UIGameSettings>()->Close();
+    RunFor(0.5f);
+    GameSave::Data().level = 2;
+    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::GameStart);
+    TapOn(*top, "bar/redpacket");
+    EXPECT_TRUE(reports.heard.empty()) << "no stored red packet: nothing happens";
+    redpackets = 1;
+    top->Refresh();
+    TapOn(*top, "bar/redpacket");
+    TapOn(*top, "bar/setting");
+    EXPECT_EQ(reports.heard, (std::vector<std::string>{"buchanghb", "zanting"}));
+
+    auto* pause = manager->GetWindow<UIGamePause>();
+    pause->Init();
+    RunFor(0.5f);
+    TapOn(*pause, "content/replay");
+    EXPECT_EQ(reports.heard.back(), "chongwan");
+    EXPECT_EQ(reports.heard.size(), 3u);
+}
+
+}  // namespace
+}  // namespace screentest

@@ -1,0 +1,126 @@
+// The events the reward windows report to analytics, heard through the analytics accessor as the
+// player opens and uses each window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/EconomyFixture.h"
+#include "economy/lottery/RollWndLogic.h"
+#include "economy/topbar/ClickOnStraight.h"
+#include "economy/topbar/CountDownHbCtrl.h"
+#include "economy/windows/DailyBoardLogic.h"
+#include "economy/windows/GetRedpacketLogic.h"
+#include "economy/windows/QuestBoardLogic.h"
+#include "economy/windows/WithdrawLogic.h"
+#include "engine/core/GameObject.h"
+#include "services/analytics/AnalyticsWrapper.h"
+#include "services/analytics/IAnalytics.h"
+
+using namespace NxaNative::RedPacket;
+using NxaNative::Analytics::AnalyticsWrapper;
+
+namespace {
+
+// "Report key" and "ReportOnce key", in order.
+class HeardReports : public NxaNative::Analytics::IAnalytics {
+public:
+    std::vector<std::string> heard;
+
+    void HighestLevel(int) override {}
+    void HighestScore(int) override {}
+    void LevelStart(int) override {}
+    void LevelFail(int, int) override {}
+    void LevelComplete(int, int) override {}
+    void Report(const std::string& key) override { heard.push_back("Report " + key); }
+    void Report(const std::string& key, int) override { heard.push_back("Report " + key); }
+    void ReportOnce(const std::string& key) override { heard.push_back("ReportOnce " + key); }
+    void TimerStart(const std::string&) override {}
+    void TimerEnd(const std::string&) override {}
+    void SendEventWithName(const std::string&) override {}
+};
+
+class GameReportsTest : public economy_test::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Manager::AutoInitData();
+        AnalyticsWrapper::Override(&reports);
+    }
+    void TearDown() override {
+        AnalyticsWrapper::Override(nullptr);
+        EconomyTest::TearDown();
+    }
+    template <class T>
+    static T& Window() {
+        return engine::GameObject::Create("window")->AddComponent<T>();
+    }
+
+    HeardReports reports;
+};
+
+TEST_F(GameReportsTest, EachRewardWindowReportsItsEventsByKey) {
+    struct Case {
+        const char* window;
+        std::function<void()> play;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"daily board",
+         [] {
+             DailyBoardLogic board;
+             board.Init();
+             board.OnButtonDown("sign");
+         },
+         {"Report meiriqiandao", "Report qiandao"}},
+        {"quest board", [] { QuestBoardLogic().Init(); }, {"Report renwu"}},
+        {"withdraw", [] { WithdrawLogic().Init(nullptr); }, {"Report tixian"}},
+        {"lottery",
+         [] {
+             auto& roll = Window<RollWndLogic>();
+             roll.Init(nullptr);
+             roll.OnClickLottery();
+         },
+         {"Report zhuanpan", "Report Choujiang"}},
+        {"red packet opened after its video",
+         [this] {
+             auto& packet = Window<GetRedpacketLogic>();
+             packet.Init(nullptr, "", false);
+             packet.OnClickOpenHB();
+             windows->CollectMoney();
+         },
+         {"Report openhb"}},
+        {"red packet declined",
+         [] {
+             auto& packet = Window<GetRedpacketLogic>();
+             packet.Init(nullptr, "", false);
+             packet.OnClickX();
+         },
+         {"Report closehb"}},
+        // The once-only keys are asked for at every tap; the service keeps the first.
+        {"online red packet button",
+         [] {
+             auto& button = Window<CountDownHbCtrl>();
+             button.Init();
+             button.OnClickBtn();
+             button.OnClickBtn();
+         },
+         {"ReportOnce zaixianhb", "ReportOnce zaixianhb"}},
+        {"rapid taps through a first paid cycle",
+         [] {
+             auto& button = Window<ClickOnStraight>();
+             button.Init();
+             for (int i = 0; i < button.Fillweight; ++i) button.OnClick();
+         },
+         {"ReportOnce liandianhb", "ReportOnce yifenhb"}},
+    };
+    for (const Case& c : cases) {
+        reports.heard.clear();
+        c.play();
+        EXPECT_EQ(reports.heard, c.heard) << c.window;
+        if (auto* leftover = engine::GameObject::Find("window")) engine::DestroyImmediate(leftover);
+    }
+}
+
+}  // namespace
