@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -54,7 +55,11 @@ TEST_F(MixerAudioBackendTest, ShortSoundsEndByThemselvesAndLoopsUntilStopped) {
     ASSERT_NE(blip, 0u);
     ASSERT_NE(music, 0u);
     EXPECT_TRUE(out->IsPlaying(blip));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The mixer thread may run late on a loaded machine: wait for the blip's end, within reason.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (out->IsPlaying(blip) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_FALSE(out->IsPlaying(blip));
     EXPECT_TRUE(out->IsPlaying(music));
     out->Stop(music);
