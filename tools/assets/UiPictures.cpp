@@ -1,8 +1,11 @@
 #include "UiPictures.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Paint.h"
+#include "StrokeGlyphs.h"
 
 namespace assetgen {
 
@@ -296,6 +299,67 @@ Canvas Toast(const Theme& t) {
     return c;
 }
 
+// The colours of one block of figures: the combo counter changes block as the combo grows.
+struct FigureColours {
+    std::string name;
+    Rgba light, base, dark;
+};
+
+std::vector<FigureColours> FigureBlocks(const Theme& t) {
+    auto mix = [&](const char* a, const char* b, float k) { return Rgba::Mix(t.Color(a), t.Color(b), k); };
+    return {{"gold", t.Color("goldLight"), t.Color("gold"), t.Color("goldDark")},
+            {"orange", mix("goldLight", "redLight", 0.35f), mix("gold", "red", 0.45f), mix("goldDark", "redDark", 0.5f)},
+            {"red", t.Color("redLight"), t.Color("red"), t.Color("redDark")},
+            {"blue", Lighter(t.Color("blue"), 0.35f), t.Color("blue"), t.Color("blueDark")}};
+}
+
+// A figure as a sticker: brown outline around a cream rim, a gradient body and a gloss on its
+// upper half. The shadow block is the same figure as one soft dark silhouette, drawn a little
+// below the coloured one.
+Canvas Figure(const Theme& t, const Shape& glyph, const FigureColours* colours, int w, int h, float top, float bottom) {
+    Canvas c(w, h);
+    Painter p(c);
+    if (colours == nullptr) {
+        p.FillSoft(glyph.Offset(6), t.Color("brown").WithAlpha(0.6f), 1.5f);
+        return c;
+    }
+    p.Fill(glyph.Offset(6), t.Color("brown"));
+    p.Fill(glyph.Offset(3), t.Color("cream"));
+    p.Fill(glyph, Paint::Vertical(top, bottom, {{0, colours->light}, {0.5f, colours->base}, {1, colours->dark}}));
+    p.Fill(glyph.Offset(-2).Intersect(Shape::HalfPlane({static_cast<float>(w), (top + bottom) * 0.45f},
+                                                        {0, (top + bottom) * 0.45f})),
+           Rgba{1, 1, 1, 0.3f});
+    return c;
+}
+
+void AddFigures(AtlasBuilder& a, const Theme& t) {
+    constexpr int kW = UiPictures::kDigitWidth, kH = UiPictures::kDigitHeight;
+    constexpr float kM = 15, kStroke = 7.5f;
+    std::vector<FigureColours> blocks = FigureBlocks(t);
+    auto add = [&](const FigureColours* colours, const std::string& block) {
+        for (char d = '0'; d <= '9'; ++d) {
+            Shape g = StrokeGlyphs::Glyph(d, kM, kM - 1, kW - 2 * kM, kH - 2 * kM - 2, kStroke);
+            a.Add("digit_" + block + "_" + d, Figure(t, g, colours, kW, kH, kM - 8, kH - kM + 8));
+        }
+        constexpr int kWordH = UiPictures::kComboHeight;
+        constexpr float kLetter = kWordH - 30.0f;
+        Shape word = StrokeGlyphs::Word("COMBO", 14, 14, kLetter, 9, 6);
+        a.Add("combo_" + block, Figure(t, word, colours, UiPictures::kComboWidth, kWordH, 6, kWordH - 6.0f));
+    };
+    for (const FigureColours& b : blocks) add(&b, b.name);
+    add(nullptr, "shadow");
+}
+
+Canvas Pill(const Theme& t) {
+    constexpr int kW = 60, kH = 40;
+    Canvas c(kW, kH);
+    Painter p(c);
+    Shape d = Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f - 2, kH / 2.0f - 2, kH / 2.0f - 2);
+    p.Fill(d.Offset(1.5f), t.Color("white"));
+    p.Fill(d, Paint::Vertical(2, kH - 2.0f, {{0, t.Color("redLight")}, {1, t.Color("redDark")}}));
+    return c;
+}
+
 }  // namespace
 
 AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
@@ -336,6 +400,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("toggle_on", Toggle(t, true));
     a.Add("toggle_off", Toggle(t, false));
     a.Add("badge_count", Counter(t));
+    a.Add("badge_pill", Pill(t), {19, 0, 19, 0});
     a.Add("toast", Toast(t), {30, 30, 30, 30});
     a.Add("backdrop", Solid(8, 8, t.Color("backdrop")), {2, 2, 2, 2});
     a.Add("white", Solid(8, 8, {1, 1, 1, 1}), {2, 2, 2, 2});
@@ -344,6 +409,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("particle_star", Star(t, 32));
     a.Add("particle_dot", Dot(16));
     a.Add("particle_confetti", Solid(10, 18, {1, 1, 1, 1}));
+    AddFigures(a, t);
     return a;
 }
 
