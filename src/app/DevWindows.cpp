@@ -5,10 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopModelWindow.h"
+#include "ui/screens/UIGameHome.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UIGameSettings.h"
+#include "ui/screens/UIPopTutorial.h"
 #include "ui/screens/UITopMessage.h"
+#include "ui/screens/UITutorialTips.h"
 
 namespace app {
 namespace {
@@ -31,6 +35,12 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"result-won", Window<UIGameResult>([](UIGameResult& w) { w.Init(true); })},
         {"result-lost", Window<UIGameResult>([](UIGameResult& w) { w.Init(false); })},
         {"toast", Window<UITopMessage>([](UITopMessage& w) { w.ShowMessage("今日次数已满"); })},
+        {"home", Window<UIGameHome>([](UIGameHome& w) { w.Init(); })},
+        {"tutorial", Window<UIPopTutorial>([](UIPopTutorial& w) { w.Init({}); })},
+        {"tips", Window<UITutorialTips>([](UITutorialTips& w) { w.Init({}); })},
+        {"message", Window<UIPopModelWindow>([](UIPopModelWindow& w) {
+             w.Init({}, "防沉迷提示", "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。");
+         })},
     };
     return table;
 }

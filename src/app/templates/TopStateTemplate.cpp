@@ -39,8 +39,9 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
     Button& setting = UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings",
                                         press("pause"));
-    GameObject* icon = &setting.transform().Find("icon")->gameObject();
-    auto& frames = icon->AddComponent<UIFrameIndex>();
+    // The frames change the icon; hiding the setting hides the whole button.
+    auto& frames = setting.gameObject().AddComponent<UIFrameIndex>();
+    frames.targetImage = setting.transform().Find("icon")->gameObject().GetComponent<Image>();
     frames.sprites = {UiKit::Sprite("icon_settings"), UiKit::Sprite("icon_pause")};
     frames.lockedSize = true;
     window.buttonSetting = &frames;
