@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UIGameHome.h"
@@ -35,7 +36,11 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"result-won", Window<UIGameResult>([](UIGameResult& w) { w.Init(true); })},
         {"result-lost", Window<UIGameResult>([](UIGameResult& w) { w.Init(false); })},
         {"toast", Window<UITopMessage>([](UITopMessage& w) { w.ShowMessage("今日次数已满"); })},
-        {"home", Window<UIGameHome>([](UIGameHome& w) { w.Init(); })},
+        // As the pause window's "home" does: the level closes and the home screen opens.
+        {"home", [](UIManager&) {
+             UIGameFlow::GoHome();
+             return UIManager::Instance && UIManager::Instance->GetWindow<UIGameHome>() != nullptr;
+         }},
         {"tutorial", Window<UIPopTutorial>([](UIPopTutorial& w) { w.Init({}); })},
         {"tips", Window<UITutorialTips>([](UITutorialTips& w) { w.Init({}); })},
         {"message", Window<UIPopModelWindow>([](UIPopModelWindow& w) {

@@ -316,15 +316,16 @@ std::vector<FigureColours> FigureBlocks(const Theme& t) {
 // A figure as a sticker: brown outline around a cream rim, a gradient body and a gloss on its
 // upper half. The shadow block is the same figure as one soft dark silhouette, drawn a little
 // below the coloured one.
-Canvas Figure(const Theme& t, const Shape& glyph, const FigureColours* colours, int w, int h, float top, float bottom) {
+Canvas Figure(const Theme& t, const Shape& glyph, const FigureColours* colours, int w, int h, float top, float bottom,
+              float rim) {
     Canvas c(w, h);
     Painter p(c);
     if (colours == nullptr) {
-        p.FillSoft(glyph.Offset(6), t.Color("brown").WithAlpha(0.6f), 1.5f);
+        p.FillSoft(glyph.Offset(rim), t.Color("brown").WithAlpha(0.55f), 1.5f);
         return c;
     }
-    p.Fill(glyph.Offset(6), t.Color("brown"));
-    p.Fill(glyph.Offset(3), t.Color("cream"));
+    p.Fill(glyph.Offset(rim), t.Color("brown"));
+    p.Fill(glyph.Offset(rim / 2), t.Color("cream"));
     p.Fill(glyph, Paint::Vertical(top, bottom, {{0, colours->light}, {0.5f, colours->base}, {1, colours->dark}}));
     p.Fill(glyph.Offset(-2).Intersect(Shape::HalfPlane({static_cast<float>(w), (top + bottom) * 0.45f},
                                                         {0, (top + bottom) * 0.45f})),
@@ -339,15 +340,28 @@ void AddFigures(AtlasBuilder& a, const Theme& t) {
     auto add = [&](const FigureColours* colours, const std::string& block) {
         for (char d = '0'; d <= '9'; ++d) {
             Shape g = StrokeGlyphs::Glyph(d, kM, kM - 1, kW - 2 * kM, kH - 2 * kM - 2, kStroke);
-            a.Add("digit_" + block + "_" + d, Figure(t, g, colours, kW, kH, kM - 8, kH - kM + 8));
+            a.Add("digit_" + block + "_" + d, Figure(t, g, colours, kW, kH, kM - 8, kH - kM + 8, 6));
         }
         constexpr int kWordH = UiPictures::kComboHeight;
         constexpr float kLetter = kWordH - 30.0f;
-        Shape word = StrokeGlyphs::Word("COMBO", 14, 14, kLetter, 9, 6);
-        a.Add("combo_" + block, Figure(t, word, colours, UiPictures::kComboWidth, kWordH, 6, kWordH - 6.0f));
+        Shape word = StrokeGlyphs::Word("COMBO", 12, 15, kLetter, 11, 4.5f);
+        a.Add("combo_" + block, Figure(t, word, colours, UiPictures::kComboWidth, kWordH, 8, kWordH - 8.0f, 4.5f));
     };
     for (const FigureColours& b : blocks) add(&b, b.name);
     add(nullptr, "shadow");
+}
+
+// The strip behind the top bar: a red band with a gold rim and a soft shadow under it.
+Canvas TopBar(const Theme& t) {
+    constexpr int kW = 64, kH = UiPictures::kTopBarHeight, kBody = kH - 14;
+    Canvas c(kW, kH);
+    Painter p(c);
+    Shape band = Shape::RoundBox(kW / 2.0f, kBody / 2.0f, kW, kBody / 2.0f, 0);
+    p.FillSoft(band.Moved(0, 6), t.Color("shadow"), 4);
+    p.Fill(band.Offset(4), t.Color("goldDark"));
+    p.Fill(band.Offset(2.5f), Paint::Vertical(kBody - 2.0f, kBody + 5.0f, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    p.Fill(band, Paint::Vertical(0, kBody, {{0, t.Color("redLight")}, {0.45f, t.Color("red")}, {1, t.Color("redDark")}}));
+    return c;
 }
 
 Canvas Pill(const Theme& t) {
@@ -401,6 +415,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("toggle_off", Toggle(t, false));
     a.Add("badge_count", Counter(t));
     a.Add("badge_pill", Pill(t), {19, 0, 19, 0});
+    a.Add("topbar", TopBar(t), {8, 0, 8, 0});
     a.Add("toast", Toast(t), {30, 30, 30, 30});
     a.Add("backdrop", Solid(8, 8, t.Color("backdrop")), {2, 2, 2, 2});
     a.Add("white", Solid(8, 8, {1, 1, 1, 1}), {2, 2, 2, 2});

@@ -14,6 +14,7 @@ public:
     static constexpr int kIcon = 96;
     static constexpr int kDigitWidth = 60, kDigitHeight = 84;
     static constexpr int kComboWidth = 200, kComboHeight = 68;
+    static constexpr int kTopBarHeight = 124;
 
     static AtlasBuilder Build(const Theme& theme, const EmojiSource& emoji);
 };

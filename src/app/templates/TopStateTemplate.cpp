@@ -37,6 +37,8 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
 
     // Everything sits in the 110-unit band above the HUD.
     GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
+    GameObject* strip = UiKit::Anchored("strip", &bar->transform(), {0.5f, 1}, {0, -62}, {760, 124});
+    UiKit::Picture(strip, "topbar").SetRaycastTarget(false);
     Button& setting = UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings",
                                         press("pause"));
     // The frames change the icon; hiding the setting hides the whole button.
