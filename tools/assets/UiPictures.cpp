@@ -351,6 +351,38 @@ void AddFigures(AtlasBuilder& a, const Theme& t) {
     add(nullptr, "shadow");
 }
 
+// A big red packet for the home screen, drawn large rather than an icon scaled up: a red
+// envelope with a gold rim, a darker flap with a curved edge and a gold seal with the yuan sign.
+Canvas BigRedpacket(const Theme& t) {
+    constexpr int kW = 200, kH = 250;
+    constexpr float kCx = kW / 2.0f, kSealY = 104;
+    Canvas c(kW, kH);
+    Painter p(c);
+    Shape body = Shape::RoundBox(kCx, kH / 2.0f - 4, kW / 2.0f - 14, kH / 2.0f - 18, 20);
+    p.FillSoft(body.Moved(0, 8), t.Color("shadow"), 6);
+    p.Fill(body.Offset(5), t.Color("goldDark"));
+    p.Fill(body.Offset(3), Paint::Vertical(0, kH, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    p.Fill(body, Paint::Vertical(14, kH - 22.0f, {{0, t.Color("red")}, {1, Rgba::Mix(t.Color("red"), t.Color("redDark"), 0.8f)}}));
+    // The flap: the top of the envelope down to a wide arc through the seal.
+    Shape flap = body.Intersect(Shape::Circle(kCx, kSealY - 170, 215));
+    p.FillSoft(flap.Moved(0, 4), Rgba::Hex(0x3A0A04, 0.35f), 4);
+    p.Fill(flap, Paint::Vertical(14, kSealY, {{0, t.Color("redLight")}, {1, t.Color("red")}}));
+    p.Fill(flap.Ring(1.2f).Intersect(Shape::HalfPlane({kW * 1.0f, kSealY - 30}, {0, kSealY - 30})), t.Color("gold").WithAlpha(0.8f));
+    // The seal.
+    Shape seal = Shape::Circle(kCx, kSealY + 8, 36);
+    p.FillSoft(seal.Moved(0, 4), t.Color("shadow"), 3);
+    p.Fill(seal, t.Color("goldDark"));
+    p.Fill(seal.Offset(-3), Paint::Vertical(kSealY - 28, kSealY + 44, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    const float sy = kSealY + 8 - kMid;  // the coin's yuan sign, moved onto the seal
+    Shape yuan = Shape::Polyline({{36, 26 + sy}, {kMid, 44 + sy}, {60, 26 + sy}}, 4.2f)
+                     .Union(Shape::Capsule({kMid, 44 + sy}, {kMid, 72 + sy}, 4.2f))
+                     .Union(Shape::Capsule({35, 49 + sy}, {61, 49 + sy}, 3.2f))
+                     .Union(Shape::Capsule({35, 60 + sy}, {61, 60 + sy}, 3.2f))
+                     .Moved(kCx - kMid, 0);
+    p.Fill(yuan, t.Color("redDark"));
+    return c;
+}
+
 // The strip behind the top bar: a red band with a gold rim and a soft shadow under it.
 Canvas TopBar(const Theme& t) {
     constexpr int kW = 64, kH = UiPictures::kTopBarHeight, kBody = kH - 14;
@@ -416,6 +448,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("badge_count", Counter(t));
     a.Add("badge_pill", Pill(t), {19, 0, 19, 0});
     a.Add("topbar", TopBar(t), {8, 0, 8, 0});
+    a.Add("redpacket_big", BigRedpacket(t));
     a.Add("toast", Toast(t), {30, 30, 30, 30});
     a.Add("backdrop", Solid(8, 8, t.Color("backdrop")), {2, 2, 2, 2});
     a.Add("white", Solid(8, 8, {1, 1, 1, 1}), {2, 2, 2, 2});

@@ -56,8 +56,8 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     // A red packet in a glow between the title and the start button: what the game is about.
     GameObject* glow = UiKit::Node("glow", &root->transform(), {0, 40}, {420, 420});
     UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
-    GameObject* packet = UiKit::Node("redpacket", &glow->transform(), {0, 0}, {230, 230});
-    UiKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
+    GameObject* packet = UiKit::Node("redpacket", &glow->transform(), {0, 0}, {200, 250});
+    UiKit::Picture(packet, "redpacket_big").SetRaycastTarget(false);
 
     UiKit::TextButton("start", &root->transform(), {0, -230}, {440, 140}, "gold", "开始游戏", press("start"))
         .transform()
