@@ -295,7 +295,10 @@ Canvas Counter(const Theme& t) {
 Canvas Toast(const Theme& t) {
     constexpr int kW = 120, kH = 72;
     Canvas c(kW, kH);
-    Painter(c).Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f, kH / 2.0f, 30), Rgba::Hex(0x1A0805, 0.8f));
+    Painter p(c);
+    Shape box = Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f - 1, kH / 2.0f - 1, 30);
+    p.Fill(box, t.Color("goldDark").WithAlpha(0.9f));
+    p.Fill(box.Offset(-2.5f), Paint::Vertical(0, kH, {{0, Rgba::Hex(0x3A1408, 0.88f)}, {1, Rgba::Hex(0x1A0805, 0.88f)}}));
     return c;
 }
 
