@@ -52,10 +52,10 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     GameObject* cash = UiKit::Node("money", &bar->transform(), {230, 0}, {230, 80});
     UiKit::Picture(cash, "panel_inner");
     cash->AddComponent<Button>().onClick().AddListener(press("money"));
-    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-80, 0}, {64, 64});
+    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-72, 0}, {64, 64});
     UiKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
-    GameObject* amount = UiKit::Node("amount", &cash->transform(), {30, 0}, {150, 60});
-    UiKit::Label(amount, "提现", "body", UiKit::Colour("brown"));
+    GameObject* amount = UiKit::Node("amount", &cash->transform(), {28, 0}, {130, 60});
+    UiKit::Label(amount, "提现", "heading", UiKit::Colour("brown")).SetFontSize(UiKit::FontSize("button"));
 
     GameObject* lower = UiKit::Node("bottomGroup", &bar->transform(), {-160, 0}, {190, 100});
     Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {-45, 0}, 84, "red", "icon_star", press("lucky"));
