@@ -425,6 +425,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     }
     a.Add("button_round_red", RoundButton(t, "red"));
     a.Add("button_round_gold", RoundButton(t, "gold"));
+    a.Add("button_round_grey", RoundButton(t, "grey"));
     a.Add("icon_settings", SymbolIcon(t, Gear()));
     a.Add("icon_pause", SymbolIcon(t, Pause()));
     a.Add("icon_music", SymbolIcon(t, Note()));
