@@ -146,7 +146,18 @@ GameObject* HudTemplate::Make(Transform* parent) {
     GameObject* banner = LevelBanner(&root->transform());
     banner->SetActive(false);
     hud.levelNumberTips = &banner->transform();
-    GameObject* winner = Ribbon("winnerBoard", &root->transform(), {0, 160}, "恭喜过关");
+    // The winner banner: the ribbon in a glow with three stars over it.
+    GameObject* winner = UiKit::Node("winnerBoard", &root->transform(), {0, 160}, {600, 300});
+    GameObject* glow = UiKit::Node("glow", &winner->transform(), {0, 30}, {640, 400});
+    UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
+    struct Star {
+        float x, y, size;
+    };
+    for (const Star& st : {Star{-120, 95, 90}, Star{120, 95, 90}, Star{0, 120, 120}}) {
+        GameObject* star = UiKit::Node("star", &winner->transform(), {st.x, st.y}, {st.size, st.size});
+        UiKit::Picture(star, "icon_star").SetRaycastTarget(false);
+    }
+    Ribbon("ribbon", &winner->transform(), {0, 0}, "恭喜过关");
     hud.winnerBoard = &winner->transform();
 
     // The item bar: the bottom 120 units.
