@@ -11,6 +11,7 @@
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
 #include "app/TestScene.h"
+#include "app/scenes/EditBoardScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
 #include "economy/startup/EconomyStartup.h"
@@ -128,6 +129,7 @@ bool Application::Start() {
     NxaNative::RedPacket::EconomyStartup::OnApplicationStart();
     TestScene::Register();
     GameScene::Register();
+    EditBoardScene::Register();
     templates::LoaderScene::Register();
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {

@@ -14,6 +14,13 @@
 #include "ui/screens/UIPopTutorial.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITutorialTips.h"
+#include "ui/screens/economy/UIClickHbTips.h"
+#include "ui/screens/economy/UIDailyBoard.h"
+#include "ui/screens/economy/UIGetMoney.h"
+#include "ui/screens/economy/UIGetRedpacket.h"
+#include "ui/screens/economy/UIQuestBoard.h"
+#include "ui/screens/economy/UIRollWnd.h"
+#include "ui/screens/economy/UIWithdraw.h"
 
 namespace app {
 namespace {
@@ -46,6 +53,18 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"message", Window<UIPopModelWindow>([](UIPopModelWindow& w) {
              w.Init({}, "防沉迷提示", "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。");
          })},
+        {"daily", Window<NxaNative::RedPacket::UIDailyBoard>([](auto& w) { w.Init(); })},
+        {"quest", Window<NxaNative::RedPacket::UIQuestBoard>([](auto& w) { w.Init(); })},
+        {"wheel", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); })},
+        {"wheel-spin", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); w.OnClickLottery(); })},
+        {"money", Window<NxaNative::RedPacket::UIGetMoney>([](auto& w) { w.Init(0.35f, 12.8f, {}, false); })},
+        {"money-collected", Window<NxaNative::RedPacket::UIGetMoney>([](auto& w) {
+             w.Init(0.35f, 12.8f, {}, false);
+             w.OnClickBtn();
+         })},
+        {"withdraw", Window<NxaNative::RedPacket::UIWithdraw>([](auto& w) { w.Init({}); })},
+        {"redpacket", Window<NxaNative::RedPacket::UIGetRedpacket>([](auto& w) { w.Init({}, "消除红包", true); })},
+        {"tap-tips", Window<UIClickHbTips>([](auto& w) { w.Init(); })},
     };
     return table;
 }

@@ -25,6 +25,7 @@ void PlayState::Reset() {
     UIEditMain::LastEditBoard.clear();
     UIEditMain::LastEditCommand.clear();
     UIEditMain::LastEditPairs = 6;
+    UIEditMain::firstEnter = false;
     NxaNative::RedPacket::RedpacketManager::Destroy();
     NxaNative::RedPacket::RedpacketManager::redpacketData = {};
     PlayWindows::SetBackend({});

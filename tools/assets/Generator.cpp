@@ -6,6 +6,7 @@
 
 #include "Backgrounds.h"
 #include "ContactSheet.h"
+#include "EconomyPictures.h"
 #include "PngFile.h"
 #include "TilePieces.h"
 #include "TileSkins.h"
@@ -44,6 +45,7 @@ void Generator::WritePictures() {
     }
     others_.push_back(TilePieces::Build(theme_));
     others_.push_back(UiPictures::Build(theme_, emoji_));
+    EconomyPictures::AddTo(others_.back(), theme_, emoji_);
     for (const AtlasBuilder& a : others_) a.Write(atlasDir);
     backgrounds_.clear();
     for (auto& bg : Backgrounds::Build(theme_)) {

@@ -132,18 +132,22 @@ LevelTableCheck::Report LevelTableCheck::Check(std::string_view csvText) {
     return report;
 }
 
+void LevelTableCheck::PrintRow(const RowReport& r, std::ostream& out) {
+    out << r.size << " tiles " << r.tiles << " pairs " << r.pairs << ": ";
+    if (r.ok()) {
+        out << "ok";
+    } else {
+        for (size_t i = 0; i < r.problems.size(); ++i) out << (i ? "; " : "") << r.problems[i];
+    }
+    for (const std::string& note : r.notes) out << " (note: " << note << ")";
+    out << "\n";
+}
+
 void LevelTableCheck::Print(const Report& report, std::ostream& out) {
     for (const std::string& problem : report.tableProblems) out << "table: " << problem << "\n";
     for (const RowReport& r : report.rows) {
-        out << "row " << r.row << " id " << r.id << " " << r.size << " tiles " << r.tiles << " pairs "
-            << r.pairs << ": ";
-        if (r.ok()) {
-            out << "ok";
-        } else {
-            for (size_t i = 0; i < r.problems.size(); ++i) out << (i ? "; " : "") << r.problems[i];
-        }
-        for (const std::string& note : r.notes) out << " (note: " << note << ")";
-        out << "\n";
+        out << "row " << r.row << " id " << r.id << " ";
+        PrintRow(r, out);
     }
     const int failing = report.Failing();
     out << "validate: " << report.rows.size() << " rows, "

@@ -34,4 +34,6 @@ public:
     // One line per table problem, one per row ("row 2 id 0 2x2 tiles 4 pairs 2: ok"), then
     // "validate: N rows, K ok, F failing".
     static void Print(const Report& report, std::ostream& out);
+    // "2x2 tiles 4 pairs 2: ok", or the problems, then the notes; one line.
+    static void PrintRow(const RowReport& row, std::ostream& out);
 };

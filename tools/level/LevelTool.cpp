@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "level/LevelCommands.h"
+#include "level/LevelRowCheck.h"
 
 namespace {
 
@@ -88,6 +89,13 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
                     "order), then a summary. Exit status 1 when any row or the table fails.");
     validate->add_option("FILE", file, "level table (CSV)")->required();
 
+    std::string line;
+    CLI::App* rowCheck = app.add_subcommand(
+        "row", "Checks one level line as the board editor copies it, PAIRS<TAB>SCRIPT<TAB>BOARD, the way\n"
+               "validate checks a table row, and prints 'WxH tiles T pairs P: ok' or its problems.\n"
+               "Exit status 1 when it has problems, 2 when it is not three tab-separated pieces.");
+    rowCheck->add_option("LINE", line, "the copied line (quote it: it holds tabs)")->required();
+
     std::string levels;
     float pace = 1.2f;
     CLI::App* simulate = app.add_subcommand(
@@ -101,7 +109,7 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     simulate->add_option("--pace", pace, "seconds per match, two taps (default 1.2)")->check(CLI::Range(0.05, 60.0));
 
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
-        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script, check, validate or simulate (see --help)\n";
+        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script, check, validate, row or simulate (see --help)\n";
         return ExitBadInput;
     }
     try {
@@ -124,6 +132,7 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
         if (match->parsed()) return LevelCommands::Match(board, {x1, y1}, {x2, y2}, out, err);
         if (run->parsed()) return LevelCommands::Script(board, script, steps, seed, out, err);
         if (validate->parsed()) return LevelCommands::Validate(file, out, err);
+        if (rowCheck->parsed()) return LevelRowCheck::Run(line, out, err);
         if (simulate->parsed()) {
             int first = 0, last = -1;
             if (!levels.empty() && !ParseLevels(levels, first, last)) {

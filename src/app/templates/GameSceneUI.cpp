@@ -1,16 +1,23 @@
 #include "app/templates/GameSceneUI.h"
 
+#include "app/templates/ClickHbTipsTemplate.h"
+#include "app/templates/DailyBoardTemplate.h"
+#include "app/templates/GetMoneyTemplate.h"
+#include "app/templates/GetRedpacketTemplate.h"
 #include "app/templates/HomeTemplate.h"
 #include "app/templates/HudTemplate.h"
 #include "app/templates/MessageBoxTemplate.h"
 #include "app/templates/PauseTemplate.h"
 #include "app/templates/PrivacyTemplate.h"
+#include "app/templates/QuestBoardTemplate.h"
 #include "app/templates/ResultTemplate.h"
+#include "app/templates/RollWndTemplate.h"
 #include "app/templates/SettingsTemplate.h"
 #include "app/templates/TopMessageTemplate.h"
 #include "app/templates/TopStateTemplate.h"
 #include "app/templates/TutorialTemplate.h"
 #include "app/templates/UiKit.h"
+#include "app/templates/WithdrawTemplate.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +37,13 @@
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
 #include "ui/screens/UITutorialTips.h"
+#include "ui/screens/economy/UIClickHbTips.h"
+#include "ui/screens/economy/UIDailyBoard.h"
+#include "ui/screens/economy/UIGetMoney.h"
+#include "ui/screens/economy/UIGetRedpacket.h"
+#include "ui/screens/economy/UIQuestBoard.h"
+#include "ui/screens/economy/UIRollWnd.h"
+#include "ui/screens/economy/UIWithdraw.h"
 
 using namespace engine;
 
@@ -63,6 +77,13 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<UIPopModelWindow>(MessageBoxTemplate::Get()),
         P::Of<UIPopTutorial>(TutorialTemplate::Tutorial()),
         P::Of<UITutorialTips>(TutorialTemplate::Tips()),
+        P::Of<NxaNative::RedPacket::UIGetRedpacket>(GetRedpacketTemplate::Get()),
+        P::Of<NxaNative::RedPacket::UIGetMoney>(GetMoneyTemplate::Get()),
+        P::Of<NxaNative::RedPacket::UIWithdraw>(WithdrawTemplate::Get()),
+        P::Of<NxaNative::RedPacket::UIDailyBoard>(DailyBoardTemplate::Get()),
+        P::Of<NxaNative::RedPacket::UIQuestBoard>(QuestBoardTemplate::Get()),
+        P::Of<NxaNative::RedPacket::UIRollWnd>(RollWndTemplate::Get()),
+        P::Of<UIClickHbTips>(ClickHbTipsTemplate::Get()),
     };
     UIPlayWindows::Install();
     UIRewardWindows::Install();

@@ -1,5 +1,6 @@
 #include "app/templates/TopStateTemplate.h"
 
+#include "app/templates/TimedButtonsTemplate.h"
 #include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -78,6 +79,7 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     auto& fly = emitter->AddComponent<UIImageFlyTo>();
     fly.targetObject = coin;
     window.imageFlyTo = &fly;
+    TimedButtonsTemplate::Add(window, &root->transform(), coin);
     return root;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 using NxaNative::RedPacket::EconomyTweens;
@@ -33,6 +34,11 @@ void ClickOnStraight::Init() {
 
 void ClickOnStraight::Update() {
     if (root) root->SetActive(Record().money < RedpacketConfig::ClickOnStraightMax);
+}
+
+void ClickOnStraight::LateUpdate() {
+    if (engine::Image* bar = barFillImage.get()) bar->SetFillAmount(barFill);
+    if (engine::Image* mask = maskImage.get()) mask->SetFillAmount(BtnMaskFill);
 }
 
 void ClickOnStraight::Tick() {

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 // The top bar's rapid-tap red packet: every tap fills the bar by 1/Fillweight and a full bar pays
 // the service's small fixed reward. At cycle count 5 a tap opens the tips window with a 15 s
@@ -30,6 +32,9 @@ public:
     engine::GameObject* BtnMask = nullptr;
     engine::GameObject* TxtMoney = nullptr;
     engine::GameObject* root = nullptr;
+    // The bar and the cool-down mask pictures, each optional; their fills follow the values above.
+    engine::Handle<engine::Image> barFillImage;
+    engine::Handle<engine::Image> maskImage;
     // Effects: one particle per tap, and the burst of flying images of a full bar.
     std::function<void()> playParticle;
     std::function<void(int count)> flyBurst;
@@ -42,6 +47,7 @@ public:
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void ShowRewardText();

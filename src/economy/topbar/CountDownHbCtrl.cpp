@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/UIFrameIndex.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 using NxaNative::RedPacket::EconomyTweens;
@@ -34,6 +36,11 @@ std::string CountDownHbCtrl::ParseTimeStamp(float t, const std::string& type) {
     if (type == "min") return TwoDigits(hour) + ":" + TwoDigits(min);
     if (type == "ms") return TwoDigits(hour) + ":" + TwoDigits(min) + ":" + TwoDigits(sec) + ":" + msText;
     return TwoDigits(hour) + ":" + TwoDigits(min) + ":" + TwoDigits(sec);
+}
+
+void CountDownHbCtrl::LateUpdate() {
+    if (engine::Text* label = timeLabel.get()) label->SetText(timeText);
+    if (UIFrameIndex* frames = _uiFrameIndex.get()) frames->SetIndex(frameIndex);
 }
 
 void CountDownHbCtrl::Init() {

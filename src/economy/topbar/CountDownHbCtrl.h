@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
+class UIFrameIndex;
 
 // The top bar's online red packet: a countdown after which a red packet can be collected by
 // watching a video, at most eleven a day. The top bar calls Init, Detection and Tick; the
@@ -30,6 +33,9 @@ public:
     engine::GameObject* Time_Txt = nullptr;
     engine::GameObject* Lightbg = nullptr;
     engine::GameObject* Hbimg = nullptr;
+    // The time label and the button's frame switcher, each optional; they follow the state above.
+    engine::Handle<engine::Text> timeLabel;
+    engine::Handle<UIFrameIndex> _uiFrameIndex;
 
     void Init();
     // Each level start from level 2 on: the first of the day starts today's countdown.
@@ -39,6 +45,9 @@ public:
 
     // t seconds as "mm:ss" ("sec"), "hh:mm" ("min"), "hh:mm:ss:mmm" ("ms") or "hh:mm:ss".
     static std::string ParseTimeStamp(float seconds, const std::string& type);
+
+protected:
+    void LateUpdate() override;
 
 private:
     void WaitingLook();

@@ -51,6 +51,10 @@ public:
     template <CsvRecord T>
     static bool IsCsvStringValid(std::string_view csvData, std::string& ErrorReason);
 
+    // One cell as the table writer writes it: quoted when it holds the separator, a quote or a line
+    // break, so that the reader gets the same text back.
+    static void AppendQuoted(std::string_view value, std::string_view split, std::string& out);
+
 private:
     template <class T>
     using FieldList = std::vector<const CsvField<T>*>;
@@ -61,7 +65,6 @@ private:
     static void AppendValues(const T& record, const FieldList<T>& fields, std::string_view split, std::string& out);
 
     static void LogPaddingError(std::string_view fieldName, std::string_view description);
-    static void AppendQuoted(std::string_view value, std::string_view split, std::string& out);
     static bool IsWritable(CsvFieldKind kind) { return kind != CsvFieldKind::Other; }
     static std::string& SharedBuffer();
 };

@@ -11,6 +11,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
 #include "play/GameSave.h"
+#include "play/UIEditMain.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
@@ -112,6 +113,8 @@ void UITopState::OnGameStart() {
         if (CountDownHbCtrl* countDown = countDownHbCtrl.get()) countDown->Detection();
         Refresh();
     }
+    // A level tried from the editor keeps its pause button, the author's way back.
+    if (UIEditMain::TryPlayFlag && setting) setting->gameObject().SetActive(true);
     if (UIEconomy::Money() >= UIEconomy::ClickOnStraightMax())
         if (ClickOnStraight* tap = clickOnStraight.get()) tap->gameObject().SetActive(false);
 }

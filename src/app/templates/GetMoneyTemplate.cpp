@@ -1,0 +1,85 @@
+#include "app/templates/GetMoneyTemplate.h"
+
+#include "app/templates/EconomyKit.h"
+#include "app/templates/UiKit.h"
+#include "economy/windows/GetMoneyLogic.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIPopAnimate.h"
+#include "ui/screens/economy/UIGetMoney.h"
+#include "ui/widgets/UIImageFlyTo.h"
+#include "ui/widgets/UIRollNumber.h"
+
+using namespace engine;
+using NxaNative::RedPacket::GetMoneyLogic;
+using NxaNative::RedPacket::UIGetMoney;
+
+namespace templates {
+
+GameObject* GetMoneyTemplate::Make(Transform* parent) {
+    GameObject* root = UiKit::Stretch("UIGetMoney", parent);
+    GameObject* dark = UiKit::Stretch("dark", &root->transform());
+    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    auto& window = root->AddComponent<UIGetMoney>();
+    root->AddComponent<GetMoneyLogic>();
+    Handle<UIGetMoney> w(&window);
+
+    GameObject* content = UiKit::Node("content", &root->transform(), {0, 0}, {600, 760});
+    Transform* c = &content->transform();
+    GameObject* glow = UiKit::Node("glow", c, {0, 250}, {640, 640});
+    UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
+    GameObject* panel = UiKit::Node("panel", c, {0, -40}, {600, 680});
+    UiKit::Picture(panel, "panel_red");
+    Transform* p = &panel->transform();
+    GameObject* ribbon = UiKit::Anchored("ribbon", p, {0.5f, 1}, {0, 10}, {480, 112});
+    UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
+    GameObject* caption = UiKit::Stretch("title", &ribbon->transform());
+    caption->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
+    UiKit::Label(caption, "恭喜获得", "heading", UiKit::Colour("textOnRed"));
+
+    GameObject* packet = UiKit::Node("packet", p, {0, 170}, {110, 110});
+    UiKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
+    GameObject* amount = UiKit::Node("amount", p, {0, 52}, {560, 130});
+    Text& amountText = UiKit::Label(amount, "", "title", UiKit::Colour("goldLight"));
+    amountText.SetFontSize(112);
+    amountText.SetSupportRichText(true);
+    window.GetMoney_Txt = &amountText;
+    GameObject* now = UiKit::Node("now", p, {0, -36}, {540, 44});
+    window.NowMoney_Txt = &UiKit::Label(now, "", "body", UiKit::Colour("cream"));
+
+    GameObject* view = UiKit::Node("TxView", p, {0, -116}, {520, 110});
+    UiKit::Picture(view, "panel_inner").SetRaycastTarget(false);
+    GameObject* remaining = UiKit::Node("remaining", &view->transform(), {0, 24}, {500, 40});
+    window.TxMoney_Txt = &UiKit::Label(remaining, "", "small", UiKit::Colour("red"));
+    GameObject* balance = UiKit::Node("balance", &view->transform(), {0, -22}, {500, 44});
+    Text& balanceText = UiKit::Label(balance, "", "body", UiKit::Colour("brown"));
+    balanceText.SetFontStyle(FontStyle::Bold);
+    auto& roll = balance->AddComponent<UIRollNumber>();
+    roll.textLabel = &balanceText;
+    roll.valueType = UIRollNumber::VALUE_TYPE::FIXED_2;
+    roll.formatTemplate = std::string("我的余额 ") + UIRollNumber::REPLACE_STRING + " / 100元";
+    window.TxMoney = &roll;
+    window.TxView = view;
+    view->SetActive(false);
+
+    Button& collect = UiKit::TextButton("collect", p, {0, -262}, {400, 116}, "gold", "开心收下", [w] {
+        if (w) w->OnClickBtn();
+    });
+    collect.transform().Find("label")->gameObject().GetComponent<Text>()->SetFontSize(UiKit::FontSize("heading"));
+
+    window._uIImageFlyTo = &EconomyKit::Emitter("flyCoins", p, {0, 52}, "icon_coin", {56, 56}, view);
+
+    auto& pop = root->AddComponent<UIPopAnimate>();
+    pop.darkImage = &backdrop;
+    pop.content = content;
+    pop.isAutoEndAnimate = false;
+    pop.isFadeOutDisable = true;
+    pop.easePopIn = Ease::OutBack;
+    pop.speedPopIn = 0.4f;
+    pop.speedPopOut = 0.25f;
+    pop.easePopOut = Ease::InBack;
+    return root;
+}
+
+}  // namespace templates
