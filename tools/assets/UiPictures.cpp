@@ -452,7 +452,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("badge_count", Counter(t));
     a.Add("badge_pill", Pill(t), {19, 0, 19, 0});
     a.Add("topbar", TopBar(t), {8, 0, 8, 0});
-    a.Add("redpacket_big", BigRedpacket(t));
+    a.Add("redpacket_home", BigRedpacket(t));
     a.Add("toast", Toast(t), {30, 30, 30, 30});
     a.Add("backdrop", Solid(8, 8, t.Color("backdrop")), {2, 2, 2, 2});
     a.Add("white", Solid(8, 8, {1, 1, 1, 1}), {2, 2, 2, 2});

@@ -57,7 +57,7 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     GameObject* glow = UiKit::Node("glow", &root->transform(), {0, 40}, {420, 420});
     UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
     GameObject* packet = UiKit::Node("redpacket", &glow->transform(), {0, 0}, {200, 250});
-    UiKit::Picture(packet, "redpacket_big").SetRaycastTarget(false);
+    UiKit::Picture(packet, "redpacket_home").SetRaycastTarget(false);
 
     UiKit::TextButton("start", &root->transform(), {0, -230}, {440, 140}, "gold", "开始游戏", press("start"))
         .transform()
