@@ -7,11 +7,16 @@
 #include "services/ads/AdManagerWrapper.h"
 #include "services/ads/BaseAdManager.h"
 #include "services/compliance/UIPopRealNameAuth.h"
+#include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopModelWindow.h"
+#include "ui/screens/UIGameHome.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UIGameSettings.h"
+#include "ui/screens/UIPopTutorial.h"
 #include "ui/screens/UITopMessage.h"
+#include "ui/screens/UITutorialTips.h"
 #include "ui/screens/economy/UIClickHbTips.h"
 #include "ui/screens/economy/UIDailyBoard.h"
 #include "ui/screens/economy/UIGetMoney.h"
@@ -41,6 +46,16 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"result-won", Window<UIGameResult>([](UIGameResult& w) { w.Init(true); })},
         {"result-lost", Window<UIGameResult>([](UIGameResult& w) { w.Init(false); })},
         {"toast", Window<UITopMessage>([](UITopMessage& w) { w.ShowMessage("今日次数已满"); })},
+        // As the pause window's "home" does: the level closes and the home screen opens.
+        {"home", [](UIManager&) {
+             UIGameFlow::GoHome();
+             return UIManager::Instance && UIManager::Instance->GetWindow<UIGameHome>() != nullptr;
+         }},
+        {"tutorial", Window<UIPopTutorial>([](UIPopTutorial& w) { w.Init({}); })},
+        {"tips", Window<UITutorialTips>([](UITutorialTips& w) { w.Init({}); })},
+        {"message", Window<UIPopModelWindow>([](UIPopModelWindow& w) {
+             w.Init({}, "防沉迷提示", "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。");
+         })},
         {"daily", Window<NxaNative::RedPacket::UIDailyBoard>([](auto& w) { w.Init(); })},
         {"quest", Window<NxaNative::RedPacket::UIQuestBoard>([](auto& w) { w.Init(); })},
         {"wheel", Window<NxaNative::RedPacket::UIRollWnd>([](auto& w) { w.Init({}); })},

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/DevWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,16 @@ TEST_F(ApplicationTest, OpenShowsTheNamedWindowOverTheSceneAndRefusesUnknownName
         ASSERT_EQ(Application(o).Run(), 0);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "--open pause: opened"));
     }
+    // Every listed name opens its window in the game scene.
+    o.shots.clear();
+    o.frames = 70;
+    for (const std::string& name : DevWindows::Names()) {
+        o.open = name;
+        engine::LogCapture log;
+        ASSERT_EQ(Application(o).Run(), 0) << name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "--open " + name + ": opened")) << name;
+    }
+    o.frames = -1;
 
     o.open = "nope";
     o.shots = {{(dir / "nope.png").string(), 2.0f}};

@@ -122,6 +122,26 @@ Canvas Wood() {
 
 }  // namespace
 
+Canvas Backgrounds::Home(const Theme& t) {
+    Canvas c = Festive(t);
+    Painter p(c);
+    // Gold rays from behind the title, fading out towards the edges.
+    constexpr float kCx = kW / 2, kCy = kH * 0.33f;
+    constexpr int kRays = 18;
+    constexpr float kPi = 3.14159265f;
+    const Paint fade = Paint::Radial({kCx, kCy}, kH * 0.7f, {{0, t.Color("goldLight").WithAlpha(0.16f)},
+                                                             {1, t.Color("gold").WithAlpha(0)}});
+    for (int i = 0; i < kRays; ++i) {
+        const float a0 = i * 2 * kPi / kRays, a1 = a0 + kPi / kRays;
+        p.Fill(Shape::Polygon({{kCx, kCy},
+                               {kCx + 2000 * std::cos(a0), kCy + 2000 * std::sin(a0)},
+                               {kCx + 2000 * std::cos(a1), kCy + 2000 * std::sin(a1)}}),
+               fade);
+    }
+    p.FillSoft(Shape::Circle(kCx, kCy, 170), t.Color("goldLight").WithAlpha(0.22f), 150);
+    return c;
+}
+
 std::vector<Backgrounds::Named> Backgrounds::Build(const Theme& theme) {
     std::vector<Named> out;
     out.push_back({"bg1", Jade()});

@@ -19,6 +19,9 @@ public:
         Canvas picture;
     };
     static std::vector<Named> Build(const Theme& theme);
+    // The loader's and home screen's festive red with gold rays behind the title; not one of
+    // the boards' backgrounds.
+    static Canvas Home(const Theme& theme);
 };
 
 }  // namespace assetgen

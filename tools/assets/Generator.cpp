@@ -52,6 +52,7 @@ void Generator::WritePictures() {
         PngFile::Save(bg.picture, out_ / "bg" / (bg.name + ".png"));
         backgrounds_.push_back(std::move(bg.picture));
     }
+    PngFile::Save(Backgrounds::Home(theme_), out_ / "bg" / "home.png");
 }
 
 void Generator::WriteAudio() const {

@@ -1,8 +1,11 @@
 #include "UiPictures.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Paint.h"
+#include "StrokeGlyphs.h"
 
 namespace assetgen {
 
@@ -320,7 +323,117 @@ Canvas Counter(const Theme& t) {
 Canvas Toast(const Theme& t) {
     constexpr int kW = 120, kH = 72;
     Canvas c(kW, kH);
-    Painter(c).Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f, kH / 2.0f, 30), Rgba::Hex(0x1A0805, 0.8f));
+    Painter p(c);
+    Shape box = Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f - 1, kH / 2.0f - 1, 30);
+    p.Fill(box, t.Color("goldDark").WithAlpha(0.9f));
+    p.Fill(box.Offset(-2.5f), Paint::Vertical(0, kH, {{0, Rgba::Hex(0x3A1408, 0.88f)}, {1, Rgba::Hex(0x1A0805, 0.88f)}}));
+    return c;
+}
+
+// The colours of one block of figures: the combo counter changes block as the combo grows.
+struct FigureColours {
+    std::string name;
+    Rgba light, base, dark;
+};
+
+std::vector<FigureColours> FigureBlocks(const Theme& t) {
+    auto mix = [&](const char* a, const char* b, float k) { return Rgba::Mix(t.Color(a), t.Color(b), k); };
+    return {{"gold", t.Color("goldLight"), t.Color("gold"), t.Color("goldDark")},
+            {"orange", mix("goldLight", "redLight", 0.35f), mix("gold", "red", 0.45f), mix("goldDark", "redDark", 0.5f)},
+            {"red", t.Color("redLight"), t.Color("red"), t.Color("redDark")},
+            {"blue", Lighter(t.Color("blue"), 0.35f), t.Color("blue"), t.Color("blueDark")}};
+}
+
+// A figure as a sticker: brown outline around a cream rim, a gradient body and a gloss on its
+// upper half. The shadow block is the same figure as one soft dark silhouette, drawn a little
+// below the coloured one.
+Canvas Figure(const Theme& t, const Shape& glyph, const FigureColours* colours, int w, int h, float top, float bottom,
+              float rim) {
+    Canvas c(w, h);
+    Painter p(c);
+    if (colours == nullptr) {
+        p.FillSoft(glyph.Offset(rim), t.Color("brown").WithAlpha(0.55f), 1.5f);
+        return c;
+    }
+    p.Fill(glyph.Offset(rim), t.Color("brown"));
+    p.Fill(glyph.Offset(rim / 2), t.Color("cream"));
+    p.Fill(glyph, Paint::Vertical(top, bottom, {{0, colours->light}, {0.5f, colours->base}, {1, colours->dark}}));
+    p.Fill(glyph.Offset(-2).Intersect(Shape::HalfPlane({static_cast<float>(w), (top + bottom) * 0.45f},
+                                                        {0, (top + bottom) * 0.45f})),
+           Rgba{1, 1, 1, 0.3f});
+    return c;
+}
+
+void AddFigures(AtlasBuilder& a, const Theme& t) {
+    constexpr int kW = UiPictures::kDigitWidth, kH = UiPictures::kDigitHeight;
+    constexpr float kM = 15, kStroke = 7.5f;
+    std::vector<FigureColours> blocks = FigureBlocks(t);
+    auto add = [&](const FigureColours* colours, const std::string& block) {
+        for (char d = '0'; d <= '9'; ++d) {
+            Shape g = StrokeGlyphs::Glyph(d, kM, kM - 1, kW - 2 * kM, kH - 2 * kM - 2, kStroke);
+            a.Add("digit_" + block + "_" + d, Figure(t, g, colours, kW, kH, kM - 8, kH - kM + 8, 6));
+        }
+        constexpr int kWordH = UiPictures::kComboHeight;
+        constexpr float kLetter = kWordH - 30.0f;
+        Shape word = StrokeGlyphs::Word("COMBO", 12, 15, kLetter, 11, 4.5f);
+        a.Add("combo_" + block, Figure(t, word, colours, UiPictures::kComboWidth, kWordH, 8, kWordH - 8.0f, 4.5f));
+    };
+    for (const FigureColours& b : blocks) add(&b, b.name);
+    add(nullptr, "shadow");
+}
+
+// A big red packet for the home screen, drawn large rather than an icon scaled up: a red
+// envelope with a gold rim, a darker flap with a curved edge and a gold seal with the yuan sign.
+Canvas BigRedpacket(const Theme& t) {
+    constexpr int kW = 200, kH = 250;
+    constexpr float kCx = kW / 2.0f, kSealY = 104;
+    Canvas c(kW, kH);
+    Painter p(c);
+    Shape body = Shape::RoundBox(kCx, kH / 2.0f - 4, kW / 2.0f - 14, kH / 2.0f - 18, 20);
+    p.FillSoft(body.Moved(0, 8), t.Color("shadow"), 6);
+    p.Fill(body.Offset(5), t.Color("goldDark"));
+    p.Fill(body.Offset(3), Paint::Vertical(0, kH, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    p.Fill(body, Paint::Vertical(14, kH - 22.0f, {{0, t.Color("red")}, {1, Rgba::Mix(t.Color("red"), t.Color("redDark"), 0.8f)}}));
+    // The flap: the top of the envelope down to a wide arc through the seal.
+    Shape flap = body.Intersect(Shape::Circle(kCx, kSealY - 170, 215));
+    p.FillSoft(flap.Moved(0, 4), Rgba::Hex(0x3A0A04, 0.35f), 4);
+    p.Fill(flap, Paint::Vertical(14, kSealY, {{0, t.Color("redLight")}, {1, t.Color("red")}}));
+    p.Fill(flap.Ring(1.2f).Intersect(Shape::HalfPlane({kW * 1.0f, kSealY - 30}, {0, kSealY - 30})), t.Color("gold").WithAlpha(0.8f));
+    // The seal.
+    Shape seal = Shape::Circle(kCx, kSealY + 8, 36);
+    p.FillSoft(seal.Moved(0, 4), t.Color("shadow"), 3);
+    p.Fill(seal, t.Color("goldDark"));
+    p.Fill(seal.Offset(-3), Paint::Vertical(kSealY - 28, kSealY + 44, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    const float sy = kSealY + 8 - kMid;  // the coin's yuan sign, moved onto the seal
+    Shape yuan = Shape::Polyline({{36, 26 + sy}, {kMid, 44 + sy}, {60, 26 + sy}}, 4.2f)
+                     .Union(Shape::Capsule({kMid, 44 + sy}, {kMid, 72 + sy}, 4.2f))
+                     .Union(Shape::Capsule({35, 49 + sy}, {61, 49 + sy}, 3.2f))
+                     .Union(Shape::Capsule({35, 60 + sy}, {61, 60 + sy}, 3.2f))
+                     .Moved(kCx - kMid, 0);
+    p.Fill(yuan, t.Color("redDark"));
+    return c;
+}
+
+// The strip behind the top bar: a red band with a gold rim and a soft shadow under it.
+Canvas TopBar(const Theme& t) {
+    constexpr int kW = 64, kH = UiPictures::kTopBarHeight, kBody = kH - 14;
+    Canvas c(kW, kH);
+    Painter p(c);
+    Shape band = Shape::RoundBox(kW / 2.0f, kBody / 2.0f, kW, kBody / 2.0f, 0);
+    p.FillSoft(band.Moved(0, 6), t.Color("shadow"), 4);
+    p.Fill(band.Offset(4), t.Color("goldDark"));
+    p.Fill(band.Offset(2.5f), Paint::Vertical(kBody - 2.0f, kBody + 5.0f, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    p.Fill(band, Paint::Vertical(0, kBody, {{0, t.Color("redLight")}, {0.45f, t.Color("red")}, {1, t.Color("redDark")}}));
+    return c;
+}
+
+Canvas Pill(const Theme& t) {
+    constexpr int kW = 60, kH = 40;
+    Canvas c(kW, kH);
+    Painter p(c);
+    Shape d = Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f - 2, kH / 2.0f - 2, kH / 2.0f - 2);
+    p.Fill(d.Offset(1.5f), t.Color("white"));
+    p.Fill(d, Paint::Vertical(2, kH - 2.0f, {{0, t.Color("redLight")}, {1, t.Color("redDark")}}));
     return c;
 }
 
@@ -340,6 +453,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     }
     a.Add("button_round_red", RoundButton(t, "red"));
     a.Add("button_round_gold", RoundButton(t, "gold"));
+    a.Add("button_round_grey", RoundButton(t, "grey"));
     a.Add("icon_settings", SymbolIcon(t, Gear()));
     a.Add("icon_pause", SymbolIcon(t, Pause()));
     a.Add("icon_music", SymbolIcon(t, Note()));
@@ -366,6 +480,9 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("toggle_on", Toggle(t, true));
     a.Add("toggle_off", Toggle(t, false));
     a.Add("badge_count", Counter(t));
+    a.Add("badge_pill", Pill(t), {19, 0, 19, 0});
+    a.Add("topbar", TopBar(t), {8, 0, 8, 0});
+    a.Add("redpacket_home", BigRedpacket(t));
     a.Add("toast", Toast(t), {30, 30, 30, 30});
     a.Add("backdrop", Solid(8, 8, t.Color("backdrop")), {2, 2, 2, 2});
     a.Add("white", Solid(8, 8, {1, 1, 1, 1}), {2, 2, 2, 2});
@@ -374,6 +491,7 @@ AtlasBuilder UiPictures::Build(const Theme& t, const EmojiSource& emoji) {
     a.Add("particle_star", Star(t, 32));
     a.Add("particle_dot", Dot(16));
     a.Add("particle_confetti", Solid(10, 18, {1, 1, 1, 1}));
+    AddFigures(a, t);
     return a;
 }
 

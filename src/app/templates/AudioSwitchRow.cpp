@@ -23,7 +23,9 @@ void AudioSwitchRow::Make(Transform* panel, Vector2 at, UIAudioSwitches& switche
         const std::string type = item.type;
         Button& b = UiKit::IconButton(type, panel, {at.x + item.dx, at.y + 20}, 130, "gold", item.icon,
                                       [toggle, type] { toggle(type); });
-        auto& grey = b.transform().Find("icon")->gameObject().AddComponent<UIGrayEffect>();
+        // The whole button greys out while its switch is off.
+        auto& grey = b.gameObject().AddComponent<UIGrayEffect>();
+        grey.greySprite = UiKit::Sprite("button_round_grey");
         if (type == "music") {
             switches.buttonMusic = &grey;
         } else {

@@ -13,16 +13,19 @@
 using namespace engine;
 
 namespace templates {
+namespace {
+
+constexpr float kTopBand = 114;
+
+}  // namespace
 
 GameObject* HomeTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UIGameHome", parent);
     root->AddComponent<CanvasGroup>();
-    Image& background = root->AddComponent<Image>();
-    if (auto texture = Resources::Shared().LoadTexture("bg/bg1")) {
-        background.SetSprite(Sprite::Whole(texture, "bg1"));
-    } else {
-        background.SetColor(UiKit::Colour("redDark"));
-    }
+    // The top bar (opened before the home) stays visible and reachable in the band above.
+    GameObject* background = UiKit::Stretch("background", &root->transform());
+    background->GetComponent<RectTransform>()->SetOffsetMax({0, -kTopBand});
+    UiKit::HomeBackground(background);
     auto& window = root->AddComponent<UIGameHome>();
     Handle<UIGameHome> w(&window);
     auto press = [w](const char* word) {
@@ -31,12 +34,13 @@ GameObject* HomeTemplate::Make(Transform* parent) {
         };
     };
 
-    GameObject* title = UiKit::Node("title", &root->transform(), {0, 300}, {620, 300});
-    GameObject* ribbon = UiKit::Node("ribbon", &title->transform(), {0, 0}, {620, 150});
+    // The title drops in to the window's centre; its pieces sit above that.
+    GameObject* title = UiKit::Stretch("title", &root->transform());
+    GameObject* ribbon = UiKit::Node("ribbon", &title->transform(), {0, 300}, {620, 150});
     UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
     GameObject* name = UiKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});
     UiKit::Label(name, "连连消", "title", UiKit::Colour("textOnRed")).SetFontSize(80);
-    GameObject* slogan = UiKit::Node("slogan", &title->transform(), {0, -110}, {560, 50});
+    GameObject* slogan = UiKit::Node("slogan", &title->transform(), {0, 190}, {560, 50});
     UiKit::Label(slogan, "连一连 消一消 红包拿不停", "body", UiKit::Colour("goldLight"));
     window.title = &title->transform();
 
@@ -48,6 +52,12 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     auto& roll = ticker->AddComponent<UIRollMessage>();
     roll.scrollText = &UiKit::Label(line, "", "small", UiKit::Colour("brown"));
     roll.width = 460;
+
+    // A red packet in a glow between the title and the start button: what the game is about.
+    GameObject* glow = UiKit::Node("glow", &root->transform(), {0, 40}, {420, 420});
+    UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
+    GameObject* packet = UiKit::Node("redpacket", &glow->transform(), {0, 0}, {200, 250});
+    UiKit::Picture(packet, "redpacket_home").SetRaycastTarget(false);
 
     UiKit::TextButton("start", &root->transform(), {0, -230}, {440, 140}, "gold", "开始游戏", press("start"))
         .transform()

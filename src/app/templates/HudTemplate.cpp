@@ -1,5 +1,8 @@
 #include "app/templates/HudTemplate.h"
 
+#include <string>
+#include <vector>
+
 #include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +14,7 @@
 #include "ui/widgets/UIComboNumber.h"
 #include "ui/widgets/UICustomBar.h"
 #include "ui/widgets/UIImageNumber.h"
+#include "ui/widgets/UIRowLayout.h"
 
 using namespace engine;
 
@@ -25,25 +29,53 @@ GameObject* Ribbon(const char* name, Transform* parent, Vector2 at, const char* 
     return ribbon;
 }
 
-void ItemButton(Transform* group, const char* word, const char* icon, float x) {
-    GameObject* b = UiKit::Node(word, group, {x, 0}, {100, 100});
+std::vector<std::shared_ptr<const Sprite>> Figures(const char* block) {
+    std::vector<std::shared_ptr<const Sprite>> digits;
+    for (int d = 0; d <= 9; ++d) digits.push_back(UiKit::Sprite(std::string("digit_") + block + "_" + std::to_string(d)));
+    return digits;
+}
+
+// The level banner: "第", the level in gold figures, "关", centred as one line on the ribbon.
+GameObject* LevelBanner(Transform* parent) {
+    GameObject* ribbon = UiKit::Node("levelNumberTips", parent, {0, 120}, {600, 150});
+    UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
+    GameObject* line = UiKit::Node("line", &ribbon->transform(), {0, 12}, {0, 100});
+    line->AddComponent<UIRowLayout>().spacing = 6;
+    UiKit::Label(UiKit::Node("prefix", &line->transform(), {0, 0}, {64, 90}), "第", "title", UiKit::Colour("textOnRed"));
+    GameObject* number = UiKit::Node("number", &line->transform(), {0, 0}, {60, 84});
+    UiKit::Node("digit", &number->transform(), {0, 0}, {60, 84})->AddComponent<Image>().SetRaycastTarget(false);
+    auto& numberRow = number->AddComponent<UIRowLayout>();
+    numberRow.spacing = -10;  // the figures' outlines may touch
+    numberRow.fitWidth = true;
+    auto& digits = number->AddComponent<UIImageNumber>();
+    digits.maxNumber = 9999;
+    digits.sprites = Figures("gold");
+    UiKit::Label(UiKit::Node("suffix", &line->transform(), {0, 0}, {64, 90}), "关", "title", UiKit::Colour("textOnRed"));
+    return ribbon;
+}
+
+// A round item button with its stock in a pill at the top right and its name on a plate under it.
+void ItemButton(Transform* group, const char* word, const char* icon, const char* name, float x) {
+    GameObject* b = UiKit::Node(word, group, {x, 12}, {96, 96});
     UiKit::Picture(b, "button_round_gold");
     b->AddComponent<Button>();
-    GameObject* glyph = UiKit::Node("icon", &b->transform(), {0, 3}, {64, 64});
+    GameObject* glyph = UiKit::Node("icon", &b->transform(), {0, 4}, {62, 62});
     UiKit::Picture(glyph, icon).SetRaycastTarget(false);
-    GameObject* count = UiKit::Anchored("count", &b->transform(), {1, 1}, {-6, -6}, {52, 38});
-    UiKit::Picture(count, "badge_count").SetRaycastTarget(false);
+    GameObject* count = UiKit::Anchored("count", &b->transform(), {1, 1}, {-2, -10}, {62, 38});
+    UiKit::Picture(count, "badge_pill").SetRaycastTarget(false);
     GameObject* label = UiKit::Stretch("label", &count->transform());
-    UiKit::Label(label, "0", "tiny", UiKit::Colour("white"));
-    // Shown instead of the stock when none is left: the item comes with a video.
-    GameObject* bg = UiKit::Anchored("bg", &b->transform(), {0.5f, 0}, {0, 4}, {84, 32});
+    UiKit::Label(label, "0", "tiny", UiKit::Colour("white")).SetFontStyle(FontStyle::Bold);
+    // Shown over the stock when none is left: the item comes with a video.
+    GameObject* bg = UiKit::Anchored("bg", &b->transform(), {1, 1}, {-2, -10}, {70, 38});
     GameObject* free = UiKit::Stretch("free", &bg->transform());
     UiKit::Picture(free, "button_green").SetRaycastTarget(false);
     GameObject* freeLabel = UiKit::Stretch("text", &free->transform());
-    UiKit::Label(freeLabel, "免费", "tiny", UiKit::Colour("white"));
+    freeLabel->GetComponent<RectTransform>()->SetAnchoredPosition({0, 2});
+    UiKit::Label(freeLabel, "免费", "tiny", UiKit::Colour("white")).SetFontStyle(FontStyle::Bold);
     free->SetActive(false);
-    GameObject* caption = UiKit::Anchored("caption", &b->transform(), {1, 0.5f}, {50, 0}, {90, 40});
-    UiKit::Label(caption, std::string(word) == "skin" ? "换肤" : "刷新", "small", UiKit::Colour("white"));
+    GameObject* plate = UiKit::Anchored("caption", &b->transform(), {0.5f, 0}, {0, -2}, {112, 34});
+    UiKit::Picture(plate, "bar_bg").SetRaycastTarget(false);
+    UiKit::Label(UiKit::Stretch("text", &plate->transform()), name, "small", UiKit::Colour("goldLight"));
 }
 
 }  // namespace
@@ -81,18 +113,28 @@ GameObject* HudTemplate::Make(Transform* parent) {
     UiKit::Picture(star, "particle_star").SetRaycastTarget(false);
     hud.starPool = &stars->AddComponent<NxaUtils::BhvEasyPool>();
 
-    GameObject* combo = UiKit::Anchored("combo", &root->transform(), {1, 1}, {-130, -340}, {220, 120});
+    // The combo counter: a dark copy of the figures under the coloured ones, and the time left
+    // as a shrinking bar.
+    GameObject* combo = UiKit::Anchored("combo", &root->transform(), {1, 1}, {-140, -340}, {240, 110});
     combo->AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     auto& counter = combo->AddComponent<UIComboNumber>();
     GameObject* shown = UiKit::Stretch("root", &combo->transform());
     for (const char* name : {"shadow", "face"}) {
-        GameObject* link = UiKit::Stretch(name, &shown->transform());
-        UiKit::Node("tens", &link->transform(), {-70, 10}, {48, 64})->AddComponent<Image>().SetRaycastTarget(false);
-        UiKit::Node("units", &link->transform(), {-20, 10}, {48, 64})->AddComponent<Image>().SetRaycastTarget(false);
-        UiKit::Node("word", &link->transform(), {60, 10}, {110, 50})->AddComponent<Image>().SetRaycastTarget(false);
+        GameObject* link = UiKit::Node(name, &shown->transform(), {0, 14}, {240, 64});
+        if (std::string(name) == "shadow") link->GetComponent<RectTransform>()->SetAnchoredPosition({3, 9});
+        link->AddComponent<UIRowLayout>().spacing = -6;
+        for (const char* slot : {"tens", "units"})
+            UiKit::Node(slot, &link->transform(), {0, 0}, {46, 64})->AddComponent<Image>().SetRaycastTarget(false);
+        UiKit::Node("word", &link->transform(), {0, -8}, {130, 44})->AddComponent<Image>().SetRaycastTarget(false);
         counter.links.push_back(&link->transform());
     }
-    GameObject* comboBar = UiKit::Anchored("bar", &shown->transform(), {0, 0}, {10, 10}, {200, 12});
+    for (const char* block : {"gold", "orange", "red", "blue", "shadow"}) {
+        for (auto& digit : Figures(block)) counter.sprites.push_back(digit);
+        counter.spriteCombos.push_back(UiKit::Sprite(std::string("combo_") + block));
+    }
+    GameObject* comboTrack = UiKit::Anchored("track", &shown->transform(), {0.5f, 0}, {0, 14}, {204, 16});
+    UiKit::Picture(comboTrack, "bar_bg").SetRaycastTarget(false);
+    GameObject* comboBar = UiKit::Anchored("bar", &comboTrack->transform(), {0, 0.5f}, {2, 0}, {200, 12});
     comboBar->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
     UiKit::Picture(comboBar, "bar_fill_red").SetRaycastTarget(false);
     auto& customBar = comboBar->AddComponent<UICustomBar>();
@@ -101,19 +143,27 @@ GameObject* HudTemplate::Make(Transform* parent) {
     counter.root = shown;
     hud.comboNumber = &counter;
 
-    GameObject* banner = Ribbon("levelNumberTips", &root->transform(), {0, 120}, "第1关");
-    GameObject* digits = UiKit::Node("number", &banner->transform(), {0, -90}, {200, 60});
-    UiKit::Node("digit", &digits->transform(), {0, 0}, {40, 60})->AddComponent<Image>().SetColor(Color::clear());
-    digits->AddComponent<UIImageNumber>().maxNumber = 9999;
+    GameObject* banner = LevelBanner(&root->transform());
     banner->SetActive(false);
     hud.levelNumberTips = &banner->transform();
-    GameObject* winner = Ribbon("winnerBoard", &root->transform(), {0, 160}, "恭喜过关");
+    // The winner banner: the ribbon in a glow with three stars over it.
+    GameObject* winner = UiKit::Node("winnerBoard", &root->transform(), {0, 160}, {600, 300});
+    GameObject* glow = UiKit::Node("glow", &winner->transform(), {0, 30}, {640, 400});
+    UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
+    struct Star {
+        float x, y, size;
+    };
+    for (const Star& st : {Star{-120, 95, 90}, Star{120, 95, 90}, Star{0, 120, 120}}) {
+        GameObject* star = UiKit::Node("star", &winner->transform(), {st.x, st.y}, {st.size, st.size});
+        UiKit::Picture(star, "icon_star").SetRaycastTarget(false);
+    }
+    Ribbon("ribbon", &winner->transform(), {0, 0}, "恭喜过关");
     hud.winnerBoard = &winner->transform();
 
     // The item bar: the bottom 120 units.
     GameObject* items = UiKit::Anchored("items", &root->transform(), {0.5f, 0}, {0, 60}, {520, 110});
-    ItemButton(&items->transform(), "skin", "icon_skin", -150);
-    ItemButton(&items->transform(), "shuffle", "icon_shuffle", 110);
+    ItemButton(&items->transform(), "skin", "icon_skin", "换肤", -130);
+    ItemButton(&items->transform(), "shuffle", "icon_shuffle", "刷新", 130);
     auto& group = items->AddComponent<UIButtonGroup>();
     group.mode = UIButtonGroup::Mode::Name;
     group.OnButtonDown.AddListener([w](std::string word) {

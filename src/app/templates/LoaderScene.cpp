@@ -35,12 +35,7 @@ UILoader& LoaderScene::Make() {
     // The layout sits under the windows: first child of the canvas.
     GameObject* layout = UiKit::Stretch("Loader", canvas);
     layout->transform().SetAsFirstSibling();
-    Image& background = layout->AddComponent<Image>();
-    if (auto texture = Resources::Shared().LoadTexture("bg/bg1")) {
-        background.SetSprite(Sprite::Whole(texture, "bg1"));
-    } else {
-        background.SetColor(UiKit::Colour("redDark"));
-    }
+    UiKit::HomeBackground(layout);
     GameObject* ribbon = UiKit::Node("ribbon", &layout->transform(), {0, 260}, {620, 150});
     UiKit::Picture(ribbon, "ribbon");
     GameObject* name = UiKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});

@@ -13,7 +13,7 @@ GameObject* MessageBoxTemplate::Make(Transform* parent) {
     UiKit::Popup f = UiKit::PopupFrame("UIPopModelWindow", parent, {600, 480}, "");
     auto& window = f.root->AddComponent<UIPopModelWindow>();
     window.titleText = f.title;
-    GameObject* body = UiKit::Node("text", &f.panel->transform(), {0, 30}, {500, 220});
+    GameObject* body = UiKit::Node("text", &f.panel->transform(), {0, 30}, {540, 220});
     Text& text = UiKit::Label(body, "", "body", UiKit::Colour("text"));
     text.SetLineSpacing(1.2f);
     window.contentText = &text;

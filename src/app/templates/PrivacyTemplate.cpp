@@ -20,10 +20,11 @@ GameObject* PrivacyTemplate::Make(Transform* parent) {
         };
     };
     Transform* panel = &f.panel->transform();
-    GameObject* body = UiKit::Node("text", panel, {0, 110}, {540, 360});
+    GameObject* body = UiKit::Node("text", panel, {0, 120}, {570, 340});
+    // Broken by hand so that neither document's name is split over two lines.
     Text& text = UiKit::Label(body,
-                              "欢迎来到连连消！\n我们非常重视您的个人信息和隐私保护。在您开始游戏前，请仔细阅读"
-                              "并同意《用户协议》和《隐私政策》，我们将严格按照约定保护您的信息安全。",
+                              "欢迎来到连连消！\n我们非常重视您的个人信息和隐私保护。\n在您开始游戏前，请仔细阅读并同意"
+                              "\n《用户协议》和《隐私政策》，\n我们将严格按照约定保护您的信息安全。",
                               "body", UiKit::Colour("text"), TextAnchor::UpperLeft);
     text.SetLineSpacing(1.25f);
     UiKit::TextButton("agreement", panel, {-135, -125}, {240, 84}, "blue", "《用户协议》", press("agreement"));

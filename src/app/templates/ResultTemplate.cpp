@@ -41,9 +41,22 @@ GameObject* ResultTemplate::Make(Transform* parent) {
         caption->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
         UiKit::Label(caption, t.title, "heading", UiKit::Colour("textOnRed"));
         const bool won = std::string(t.name) == "winner";
-        GameObject* icon = UiKit::Node("icon", &panel->transform(), {0, 110}, {180, 180});
-        UiKit::Picture(icon, won ? "icon_star" : "icon_replay").SetRaycastTarget(false);
-        GameObject* line = UiKit::Node("text", &panel->transform(), {0, -20}, {520, 80});
+        if (won) {
+            // Three stars in a glow, the middle one raised and larger.
+            GameObject* glow = UiKit::Node("glow", &panel->transform(), {0, 110}, {460, 300});
+            UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
+            struct Star {
+                float x, y, size;
+            };
+            for (const Star& st : {Star{-150, 90, 140}, Star{150, 90, 140}, Star{0, 125, 190}}) {
+                GameObject* star = UiKit::Node("star", &panel->transform(), {st.x, st.y}, {st.size, st.size});
+                UiKit::Picture(star, "icon_star").SetRaycastTarget(false);
+            }
+        } else {
+            GameObject* icon = UiKit::Node("icon", &panel->transform(), {0, 110}, {180, 180});
+            UiKit::Picture(icon, "icon_replay").SetRaycastTarget(false);
+        }
+        GameObject* line = UiKit::Node("text", &panel->transform(), {0, won ? -50.0f : -20.0f}, {520, 80});
         UiKit::Label(line, t.line, "body", won ? UiKit::Colour("textOnRed") : UiKit::Colour("text"));
         if (won) {
             UiKit::TextButton("next", &panel->transform(), {0, -200}, {400, 110}, "gold", "下一关", press("next"));

@@ -38,10 +38,13 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
 
     // Everything sits in the 110-unit band above the HUD.
     GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
+    GameObject* strip = UiKit::Anchored("strip", &bar->transform(), {0.5f, 1}, {0, -62}, {760, 124});
+    UiKit::Picture(strip, "topbar").SetRaycastTarget(false);
     Button& setting = UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings",
                                         press("pause"));
-    GameObject* icon = &setting.transform().Find("icon")->gameObject();
-    auto& frames = icon->AddComponent<UIFrameIndex>();
+    // The frames change the icon; hiding the setting hides the whole button.
+    auto& frames = setting.gameObject().AddComponent<UIFrameIndex>();
+    frames.targetImage = setting.transform().Find("icon")->gameObject().GetComponent<Image>();
     frames.sprites = {UiKit::Sprite("icon_settings"), UiKit::Sprite("icon_pause")};
     frames.lockedSize = true;
     window.buttonSetting = &frames;
@@ -50,10 +53,10 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     GameObject* cash = UiKit::Node("money", &bar->transform(), {230, 0}, {230, 80});
     UiKit::Picture(cash, "panel_inner");
     cash->AddComponent<Button>().onClick().AddListener(press("money"));
-    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-80, 0}, {64, 64});
+    GameObject* coin = UiKit::Node("coin", &cash->transform(), {-72, 0}, {64, 64});
     UiKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
-    GameObject* amount = UiKit::Node("amount", &cash->transform(), {30, 0}, {150, 60});
-    UiKit::Label(amount, "提现", "body", UiKit::Colour("brown"));
+    GameObject* amount = UiKit::Node("amount", &cash->transform(), {28, 0}, {130, 60});
+    UiKit::Label(amount, "提现", "heading", UiKit::Colour("brown")).SetFontSize(UiKit::FontSize("button"));
 
     GameObject* lower = UiKit::Node("bottomGroup", &bar->transform(), {-160, 0}, {190, 100});
     Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {-45, 0}, 84, "red", "icon_star", press("lucky"));

@@ -1,7 +1,11 @@
 #include "app/templates/TutorialTemplate.h"
 
+#include <functional>
+
 #include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UIPopAnimate.h"
 #include "ui/screens/UIPopTutorial.h"
 #include "ui/screens/UITutorialTips.h"
@@ -11,15 +15,70 @@ using namespace engine;
 namespace templates {
 namespace {
 
+std::shared_ptr<const Sprite> FromAtlas(const char* atlas, const char* name) {
+    const auto loaded = Resources::Shared().LoadSpriteAtlas(std::string("atlas/") + atlas);
+    return loaded ? loaded->GetSprite(name) : nullptr;
+}
+
+// Two tiles with the same picture joined over the top by a path with two corners: the rule at
+// a glance.
+void LinkedPair(Transform* panel) {
+    GameObject* art = UiKit::Node("icon", panel, {0, 125}, {420, 200});
+    const float tileW = 96, tileH = 105;
+    for (float x : {-150.0f, 150.0f}) {
+        GameObject* tile = UiKit::Node("tile", &art->transform(), {x, -40}, {tileW, tileH});
+        Image& face = tile->AddComponent<Image>();
+        face.SetSprite(FromAtlas("tile", "face"));
+        face.SetRaycastTarget(false);
+        GameObject* picture = UiKit::Node("picture", &tile->transform(), {0, 6}, {78, 78});
+        Image& p = picture->AddComponent<Image>();
+        p.SetSprite(FromAtlas("img1", "3"));
+        p.SetPreserveAspect(true);
+        p.SetRaycastTarget(false);
+    }
+    const Color gold = UiKit::Colour("gold");
+    struct Segment {
+        Vector2 at, size;
+    };
+    const float top = -40 + tileH / 2, up = 80;
+    for (const Segment& s : {Segment{{-150, (top + up) / 2}, {12, up - top + 12}}, Segment{{0, up}, {312, 12}},
+                             Segment{{150, (top + up) / 2}, {12, up - top + 12}}}) {
+        GameObject* line = UiKit::Node("path", &art->transform(), s.at, s.size);
+        UiKit::Picture(line, "white", gold).SetRaycastTarget(false);
+    }
+    for (float x : {-150.0f, 150.0f}) {
+        GameObject* dot = UiKit::Node("corner", &art->transform(), {x, up}, {26, 26});
+        UiKit::Picture(dot, "particle_star").SetRaycastTarget(false);
+    }
+}
+
+// The two item buttons as the HUD shows them, each with its name.
+void ItemPair(Transform* panel) {
+    GameObject* art = UiKit::Node("icon", panel, {0, 110}, {420, 180});
+    struct Item {
+        const char* icon;
+        const char* name;
+        float x;
+    };
+    for (const Item& item : {Item{"icon_shuffle", "刷新", -100}, Item{"icon_skin", "换肤", 100}}) {
+        GameObject* disc = UiKit::Node(item.name, &art->transform(), {item.x, 14}, {120, 120});
+        UiKit::Picture(disc, "button_round_gold").SetRaycastTarget(false);
+        UiKit::Picture(UiKit::Node("icon", &disc->transform(), {0, 4}, {78, 78}), item.icon).SetRaycastTarget(false);
+        GameObject* plate = UiKit::Anchored("caption", &disc->transform(), {0.5f, 0}, {0, -4}, {112, 34});
+        UiKit::Picture(plate, "bar_bg").SetRaycastTarget(false);
+        UiKit::Label(UiKit::Stretch("text", &plate->transform()), item.name, "small", UiKit::Colour("goldLight"));
+    }
+}
+
 template <class W>
-GameObject* Make(Transform* parent, const char* name, const char* title, const char* line, const char* icon) {
+GameObject* Make(Transform* parent, const char* name, const char* title, const char* line,
+                 const std::function<void(Transform*)>& picture) {
     UiKit::Popup f = UiKit::PopupFrame(name, parent, {600, 640}, title);
     auto& window = f.root->AddComponent<W>();
     Handle<W> w(&window);
     Transform* panel = &f.panel->transform();
-    GameObject* picture = UiKit::Node("icon", panel, {0, 120}, {160, 160});
-    UiKit::Picture(picture, icon).SetRaycastTarget(false);
-    GameObject* body = UiKit::Node("text", panel, {0, -50}, {500, 150});
+    picture(panel);
+    GameObject* body = UiKit::Node("text", panel, {0, -70}, {540, 130});
     UiKit::Label(body, line, "body", UiKit::Colour("text")).SetLineSpacing(1.2f);
     UiKit::TextButton("ok", panel, {0, -215}, {320, 104}, "red", "我知道了", [w] {
         if (w) w->Close();
@@ -31,12 +90,12 @@ GameObject* Make(Transform* parent, const char* name, const char* title, const c
 
 GameObject* TutorialTemplate::MakeTutorial(Transform* parent) {
     return Make<UIPopTutorial>(parent, "UIPopTutorial", "玩法说明",
-                               "点击两个相同的图案，\n能用不超过两个拐角的线连起来就能消除！", "icon_star");
+                               "点击两个相同的图案，\n能用拐弯不超过两次的线连起来，\n它们就会消除！", &LinkedPair);
 }
 
 GameObject* TutorialTemplate::MakeTips(Transform* parent) {
     return Make<UITutorialTips>(parent, "UITutorialTips", "道具说明",
-                                "遇到难题时试试道具：\n刷新打乱图案，换肤换一套图片！", "icon_shuffle");
+                                "遇到难题时试试道具：\n刷新打乱图案，换肤换一套图片！", &ItemPair);
 }
 
 }  // namespace templates

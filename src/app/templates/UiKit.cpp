@@ -120,6 +120,16 @@ Image& UiKit::Picture(GameObject* go, const std::string& sprite, Color tint) {
     return image;
 }
 
+Image& UiKit::HomeBackground(GameObject* go) {
+    Image& background = go->AddComponent<Image>();
+    if (auto texture = Resources::Shared().LoadTexture("bg/home")) {
+        background.SetSprite(Sprite::Whole(texture, "home"));
+    } else {
+        background.SetColor(Colour("redDark"));
+    }
+    return background;
+}
+
 Text& UiKit::Label(GameObject* go, const std::string& text, const std::string& role, Color colour, TextAnchor align) {
     Text& t = go->AddComponent<Text>();
     t.SetText(text);

@@ -40,6 +40,9 @@ public:
     // A picture; sliced when the sprite has a border.
     static engine::Image& Picture(engine::GameObject* go, const std::string& sprite,
                                   engine::Color tint = engine::Color::white());
+    // The loader's and home screen's festive picture over the whole of `go`; plain dark red
+    // when the picture is missing.
+    static engine::Image& HomeBackground(engine::GameObject* go);
     static engine::Text& Label(engine::GameObject* go, const std::string& text, const std::string& role,
                                engine::Color colour, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
     // A labelled button of a colour ("red", "gold", "green", "blue", "grey").

@@ -48,7 +48,8 @@ void UITopState::Update() {
 
 void UITopState::OnEnable() {
     GlobalEvent::Addlistener(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
-    GlobalEvent::Addlistener(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
+    GlobalEvent::Addlistener(GlobalEvents::GameClear, this, &UITopState::OnBoardCleared);
+    GlobalEvent::Addlistener(GlobalEvents::GameComplete, this, &UITopState::OnLevelComplete);
     GlobalEvent::Addlistener(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
     GlobalEvent::Addlistener(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
     GlobalEvent::Addlistener(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
@@ -57,7 +58,8 @@ void UITopState::OnEnable() {
 
 void UITopState::OnDisable() {
     GlobalEvent::Removelistener(GlobalEvents::GameStart, this, &UITopState::OnGameStart);
-    GlobalEvent::Removelistener(GlobalEvents::GameComplete, this, &UITopState::OnGameEnd);
+    GlobalEvent::Removelistener(GlobalEvents::GameClear, this, &UITopState::OnBoardCleared);
+    GlobalEvent::Removelistener(GlobalEvents::GameComplete, this, &UITopState::OnLevelComplete);
     GlobalEvent::Removelistener(GlobalEvents::OnBackHome, this, &UITopState::OnGameEnd);
     GlobalEvent::Removelistener(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
     GlobalEvent::Removelistener(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
@@ -86,7 +88,18 @@ void UITopState::OnQuestRefresh() {
     if (UIGameFlow::IsTimerRun()) ShowRedpacketButton(UIEconomy::RedpacketCount() != 0);
 }
 
+void UITopState::OnBoardCleared() { _startsAtClear = _levelStarts; }
+
+void UITopState::OnLevelComplete() {
+    // The game flow may start the next level while "game-complete" is still being dispatched,
+    // before this bar hears it; the bar then stays as it is for the level now running.
+    const bool nextLevelBegan = _startsAtClear >= 0 && _levelStarts != _startsAtClear;
+    _startsAtClear = -1;
+    if (!nextLevelBegan) OnGameEnd();
+}
+
 void UITopState::OnGameStart() {
+    ++_levelStarts;
     UIFrameIndex* setting = buttonSetting.get();
     if (setting) setting->SetIndex(1);
     GameObject* lower = bottomGroup.get();

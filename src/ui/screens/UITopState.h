@@ -42,4 +42,9 @@ protected:
 
 private:
     void ShowRedpacketButton(bool show);
+    void OnBoardCleared();
+    void OnLevelComplete();
+
+    int _levelStarts = 0;
+    int _startsAtClear = -1;  // levels started when the board was last cleared; -1 none pending
 };

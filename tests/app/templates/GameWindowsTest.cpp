@@ -17,7 +17,7 @@ using NxaUtils::AudioManager;
 class GameWindowsTest : public ScreenScene {
 protected:
     static float Grey(const Component& window, const char* button) {
-        return window.transform().Find(std::string("content/") + button + "/icon")->gameObject()
+        return window.transform().Find(std::string("content/") + button)->gameObject()
             .GetComponent<UIGrayEffect>()->effectFactor();
     }
     static int Stored(const char* key) { return SettingsStore::Shared().GetInt(key, -1); }

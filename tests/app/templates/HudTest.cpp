@@ -10,6 +10,7 @@
 #include "play/GameSave.h"
 #include "play/UIGameMain.h"
 #include "ui/widgets/UIComboNumber.h"
+#include "ui/widgets/UIImageNumber.h"
 
 namespace screentest {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(HudTest, MatchesDriveTheComboCounterAndAClearedBoardHidesIt) {
     EXPECT_FALSE(winner.gameObject().activeSelf());
     EXPECT_TRUE(combo.gameObject().activeSelf());
     EXPECT_EQ(combo.combo, 0);
-    EXPECT_EQ(hud->levelNumberTips->Find("label")->gameObject().GetComponent<Text>()->text(), "第1关");
+    EXPECT_EQ(hud->levelNumberTips->Find("line/number")->gameObject().GetComponent<UIImageNumber>()->Value(), 1);
     EXPECT_FLOAT_EQ(hud->levelNumberTips->localPosition().x, -900.0f);
     RunFor(3.1f);
     EXPECT_FALSE(hud->levelNumberTips->gameObject().activeSelf()) << "the banner slid through and went";

@@ -68,6 +68,33 @@ TEST_F(TopStateTest, TheBarLooksDifferentInAndOutOfALevelAndInTheFirstLevel) {
     EXPECT_EQ(Look(), "setting0 - -");
 }
 
+TEST_F(TopStateTest, ALevelStartedWhileTheLastOneCompletesKeepsTheInLevelLook) {
+    // The game flow hears "game-complete" before the bar (it listened first) and starts the
+    // next level at once.
+    struct NextLevel {
+        void OnComplete() {
+            GameSave::Data().level += 1;
+            GlobalEvent::Dispatcher(GlobalEvents::GameStart);
+        }
+    } flow;
+    top->gameObject().SetActive(false);
+    GlobalEvent::Addlistener(GlobalEvents::GameComplete, &flow, &NextLevel::OnComplete);
+    top->gameObject().SetActive(true);
+    redpackets = 1;
+    GameSave::Data().level = 3;
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
+    GlobalEvent::Dispatcher(GlobalEvents::GameClear);
+    GlobalEvent::Dispatcher(GlobalEvents::GameComplete);
+    EXPECT_EQ(GameSave::Data().level, 4);
+    EXPECT_EQ(Look(), "setting1 lower packet");
+    GlobalEvent::Removelistener(GlobalEvents::GameComplete, &flow, &NextLevel::OnComplete);
+
+    // Without a new level the completed one leaves the bar in its outside look, as ever.
+    GlobalEvent::Dispatcher(GlobalEvents::GameClear);
+    GlobalEvent::Dispatcher(GlobalEvents::GameComplete);
+    EXPECT_EQ(Look(), "setting0 - -");
+}
+
 TEST_F(TopStateTest, PauseOutsideALevelOpensTheSettingsAndInsideItPauses) {
     TapOn(*top, "bar/setting");
     auto* settings = manager->GetWindow<UIGameSettings>();

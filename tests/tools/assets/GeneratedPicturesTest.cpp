@@ -95,7 +95,7 @@ TEST(GeneratedPictures, TileAndUiAtlasesHoldThePicturesTheScreensAskFor) {
         {&ui,
          {"panel", "button_red", "button_gold", "button_green", "icon_settings", "icon_pause", "icon_music",
           "icon_sound", "icon_shuffle", "icon_skin", "icon_hammer", "icon_redpacket", "icon_coin", "icon_star",
-          "icon_close", "icon_tick", "bar_bg", "bar_fill", "backdrop"}},
+          "icon_close", "icon_tick", "bar_bg", "bar_fill", "backdrop", "badge_pill"}},
     };
     for (const auto& [atlas, names] : wanted) {
         for (const auto& name : names) {
@@ -105,6 +105,29 @@ TEST(GeneratedPictures, TileAndUiAtlasesHoldThePicturesTheScreensAskFor) {
             EXPECT_GT(atlas->Cut(*s).OpaqueShare(8), 0.05);
         }
     }
+    // The HUD's number widgets take ten digits and a combo word per colour block, all of a size.
+    const nlohmann::json* first = ui.Sprite("digit_gold_0");
+    ASSERT_NE(first, nullptr);
+    for (const char* block : {"gold", "orange", "red", "blue", "shadow"}) {
+        for (int d = 0; d <= 9; ++d) {
+            const std::string name = std::string("digit_") + block + "_" + std::to_string(d);
+            SCOPED_TRACE(name);
+            const auto* s = ui.Sprite(name);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ((*s)["width"], (*first)["width"]);
+            EXPECT_EQ((*s)["height"], (*first)["height"]);
+            EXPECT_GT(ui.Cut(*s).OpaqueShare(8), 0.15);
+        }
+        const auto* word = ui.Sprite(std::string("combo_") + block);
+        ASSERT_NE(word, nullptr) << block;
+        EXPECT_GT(ui.Cut(*word).OpaqueShare(8), 0.15) << block;
+    }
+    // Digits must differ from one another, or the counter would read the same for every number.
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a + 1; b <= 9; ++b)
+            EXPECT_GT(Distance(ui.Cut(*ui.Sprite("digit_gold_" + std::to_string(a))),
+                               ui.Cut(*ui.Sprite("digit_gold_" + std::to_string(b)))), 0.03)
+                << a << " and " << b;
     // Nine-slice borders must leave a centre to stretch.
     for (const auto& s : ui.meta["sprites"]) {
         if (!s.contains("border")) continue;
