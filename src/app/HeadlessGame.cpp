@@ -17,7 +17,7 @@
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayServices.h"
+#include "play/PlayServices.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 

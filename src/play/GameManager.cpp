@@ -17,7 +17,7 @@
 #include "play/GameSave.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayServices.h"
+#include "play/PlayServices.h"
 #include "services/compliance/PlayTimeCheck.h"
 
 using NxaEvents::GlobalEvent;

@@ -8,7 +8,7 @@
 #include "play/GameSave.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayServices.h"
+#include "play/PlayServices.h"
 #include "ui/screens/UIGameHome.h"
 
 void PlayState::Reset() {

@@ -34,7 +34,7 @@
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/standin/PlayServices.h"
+#include "play/PlayServices.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;

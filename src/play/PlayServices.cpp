@@ -1,4 +1,4 @@
-#include "play/standin/PlayServices.h"
+#include "play/PlayServices.h"
 
 #include "economy/manager/RewardService.h"
 #include "services/analytics/AnalyticsWrapper.h"
