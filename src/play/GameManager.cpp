@@ -83,7 +83,8 @@ void GameManager::StartGame() {
 
     save.playCount += 1;
     if (save.level > 0) RedpacketManager::Instance().SetupAds();
-    if (!_ResetFlag) {
+    // A tried level is the editor's, not the saved one: its start is not the saved level's first.
+    if (!_ResetFlag && !UIEditMain::TryPlayFlag) {
         const int n = save.level + 1;
         if (!Contains(save.firstEnterLevels, n)) {
             PlayServices::Analytics().LevelStart(n);
@@ -211,7 +212,7 @@ void GameManager::OnCompleteGame() {
     RedpacketManager::Instance().SaveData();
     GameSave::SaveData& save = GameSave::Data();
     const int n = save.level + 1;
-    if (!Contains(save.firstFinishLevels, n)) {
+    if (!UIEditMain::TryPlayFlag && !Contains(save.firstFinishLevels, n)) {
         PlayServices::Analytics().LevelComplete(n, 0);
         save.firstFinishLevels.push_back(n);
         GameSave::Save();

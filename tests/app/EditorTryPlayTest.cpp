@@ -89,6 +89,9 @@ TEST_F(EditorTryPlayTest, TheEditedLevelIsPlayedClearedByTapsAndTheEditorComesBa
     driver.RunFrames(2);
     ExpectEditedValuesKept();
     EXPECT_EQ(GameSave::Data().level, 0) << "a tried level is not a level passed";
+    // Nor the saved level's first start or finish: those are reported when it is really played.
+    EXPECT_TRUE(GameSave::Data().firstEnterLevels.empty());
+    EXPECT_TRUE(GameSave::Data().firstFinishLevels.empty());
 }
 
 TEST_F(EditorTryPlayTest, GoingHomeFromATriedLevelComesBackToTheEditor) {

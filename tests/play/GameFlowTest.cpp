@@ -244,7 +244,9 @@ TEST_F(GameFlowTest, TryPlayStartsTheEditedBoardAndReturnsToTheEditorWithoutAdva
     w.Seconds(3);
     EXPECT_EQ(editorLoads, 1);
     EXPECT_EQ(GameSave::Data().level, 0);
-    EXPECT_TRUE(Has(w.analytics.calls, "LevelComplete 1 0"));
+    // The saved level was not the one played: neither its first start nor its finish is reported.
+    EXPECT_FALSE(Has(w.analytics.calls, "LevelStart 1"));
+    EXPECT_FALSE(Has(w.analytics.calls, "LevelComplete 1 0"));
 }
 
 TEST_F(GameFlowTest, GoingHomeFromTryPlayClearsTheFlagHalfASecondLater) {
