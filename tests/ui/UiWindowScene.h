@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Finger.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopAnimate.h"
 
@@ -88,16 +89,8 @@ protected:
 
     void Frames(int n = 1) { driver.RunFrames(n); }
     void RunFor(float seconds) { driver.RunFor(seconds); }
-    void Tap(Vector2 at) {
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
-    }
-    static Vector2 Centre(const RectTransform& r) {
-        const auto c = r.GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
+    void Tap(Vector2 at) { finger::Tap(driver, at); }
+    static Vector2 Centre(const RectTransform& r) { return finger::CentreOf(r); }
 
     HeadlessPlatform* platform = nullptr;
     GameObject* canvasObject = nullptr;

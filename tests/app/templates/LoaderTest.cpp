@@ -18,6 +18,7 @@
 #include "foundation/AssetsSandbox.h"
 #include "foundation/SharedStoreSandbox.h"
 #include "services/compliance/AntiAddictionUIKit.h"
+#include "support/Finger.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UILoader.h"
@@ -54,12 +55,7 @@ protected:
     }
     float Bar() const { return loader->uiBar->fillAmount(); }
     void Tap(const Component& window, const char* path) {
-        const auto c = window.transform().Find(path)->gameObject().GetComponent<RectTransform>()->GetWorldCorners();
-        const Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        Input::PressButton(at);
-        driver.RunFrames(1);
-        Input::ReleaseButton(at);
-        driver.RunFrames(1);
+        finger::Tap(driver, finger::CentreOf(*window.transform().Find(path)));
     }
     // Frames until the scene "Game" replaces the loader; seconds taken, or -1.
     float SecondsUntilGame(float limit) {

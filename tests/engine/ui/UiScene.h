@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Finger.h"
 
 namespace engine {
 
@@ -53,12 +54,7 @@ protected:
     }
 
     void Frames(int n = 1) { driver.RunFrames(n); }
-    void Tap(Vector2 at) {
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
-    }
+    void Tap(Vector2 at) { finger::Tap(driver, at); }
     // Press, move in `steps` frames, release.
     void Drag(Vector2 from, Vector2 to, int steps = 5) {
         Input::PressButton(from);
@@ -70,11 +66,7 @@ protected:
         Input::ReleaseButton(to);
         Frames();
     }
-    // Screen position of a rectangle's centre.
-    static Vector2 Centre(const RectTransform& r) {
-        const auto c = r.GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
+    static Vector2 Centre(const RectTransform& r) { return finger::CentreOf(r); }
 
     HeadlessPlatform* platform = nullptr;
     GameObject* canvasObject = nullptr;
