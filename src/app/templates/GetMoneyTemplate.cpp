@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIPopAnimate.h"
 #include "ui/screens/economy/UIGetMoney.h"
 #include "ui/widgets/UIImageFlyTo.h"
 #include "ui/widgets/UIRollNumber.h"
@@ -70,15 +69,7 @@ GameObject* GetMoneyTemplate::Make(Transform* parent) {
 
     window._uIImageFlyTo = &EconomyKit::Emitter("flyCoins", p, {0, 52}, "icon_coin", {56, 56}, view);
 
-    auto& pop = root->AddComponent<UIPopAnimate>();
-    pop.darkImage = &backdrop;
-    pop.content = content;
-    pop.isAutoEndAnimate = false;
-    pop.isFadeOutDisable = true;
-    pop.easePopIn = Ease::OutBack;
-    pop.speedPopIn = 0.4f;
-    pop.speedPopOut = 0.25f;
-    pop.easePopOut = Ease::InBack;
+    UiKit::WindowPop(root, &backdrop, content, 0.4f);
     return root;
 }
 

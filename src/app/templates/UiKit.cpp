@@ -177,16 +177,21 @@ UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vecto
     RectOf(caption).SetAnchoredPosition({0, 8});
     Text& titleText = Label(caption, title, "heading", Colour("textOnRed"));
 
+    UIPopAnimate& pop = WindowPop(root, &backdrop, panel, 0.35f);
+    return {root, panel, &pop, &titleText};
+}
+
+UIPopAnimate& UiKit::WindowPop(GameObject* root, Image* backdrop, GameObject* content, float speedIn) {
     auto& pop = root->AddComponent<UIPopAnimate>();
-    pop.darkImage = &backdrop;
-    pop.content = panel;
+    pop.darkImage = backdrop;
+    pop.content = content;
     pop.isAutoEndAnimate = false;
     pop.isFadeOutDisable = true;
     pop.easePopIn = Ease::OutBack;
-    pop.speedPopIn = 0.35f;
+    pop.speedPopIn = speedIn;
     pop.speedPopOut = 0.25f;
     pop.easePopOut = Ease::InBack;
-    return {root, panel, &pop, &titleText};
+    return pop;
 }
 
 }  // namespace templates
