@@ -23,9 +23,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/SharedStoreSandbox.h"
-#include "support/Finger.h"
 #include "play/UIEditMain.h"
 #include "play/editor/BoardDrawer.h"
+#include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace editortest {
@@ -36,9 +37,7 @@ class EditorScene : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessGame::ForgetPlay();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         audio = HeadlessAudioBackend::Installed();
         AssetsFolder::SetOverride(pptest::GeneratedAssets());

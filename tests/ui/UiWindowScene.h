@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopAnimate.h"
 
@@ -35,9 +36,7 @@ class UiWindowScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         canvasObject = GameObject::Create<RectTransform>("Canvas");
         canvasObject->AddComponent<CanvasScaler>();
         canvasObject->AddComponent<Canvas>();

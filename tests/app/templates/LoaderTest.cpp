@@ -19,6 +19,7 @@
 #include "foundation/SharedStoreSandbox.h"
 #include "services/compliance/AntiAddictionUIKit.h"
 #include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UILoader.h"
@@ -33,9 +34,7 @@ class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         AntiAddictionUIKit::Reset();
         SceneManager::RegisterScene(templates::LoaderScene::kName, [](Scene& s) { templates::LoaderScene::Build(s); });

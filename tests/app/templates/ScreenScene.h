@@ -24,6 +24,7 @@
 #include "foundation/SharedStoreSandbox.h"
 #include "foundation/events/MessageCenter.h"
 #include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
@@ -37,9 +38,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         NxaEvents::MessageCenter::Instance().ClearAll();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         audio = HeadlessAudioBackend::Installed();
         assets.Put("audio/se/click.wav", asset_writer::Wav(1000, 1, 200));

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Finger.h"
+#include "support/FreshPlatform.h"
 
 namespace engine {
 
@@ -23,9 +24,7 @@ class UiScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         canvasObject = GameObject::Create<RectTransform>("Canvas");
         canvasObject->AddComponent<CanvasScaler>();
         canvas = &canvasObject->AddComponent<Canvas>();
