@@ -18,8 +18,7 @@ namespace templates {
 
 GameObject* GetMoneyTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UIGetMoney", parent);
-    GameObject* dark = UiKit::Stretch("dark", &root->transform());
-    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    Image& backdrop = UiKit::Backdrop(root);
     auto& window = root->AddComponent<UIGetMoney>();
     root->AddComponent<GetMoneyLogic>();
     Handle<UIGetMoney> w(&window);

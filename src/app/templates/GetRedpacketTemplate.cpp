@@ -16,8 +16,7 @@ namespace templates {
 
 GameObject* GetRedpacketTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UIGetRedpacket", parent);
-    GameObject* dark = UiKit::Stretch("dark", &root->transform());
-    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    Image& backdrop = UiKit::Backdrop(root);
     auto& window = root->AddComponent<UIGetRedpacket>();
     auto& rules = root->AddComponent<GetRedpacketLogic>();
     Handle<UIGetRedpacket> w(&window);
