@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/ScaledCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopAnimate.h"
 
@@ -37,9 +38,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         platform = testsupport::FreshHeadlessPlatform();
-        canvasObject = GameObject::Create<RectTransform>("Canvas");
-        canvasObject->AddComponent<CanvasScaler>();
-        canvasObject->AddComponent<Canvas>();
+        canvasObject = &testsupport::ScaledCanvas("Canvas").gameObject();
         GameObject* rootObject = Stretched("UIRoot", &canvasObject->transform());
         root = &rootObject->transform();
         manager = &rootObject->AddComponent<UIManager>();

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/ScaledCanvas.h"
 
 namespace engine {
 
@@ -25,9 +26,8 @@ protected:
     void SetUp() override {
         Engine::Reset();
         platform = testsupport::FreshHeadlessPlatform();
-        canvasObject = GameObject::Create<RectTransform>("Canvas");
-        canvasObject->AddComponent<CanvasScaler>();
-        canvas = &canvasObject->AddComponent<Canvas>();
+        canvas = &testsupport::ScaledCanvas("Canvas");
+        canvasObject = &canvas->gameObject();
         root = canvasObject->GetComponent<RectTransform>();
     }
     void TearDown() override {
