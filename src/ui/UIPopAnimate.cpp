@@ -69,6 +69,34 @@ void UIPopAnimate::PopEnd(std::function<void()> action) {
     OnPlayAnimationOut();
 }
 
+std::function<void()> UIPopAnimate::OpeningOf(engine::Component& window) {
+    engine::Handle<engine::Component> self(window);
+    return [self] {
+        if (self)
+            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
+    };
+}
+
+std::function<void()> UIPopAnimate::ClosingOf(engine::Component& window) {
+    engine::Handle<engine::Component> self(window);
+    return [self] {
+        if (self)
+            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationOut();
+    };
+}
+
+std::function<void(std::function<void()>)> UIPopAnimate::ClosingThenOf(engine::Component& window) {
+    engine::Handle<engine::Component> self(window);
+    return [self](std::function<void()> then) {
+        auto* pop = self ? self->GetComponent<UIPopAnimate>() : nullptr;
+        if (pop == nullptr) {
+            if (then) then();
+            return;
+        }
+        pop->PopEnd(std::move(then));
+    };
+}
+
 void UIPopAnimate::OnPlayAnimationIn() {
     // A close (or an earlier opening) still running is dropped: its end must not switch us off.
     Tweens::Kill(&gameObject());

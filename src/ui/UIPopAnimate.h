@@ -58,6 +58,13 @@ public:
     void OnPlayAnimationIn();
     void OnPlayAnimationOut();
 
+    // For a window's rules to call: the opening or closing of the UIPopAnimate on `window`'s
+    // object, doing nothing once either is gone. The closing with a callback calls it at its end,
+    // or at once when there is nothing to play.
+    static std::function<void()> OpeningOf(engine::Component& window);
+    static std::function<void()> ClosingOf(engine::Component& window);
+    static std::function<void(std::function<void()>)> ClosingThenOf(engine::Component& window);
+
     bool isClosing() const { return closing_; }
     // Closing ended with a destruction that has not happened yet.
     bool isDestroyScheduled() const { return destroyScheduled_; }

@@ -25,6 +25,8 @@
 #include "foundation/SharedStoreSandbox.h"
 #include "play/UIEditMain.h"
 #include "play/editor/BoardDrawer.h"
+#include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace editortest {
@@ -35,9 +37,7 @@ class EditorScene : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessGame::ForgetPlay();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         audio = HeadlessAudioBackend::Installed();
         AssetsFolder::SetOverride(pptest::GeneratedAssets());
@@ -66,19 +66,12 @@ protected:
         ASSERT_NE(drawer, nullptr);
     }
 
-    static Vector2 CentreOf(const Transform& t) {
-        const auto c = t.gameObject().GetComponent<RectTransform>()->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
+    static Vector2 CentreOf(const Transform& t) { return finger::CentreOf(t); }
     // A finger tap on the control at `path` below the editor panel ("footer/play").
     void Tap(const std::string& path) {
         Transform* t = main->transform().Find(path);
         ASSERT_NE(t, nullptr) << path;
-        const Vector2 at = CentreOf(*t);
-        Input::PressButton(at);
-        driver.RunFrames(1);
-        Input::ReleaseButton(at);
-        driver.RunFrames(1);
+        finger::Tap(driver, CentreOf(*t));
     }
     Vector2 CellCentre(int x, int y) const {
         auto it = drawer->cacheChildrenCell.find(std::to_string(x) + "x" + std::to_string(y));

@@ -30,11 +30,7 @@ protected:
     void TapWindow(const Component& window, const std::string& path) {
         Transform* t = window.transform().Find(path);
         ASSERT_NE(t, nullptr) << path;
-        const Vector2 at = CentreOf(*t);
-        Input::PressButton(at);
-        driver.RunFrames(1);
-        Input::ReleaseButton(at);
-        driver.RunFrames(1);
+        finger::Tap(driver, CentreOf(*t));
     }
     // Into the game scene with the edited level on the board.
     BoardManager& TryPlay() {

@@ -23,6 +23,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Finger.h"
+#include "support/FreshPlatform.h"
+#include "support/ScaledCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopAnimate.h"
 
@@ -34,12 +37,8 @@ class UiWindowScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
-        canvasObject = GameObject::Create<RectTransform>("Canvas");
-        canvasObject->AddComponent<CanvasScaler>();
-        canvasObject->AddComponent<Canvas>();
+        platform = testsupport::FreshHeadlessPlatform();
+        canvasObject = &testsupport::ScaledCanvas("Canvas").gameObject();
         GameObject* rootObject = Stretched("UIRoot", &canvasObject->transform());
         root = &rootObject->transform();
         manager = &rootObject->AddComponent<UIManager>();
@@ -88,16 +87,8 @@ protected:
 
     void Frames(int n = 1) { driver.RunFrames(n); }
     void RunFor(float seconds) { driver.RunFor(seconds); }
-    void Tap(Vector2 at) {
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
-    }
-    static Vector2 Centre(const RectTransform& r) {
-        const auto c = r.GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
+    void Tap(Vector2 at) { finger::Tap(driver, at); }
+    static Vector2 Centre(const RectTransform& r) { return finger::CentreOf(r); }
 
     HeadlessPlatform* platform = nullptr;
     GameObject* canvasObject = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIPopAnimate.h"
 #include "ui/screens/economy/UIGetMoney.h"
 #include "ui/widgets/UIImageFlyTo.h"
 #include "ui/widgets/UIRollNumber.h"
@@ -19,8 +18,7 @@ namespace templates {
 
 GameObject* GetMoneyTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UIGetMoney", parent);
-    GameObject* dark = UiKit::Stretch("dark", &root->transform());
-    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    Image& backdrop = UiKit::Backdrop(root);
     auto& window = root->AddComponent<UIGetMoney>();
     root->AddComponent<GetMoneyLogic>();
     Handle<UIGetMoney> w(&window);
@@ -70,15 +68,7 @@ GameObject* GetMoneyTemplate::Make(Transform* parent) {
 
     window._uIImageFlyTo = &EconomyKit::Emitter("flyCoins", p, {0, 52}, "icon_coin", {56, 56}, view);
 
-    auto& pop = root->AddComponent<UIPopAnimate>();
-    pop.darkImage = &backdrop;
-    pop.content = content;
-    pop.isAutoEndAnimate = false;
-    pop.isFadeOutDisable = true;
-    pop.easePopIn = Ease::OutBack;
-    pop.speedPopIn = 0.4f;
-    pop.speedPopOut = 0.25f;
-    pop.easePopOut = Ease::InBack;
+    UiKit::WindowPop(root, &backdrop, content, 0.4f);
     return root;
 }
 

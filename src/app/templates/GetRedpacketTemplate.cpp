@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIPopAnimate.h"
 #include "ui/screens/economy/UIGetRedpacket.h"
 
 using namespace engine;
@@ -17,8 +16,7 @@ namespace templates {
 
 GameObject* GetRedpacketTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UIGetRedpacket", parent);
-    GameObject* dark = UiKit::Stretch("dark", &root->transform());
-    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    Image& backdrop = UiKit::Backdrop(root);
     auto& window = root->AddComponent<UIGetRedpacket>();
     auto& rules = root->AddComponent<GetRedpacketLogic>();
     Handle<UIGetRedpacket> w(&window);
@@ -51,15 +49,7 @@ GameObject* GetRedpacketTemplate::Make(Transform* parent) {
     cross.gameObject().SetActive(false);
     rules.Xobj = &cross.gameObject();
 
-    auto& pop = root->AddComponent<UIPopAnimate>();
-    pop.darkImage = &backdrop;
-    pop.content = content;
-    pop.isAutoEndAnimate = false;
-    pop.isFadeOutDisable = true;
-    pop.easePopIn = Ease::OutBack;
-    pop.speedPopIn = 0.4f;
-    pop.speedPopOut = 0.25f;
-    pop.easePopOut = Ease::InBack;
+    UiKit::WindowPop(root, &backdrop, content, 0.4f);
     return root;
 }
 

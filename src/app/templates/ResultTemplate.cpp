@@ -13,8 +13,7 @@ namespace templates {
 
 GameObject* ResultTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UIGameResult", parent);
-    GameObject* dark = UiKit::Stretch("dark", &root->transform());
-    Image& backdrop = UiKit::Picture(dark, "white", UiKit::Colour("backdrop"));
+    Image& backdrop = UiKit::Backdrop(root);
     GameObject* content = UiKit::Node("content", &root->transform(), {0, 0}, {620, 720});
     auto& window = root->AddComponent<UIGameResult>();
     Handle<UIGameResult> w(&window);

@@ -167,8 +167,7 @@ Button& UiKit::IconButton(const std::string& name, Transform* parent, Vector2 at
 
 UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vector2 panelSize, const std::string& title) {
     GameObject* root = Stretch(name, parent);
-    GameObject* dark = Stretch("dark", &root->transform());
-    Image& backdrop = Picture(dark, "white", Colour("backdrop"));
+    Image& backdrop = Backdrop(root);
     GameObject* panel = Node("content", &root->transform(), {0, 0}, panelSize);
     Picture(panel, "panel");
     GameObject* ribbon = Anchored("ribbon", &panel->transform(), {0.5f, 1}, {0, -6}, {panelSize.x * 0.8f, 112});
@@ -177,16 +176,25 @@ UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vecto
     RectOf(caption).SetAnchoredPosition({0, 8});
     Text& titleText = Label(caption, title, "heading", Colour("textOnRed"));
 
+    UIPopAnimate& pop = WindowPop(root, &backdrop, panel, 0.35f);
+    return {root, panel, &pop, &titleText};
+}
+
+Image& UiKit::Backdrop(GameObject* window) {
+    return Picture(Stretch("dark", &window->transform()), "white", Colour("backdrop"));
+}
+
+UIPopAnimate& UiKit::WindowPop(GameObject* root, Image* backdrop, GameObject* content, float speedIn) {
     auto& pop = root->AddComponent<UIPopAnimate>();
-    pop.darkImage = &backdrop;
-    pop.content = panel;
+    pop.darkImage = backdrop;
+    pop.content = content;
     pop.isAutoEndAnimate = false;
     pop.isFadeOutDisable = true;
     pop.easePopIn = Ease::OutBack;
-    pop.speedPopIn = 0.35f;
+    pop.speedPopIn = speedIn;
     pop.speedPopOut = 0.25f;
     pop.easePopOut = Ease::InBack;
-    return {root, panel, &pop, &titleText};
+    return pop;
 }
 
 }  // namespace templates

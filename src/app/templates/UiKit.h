@@ -63,6 +63,12 @@ public:
     };
     static Popup PopupFrame(const std::string& name, engine::Transform* parent, engine::Vector2 panelSize,
                             const std::string& title);
+    // The dimming layer "dark" over the whole screen, under a window's panel.
+    static engine::Image& Backdrop(engine::GameObject* window);
+    // The windows' common motion on `root`: a quick back-eased scale in over `speedIn` and out over
+    // 0.25 s, closed only when asked and then switched off for reuse.
+    static UIPopAnimate& WindowPop(engine::GameObject* root, engine::Image* backdrop, engine::GameObject* content,
+                                   float speedIn);
 };
 
 }  // namespace templates

@@ -6,12 +6,11 @@
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "economy/manager/RewardWindows.h"
+#include "economy/windows/WindowClosing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
-#include "foundation/events/GlobalEvents.h"
-#include "foundation/events/GlobalEvent.h"
 #include "foundation/random/PlatformRandom.h"
 #include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
@@ -234,15 +233,7 @@ void RollWndLogic::OnClickShouHuo() { TopMessage("请集齐所有手机碎片");
 
 void RollWndLogic::OnButtonDown(const std::string& type) {
     if (type != "close") return;
-    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
-    auto then = [callback = onWindowClose] {
-        if (callback) callback();
-    };
-    if (playClose) {
-        playClose(then);
-    } else {
-        then();
-    }
+    WindowClosing::Run(playClose, onWindowClose);
 }
 
 std::string RollWndLogic::NewTickerLine() {

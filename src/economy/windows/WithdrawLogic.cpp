@@ -6,9 +6,8 @@
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "economy/manager/RewardWindows.h"
+#include "economy/windows/WindowClosing.h"
 #include "engine/platform/Platform.h"
-#include "foundation/events/GlobalEvents.h"
-#include "foundation/events/GlobalEvent.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -37,15 +36,7 @@ void WithdrawLogic::OnButtonDown(const std::string& type) {
 }
 
 void WithdrawLogic::Close() {
-    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
-    auto then = [callback = onWindowClose] {
-        if (callback) callback();
-    };
-    if (playClose) {
-        playClose(then);
-    } else {
-        then();
-    }
+    WindowClosing::Run(playClose, onWindowClose);
 }
 
 }  // namespace NxaNative::RedPacket

@@ -35,6 +35,21 @@ size_t Index(Key k) {
     return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0;
 }
 
+void PushButton(InputEvent::Type type, Vector2 position, PointerButton button) {
+    InputEvent e;
+    e.type = type;
+    e.position = position;
+    e.button = button;
+    Input::Push(std::move(e));
+}
+
+void PushKey(InputEvent::Type type, Key key) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    Input::Push(std::move(e));
+}
+
 }  // namespace
 
 Vector2 Input::PointerPosition() {
@@ -156,19 +171,11 @@ void Input::MovePointer(Vector2 position) {
 }
 
 void Input::PressButton(Vector2 position, PointerButton button) {
-    InputEvent e;
-    e.type = InputEvent::Type::ButtonDown;
-    e.position = position;
-    e.button = button;
-    Push(std::move(e));
+    PushButton(InputEvent::Type::ButtonDown, position, button);
 }
 
 void Input::ReleaseButton(Vector2 position, PointerButton button) {
-    InputEvent e;
-    e.type = InputEvent::Type::ButtonUp;
-    e.position = position;
-    e.button = button;
-    Push(std::move(e));
+    PushButton(InputEvent::Type::ButtonUp, position, button);
 }
 
 void Input::ScrollWheel(float delta) {
@@ -186,17 +193,11 @@ void Input::TypeText(std::string utf8) {
 }
 
 void Input::PressKey(Key key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = key;
-    Push(std::move(e));
+    PushKey(InputEvent::Type::KeyDown, key);
 }
 
 void Input::ReleaseKey(Key key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyUp;
-    e.key = key;
-    Push(std::move(e));
+    PushKey(InputEvent::Type::KeyUp, key);
 }
 
 void Input::SetAcceleration(Vector3 acceleration) {

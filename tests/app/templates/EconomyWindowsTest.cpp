@@ -72,12 +72,7 @@ protected:
     // A finger on the centre of `t`.
     void TapAt(Transform* t) {
         ASSERT_NE(t, nullptr);
-        const auto c = t->gameObject().GetComponent<RectTransform>()->GetWorldCorners();
-        const Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
+        finger::Tap(driver, finger::CentreOf(*t));
     }
     // A window of the manager, as it is: not switched on by looking.
     template <class T>

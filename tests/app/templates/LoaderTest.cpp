@@ -18,6 +18,8 @@
 #include "foundation/AssetsSandbox.h"
 #include "foundation/SharedStoreSandbox.h"
 #include "services/compliance/AntiAddictionUIKit.h"
+#include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopModelWindow.h"
 #include "ui/screens/UILoader.h"
@@ -32,9 +34,7 @@ class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         AntiAddictionUIKit::Reset();
         SceneManager::RegisterScene(templates::LoaderScene::kName, [](Scene& s) { templates::LoaderScene::Build(s); });
@@ -54,12 +54,7 @@ protected:
     }
     float Bar() const { return loader->uiBar->fillAmount(); }
     void Tap(const Component& window, const char* path) {
-        const auto c = window.transform().Find(path)->gameObject().GetComponent<RectTransform>()->GetWorldCorners();
-        const Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        Input::PressButton(at);
-        driver.RunFrames(1);
-        Input::ReleaseButton(at);
-        driver.RunFrames(1);
+        finger::Tap(driver, finger::CentreOf(*window.transform().Find(path)));
     }
     // Frames until the scene "Game" replaces the loader; seconds taken, or -1.
     float SecondsUntilGame(float limit) {

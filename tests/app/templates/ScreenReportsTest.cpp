@@ -4,7 +4,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
-#include "services/analytics/IAnalytics.h"
+#include "support/HeardReports.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameSettings.h"
 #include "ui/screens/UITopState.h"
@@ -13,23 +13,6 @@ namespace screentest {
 namespace {
 
 using NxaNative::Analytics::AnalyticsWrapper;
-
-class HeardReports : public NxaNative::Analytics::IAnalytics {
-public:
-    std::vector<std::string> heard;
-
-    void HighestLevel(int) override {}
-    void HighestScore(int) override {}
-    void LevelStart(int) override {}
-    void LevelFail(int, int) override {}
-    void LevelComplete(int, int) override {}
-    void Report(const std::string& key) override { heard.push_back(key); }
-    void Report(const std::string& key, int) override { heard.push_back(key); }
-    void ReportOnce(const std::string& key) override { heard.push_back("once " + key); }
-    void TimerStart(const std::string&) override {}
-    void TimerEnd(const std::string&) override {}
-    void SendEventWithName(const std::string&) override {}
-};
 
 class ScreenReportsTest : public ScreenScene {
 protected:
@@ -65,13 +48,13 @@ TEST_F(ScreenReportsTest, PauseReplayAndTheCompensationPacketAreReportedInALevel
     top->Refresh();
     TapOn(*top, "bar/redpacket");
     TapOn(*top, "bar/setting");
-    EXPECT_EQ(reports.heard, (std::vector<std::string>{"buchanghb", "zanting"}));
+    EXPECT_EQ(reports.heard, (std::vector<std::string>{"Report buchanghb", "Report zanting"}));
 
     auto* pause = manager->GetWindow<UIGamePause>();
     pause->Init();
     RunFor(0.5f);
     TapOn(*pause, "content/replay");
-    EXPECT_EQ(reports.heard.back(), "chongwan");
+    EXPECT_EQ(reports.heard.back(), "Report chongwan");
     EXPECT_EQ(reports.heard.size(), 3u);
 }
 

@@ -23,6 +23,8 @@
 #include "foundation/AssetsSandbox.h"
 #include "foundation/SharedStoreSandbox.h"
 #include "foundation/events/MessageCenter.h"
+#include "support/Finger.h"
+#include "support/FreshPlatform.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
@@ -36,9 +38,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         NxaEvents::MessageCenter::Instance().ClearAll();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
+        platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         audio = HeadlessAudioBackend::Installed();
         assets.Put("audio/se/click.wav", asset_writer::Wav(1000, 1, 200));
@@ -72,12 +72,7 @@ protected:
     void TapOn(const Component& window, const std::string& path) {
         Transform* t = window.transform().Find(path);
         ASSERT_NE(t, nullptr) << path;
-        const auto c = t->gameObject().GetComponent<RectTransform>()->GetWorldCorners();
-        const Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
+        finger::Tap(driver, finger::CentreOf(*t));
     }
     int Clicks() const { return audio->PlayCount("click"); }
     // The game-flow calls so far, then forgotten.

@@ -31,12 +31,7 @@ protected:
         UIGameHome::realNameChecked = false;
         ScreenScene::TearDown();
     }
-    void Tap(Vector2 at) {
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
-    }
+    void Tap(Vector2 at) { finger::Tap(driver, at); }
     struct Box {
         float x, y, width, height;
     };

@@ -92,9 +92,8 @@ TEST_F(UiRaycastTest, AMaskClipsItsSubtree) {
 }
 
 TEST_F(UiRaycastTest, HigherSortingOrderCanvasesAreOnTop) {
-    GameObject* second = GameObject::Create<RectTransform>("Popup");
-    second->AddComponent<CanvasScaler>();
-    Canvas& popupCanvas = second->AddComponent<Canvas>();
+    Canvas& popupCanvas = testsupport::ScaledCanvas("Popup");
+    GameObject* second = &popupCanvas.gameObject();
     Box("popup", &second->transform(), {0, 0}, {50, 50});
     EXPECT_EQ(TopName(overlap), "popup");  // enabled later, same order
     popupCanvas.SetSortingOrder(-1);

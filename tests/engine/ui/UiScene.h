@@ -15,6 +15,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Finger.h"
+#include "support/FreshPlatform.h"
+#include "support/ScaledCanvas.h"
 
 namespace engine {
 
@@ -22,12 +25,9 @@ class UiScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        auto p = std::make_unique<HeadlessPlatform>();
-        platform = p.get();
-        Platform::Install(std::move(p));
-        canvasObject = GameObject::Create<RectTransform>("Canvas");
-        canvasObject->AddComponent<CanvasScaler>();
-        canvas = &canvasObject->AddComponent<Canvas>();
+        platform = testsupport::FreshHeadlessPlatform();
+        canvas = &testsupport::ScaledCanvas("Canvas");
+        canvasObject = &canvas->gameObject();
         root = canvasObject->GetComponent<RectTransform>();
     }
     void TearDown() override {
@@ -53,12 +53,7 @@ protected:
     }
 
     void Frames(int n = 1) { driver.RunFrames(n); }
-    void Tap(Vector2 at) {
-        Input::PressButton(at);
-        Frames();
-        Input::ReleaseButton(at);
-        Frames();
-    }
+    void Tap(Vector2 at) { finger::Tap(driver, at); }
     // Press, move in `steps` frames, release.
     void Drag(Vector2 from, Vector2 to, int steps = 5) {
         Input::PressButton(from);
@@ -70,11 +65,7 @@ protected:
         Input::ReleaseButton(to);
         Frames();
     }
-    // Screen position of a rectangle's centre.
-    static Vector2 Centre(const RectTransform& r) {
-        const auto c = r.GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
+    static Vector2 Centre(const RectTransform& r) { return finger::CentreOf(r); }
 
     HeadlessPlatform* platform = nullptr;
     GameObject* canvasObject = nullptr;

@@ -16,30 +16,12 @@
 #include "economy/windows/WithdrawLogic.h"
 #include "engine/core/GameObject.h"
 #include "services/analytics/AnalyticsWrapper.h"
-#include "services/analytics/IAnalytics.h"
+#include "support/HeardReports.h"
 
 using namespace NxaNative::RedPacket;
 using NxaNative::Analytics::AnalyticsWrapper;
 
 namespace {
-
-// "Report key" and "ReportOnce key", in order.
-class HeardReports : public NxaNative::Analytics::IAnalytics {
-public:
-    std::vector<std::string> heard;
-
-    void HighestLevel(int) override {}
-    void HighestScore(int) override {}
-    void LevelStart(int) override {}
-    void LevelFail(int, int) override {}
-    void LevelComplete(int, int) override {}
-    void Report(const std::string& key) override { heard.push_back("Report " + key); }
-    void Report(const std::string& key, int) override { heard.push_back("Report " + key); }
-    void ReportOnce(const std::string& key) override { heard.push_back("ReportOnce " + key); }
-    void TimerStart(const std::string&) override {}
-    void TimerEnd(const std::string&) override {}
-    void SendEventWithName(const std::string&) override {}
-};
 
 class GameReportsTest : public economy_test::EconomyTest {
 protected:

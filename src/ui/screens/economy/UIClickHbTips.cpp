@@ -14,15 +14,8 @@ ClickHbTipsLogic& UIClickHbTips::logic() {
 
 void UIClickHbTips::Awake() {
     ClickHbTipsLogic& rules = logic();
-    engine::Handle<UIClickHbTips> self(this);
-    rules.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    rules.playClose = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationOut();
-    };
+    rules.playOpen = UIPopAnimate::OpeningOf(*this);
+    rules.playClose = UIPopAnimate::ClosingOf(*this);
 }
 
 void UIClickHbTips::Init() {

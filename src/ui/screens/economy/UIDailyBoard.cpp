@@ -19,15 +19,8 @@ void SetLabel(engine::Transform* parent, const char* path, const std::string& te
 }  // namespace
 
 void UIDailyBoard::Awake() {
-    engine::Handle<UIDailyBoard> self(this);
-    logic_.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    logic_.playClose = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationOut();
-    };
+    logic_.playOpen = UIPopAnimate::OpeningOf(*this);
+    logic_.playClose = UIPopAnimate::ClosingOf(*this);
 }
 
 void UIDailyBoard::Init() {

@@ -17,14 +17,8 @@ GetMoneyLogic& UIGetMoney::logic() {
 void UIGetMoney::Awake() {
     GetMoneyLogic& rules = logic();
     engine::Handle<UIGetMoney> self(this);
-    rules.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    rules.playClose = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationOut();
-    };
+    rules.playOpen = UIPopAnimate::OpeningOf(*this);
+    rules.playClose = UIPopAnimate::ClosingOf(*this);
     rules.bringToFront = [self] {
         if (self) self->transform().SetAsLastSibling();
     };

@@ -15,14 +15,8 @@ GetRedpacketLogic& UIGetRedpacket::logic() {
 void UIGetRedpacket::Awake() {
     GetRedpacketLogic& rules = logic();
     engine::Handle<UIGetRedpacket> self(this);
-    rules.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    rules.playClose = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationOut();
-    };
+    rules.playOpen = UIPopAnimate::OpeningOf(*this);
+    rules.playClose = UIPopAnimate::ClosingOf(*this);
     rules.bringToFront = [self] {
         if (self) self->transform().SetAsLastSibling();
     };

@@ -32,15 +32,8 @@ BhvSine* PulseOf(engine::Transform& cell) {
 }  // namespace
 
 void UIQuestBoard::Awake() {
-    engine::Handle<UIQuestBoard> self(this);
-    logic_.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    logic_.playClose = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationOut();
-    };
+    logic_.playOpen = UIPopAnimate::OpeningOf(*this);
+    logic_.playClose = UIPopAnimate::ClosingOf(*this);
 }
 
 void UIQuestBoard::Init() {

@@ -21,18 +21,8 @@ RollWndLogic& UIRollWnd::logic() {
 void UIRollWnd::Awake() {
     RollWndLogic& rules = logic();
     engine::Handle<UIRollWnd> self(this);
-    rules.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    rules.playClose = [self](std::function<void()> then) {
-        auto* pop = self ? self->GetComponent<UIPopAnimate>() : nullptr;
-        if (pop == nullptr) {
-            if (then) then();
-            return;
-        }
-        pop->PopEnd(std::move(then));
-    };
+    rules.playOpen = UIPopAnimate::OpeningOf(*this);
+    rules.playClose = UIPopAnimate::ClosingThenOf(*this);
     rules.flyHB = [self](int segment) {
         if (self) self->Fly(self->Fly_HB.get(), segment);
     };

@@ -10,19 +10,8 @@ namespace NxaNative::RedPacket {
 
 void UIWithdraw::Init(std::function<void()> closeCallback) {
     transform().SetAsLastSibling();
-    engine::Handle<UIWithdraw> self(this);
-    logic_.playOpen = [self] {
-        if (self)
-            if (auto* pop = self->GetComponent<UIPopAnimate>()) pop->OnPlayAnimationIn();
-    };
-    logic_.playClose = [self](std::function<void()> then) {
-        auto* pop = self ? self->GetComponent<UIPopAnimate>() : nullptr;
-        if (pop == nullptr) {
-            if (then) then();
-            return;
-        }
-        pop->PopEnd(std::move(then));
-    };
+    logic_.playOpen = UIPopAnimate::OpeningOf(*this);
+    logic_.playClose = UIPopAnimate::ClosingThenOf(*this);
     logic_.Init(std::move(closeCallback));
     if (auto* t = idText.get()) t->SetText(logic_.idText);
     if (auto* t = moneyText.get()) t->SetText(logic_.moneyText);
