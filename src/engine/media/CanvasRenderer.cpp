@@ -80,9 +80,13 @@ void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
     const auto& ix = mesh.indices;
     std::vector<Vertex> loose;
     std::vector<int> looseIndex;
+    // Pieces turned one by one meet on edges that each copy rounds its own way, and the background
+    // shows through between them: a turned mesh of several pieces goes as one set of triangles.
+    const bool turned = std::abs(m.m[0][1]) > 1e-6f || std::abs(m.m[1][0]) > 1e-6f;
+    const bool pieces = ix.size() > 6;
     size_t i = 0;
     while (i + 2 < ix.size()) {
-        if (i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2]) {
+        if (!(turned && pieces) && i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2]) {
             const std::uint32_t q[4] = {ix[i], ix[i + 1], ix[i + 2], ix[i + 5]};
             if (DrawQuad(renderer, texture, v, q, m, color)) {
                 i += 6;

@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/media/CanvasRenderer.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
@@ -109,6 +112,40 @@ TEST_F(SdlRendererTest, RotatedImageTurnsAboutItsPivot) {
     const Texture frame = Render();
     EXPECT_GT(At(frame, 360, 770).g, 200) << "upright after a quarter turn";
     EXPECT_LT(At(frame, 480, 640).g, 50) << "no longer across";
+}
+
+// A turned nine-slice frame is one surface: no background shows between its pieces, at the
+// canvas size and scaled down into a smaller window.
+TEST_F(SdlRendererTest, RotatedSlicedImageHasNoSeams) {
+    auto t = std::make_shared<Texture>();
+    t->name = "panel";
+    t->width = t->height = 12;
+    t->pixels.assign(12 * 12 * 4, 255);
+    auto sprite = Sprite::Whole(t, "panel");
+    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 4;
+    RectTransform* r = Rect("panel", root, {0, 0}, {0, 0}, {360, 640}, {300, 200});
+    Image& image = *r->GetComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetType(Image::Type::Sliced);
+    for (const float degrees : {30.0f, 7.0f, 45.0f}) {
+        r->SetLocalEulerAngles({0, 0, degrees});
+        const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+        for (const auto [w, h] : {std::pair{720, 1280}, std::pair{450, 800}}) {
+            const Texture frame = Render(w, h);
+            const float scale = w / 720.0f;
+            int dark = 0;
+            // Every output pixel whose centre lies 3 units or more inside the turned rectangle.
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const float cx = (x + 0.5f) / scale - 360, cy = 640 - (y + 0.5f) / scale;
+                    const float lx = cx * c + cy * s, ly = -cx * s + cy * c;
+                    if (std::abs(lx) > 147 || std::abs(ly) > 97) continue;
+                    dark += AtOutput(frame, x, y).r < 250;
+                }
+            }
+            EXPECT_EQ(dark, 0) << degrees << " degrees into " << w << " x " << h;
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
