@@ -183,5 +183,41 @@ TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
     EXPECT_GT(red, 150) << "the apple keeps its colour";
 }
 
+// Text is laid out in canvas units: a smaller window shows the same lines, only smaller.
+TEST_F(SdlRendererTest, WrappedLabelBreaksAtTheSamePlacesAtEveryOutputSize) {
+    std::string error;
+    auto fonts = TtfFonts::Open(&error);
+    ASSERT_NE(fonts, nullptr) << error;
+    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
+    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {430, 400}, false);
+    Text& text = r->gameObject().AddComponent<Text>();
+    text.SetText("请合理安排游戏时间，享受健康生活。适度游戏益脑，沉迷游戏伤身。");
+    text.SetFontSize(40);
+    text.SetLineSpacing(1.5f);
+    // Per line of letters, in canvas units: where its ink ends on the right.
+    auto lineEnds = [&](int w, int h) {
+        const Texture frame = Render(w, h);
+        const float scale = w / 720.0f;
+        std::vector<float> ends;
+        bool inLine = false;
+        for (int y = static_cast<int>(440 * scale); y < static_cast<int>(840 * scale); ++y) {
+            int right = -1;
+            for (int x = static_cast<int>(145 * scale); x < static_cast<int>(575 * scale); ++x) {
+                const Rgba p = AtOutput(frame, x, y);
+                if (p.r + p.g + p.b > 300) right = x;
+            }
+            if (right >= 0 && !inLine) ends.push_back(0);
+            inLine = right >= 0;
+            if (inLine) ends.back() = std::max(ends.back(), (right + 1) / scale);
+        }
+        return ends;
+    };
+    const std::vector<float> big = lineEnds(720, 1280), small = lineEnds(450, 800);
+    ASSERT_GE(big.size(), 2u) << "the text wraps";
+    ASSERT_EQ(small.size(), big.size());
+    for (size_t i = 0; i < big.size(); ++i) EXPECT_NEAR(small[i], big[i], 4.0f) << "line " << i;
+}
+
 }  // namespace
 }  // namespace engine::sdl
