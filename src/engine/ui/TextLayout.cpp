@@ -62,7 +62,7 @@ bool CanBreakBefore(const std::vector<Glyph>& g, size_t lineStart, size_t k, boo
         !HeadlessTextMeasurer::IsWide(g[k].code)) {
         return false;
     }
-    if (IsClosing(g[k].code)) return false;
+    if (IsClosing(g[k].code) || IsSpace(g[k].code)) return false;  // spaces stay at the end of a line
     size_t last = k;
     while (last > lineStart && IsSpace(g[last - 1].code)) --last;
     return last > lineStart && !IsOpening(g[last - 1].code);

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"PlayTimeNotice", "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。", 320,
                  {"您已连续在线超过2个小时", "请合理安排游戏时间，享受健康生", "活。"}, 300},
         WrapCase{"NothingButMarksIsStillBroken", "。。。。。", 40, {"。。", "。。", "。"}, 40},
+        WrapCase{"NoLineBeginsWithASpace", "一二 。", 50, {"一", "二 。"}, 50},
         WrapCase{"MarkThatFitsStaysOnItsLine", "一二三。四", 80, {"一二三。", "四"}, 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
