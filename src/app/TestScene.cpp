@@ -132,6 +132,12 @@ void TestScene::Build(Scene&) {
         }
     }
 
+    // A tilted nine-slice tag: its pieces must meet without gaps when turned.
+    RectTransform* tag = Place("tag", canvas, {590, 985}, {230, 84});
+    AddImage(tag, FromAtlas("atlas/ui", "button_red")).SetType(Image::Type::Sliced);
+    tag->SetLocalEulerAngles({0, 0, -12});
+    AddText(Inside("label", tag, {0, 4}, {210, 64}), "新关卡", 34, kCream);
+
     RectTransform* icons = Place("icons", canvas, {360, 265}, {600, 90});
     const char* names[] = {"icon_coin", "icon_star", "icon_redpacket", "icon_hammer", "icon_shuffle", "icon_settings"};
     for (int i = 0; i < 6; ++i) AddImage(Inside(names[i], icons, {-250.0f + i * 100, 0}, {84, 84}), FromAtlas("atlas/ui", names[i]));

@@ -46,23 +46,6 @@ std::optional<Rect> MaskClip(const Graphic& g) {
     return clip;
 }
 
-// Text::Runs as the label lays them out: its rich text (or the plain string) in its font style.
-std::vector<TextRun> LabelRuns(const Text& text) {
-    std::vector<TextRun> runs;
-    if (text.supportRichText()) {
-        runs = RichText::Parse(text.text());
-    } else {
-        runs.emplace_back();
-        runs.back().text = text.text();
-    }
-    const FontStyle style = text.fontStyle();
-    for (TextRun& r : runs) {
-        r.bold = r.bold || style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
-        r.italic = r.italic || style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
-    }
-    return runs;
-}
-
 // A quad (corners q, two triangles a b c, a c d) over an upright uv box, drawn as an image: the
 // fast path of every backend. False when the corners do not make one.
 bool DrawQuad(Renderer& renderer, const std::shared_ptr<const Texture>& texture, const std::vector<UIVertex>& v,
@@ -97,9 +80,13 @@ void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
     const auto& ix = mesh.indices;
     std::vector<Vertex> loose;
     std::vector<int> looseIndex;
+    // Pieces turned one by one meet on edges that each copy rounds its own way, and the background
+    // shows through between them: a turned mesh of several pieces goes as one set of triangles.
+    const bool turned = std::abs(m.m[0][1]) > 1e-6f || std::abs(m.m[1][0]) > 1e-6f;
+    const bool pieces = ix.size() > 6;
     size_t i = 0;
     while (i + 2 < ix.size()) {
-        if (i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2]) {
+        if (!(turned && pieces) && i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2]) {
             const std::uint32_t q[4] = {ix[i], ix[i + 1], ix[i + 2], ix[i + 5]};
             if (DrawQuad(renderer, texture, v, q, m, color)) {
                 i += 6;
@@ -246,7 +233,7 @@ const std::shared_ptr<const Texture>& CanvasRenderer::LabelPicture(const Text& t
     style.font = text.font().get();
     style.fontSize = text.fontSize();
     style.align = static_cast<TextStyle::Align>(static_cast<int>(text.alignment()) % 3);
-    label.picture = rasterizer->Rasterize(LabelRuns(text), text.layout(), style);
+    label.picture = rasterizer->Rasterize(text.Runs(), text.layout(), style);
     ++labelsRasterized_;
     return label.picture;
 }

@@ -63,9 +63,11 @@ public:
     // The text as shown, markup removed.
     std::string shownText() const;
     uint64_t version() const { return version_; }
+    // The styled pieces the layout is made of: the rich text (or the plain string) in the font
+    // style. `layout()` pieces index into these.
+    std::vector<TextRun> Runs() const;
 
 private:
-    std::vector<TextRun> Runs() const;
     TextLayout Build(bool wrap, float width) const;
     void Changed();
 

@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/media/HeadlessTextMeasurer.h"
 
@@ -38,6 +39,33 @@ std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs, const TextLayout::Se
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+// Punctuation that may not begin a line: it belongs to the character before it.
+bool IsClosing(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"。，、！？；：）」』】》…．〉〕］｝”’.,!?;:)]}";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Punctuation that may not end a line: it belongs to the character after it.
+bool IsOpening(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「『【《〈〔［｛“‘([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end before glyph `k` and the next begin with it: after a space or beside a
+// wide character (anywhere inside a word when `insideWords`), leaving no closing mark at the head
+// of the next line and no opening mark at the end of this one.
+bool CanBreakBefore(const std::vector<Glyph>& g, size_t lineStart, size_t k, bool insideWords) {
+    if (k <= lineStart || k >= g.size()) return false;
+    if (!insideWords && !IsSpace(g[k - 1].code) && !HeadlessTextMeasurer::IsWide(g[k - 1].code) &&
+        !HeadlessTextMeasurer::IsWide(g[k].code)) {
+        return false;
+    }
+    if (IsClosing(g[k].code) || IsSpace(g[k].code)) return false;  // spaces stay at the end of a line
+    size_t last = k;
+    while (last > lineStart && IsSpace(g[last - 1].code)) --last;
+    return last > lineStart && !IsOpening(g[last - 1].code);
 }
 
 }  // namespace
@@ -76,28 +104,32 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Settings& s
 
     const bool wrap = settings.wrap && settings.maxWidth > 0.0f;
     size_t lineStart = 0;
-    size_t lastBreak = 0;  // first glyph of the next line if we break at the last opportunity
-    float width = 0.0f;    // of the glyphs from lineStart, spaces included
+    float width = 0.0f;  // of the glyphs from lineStart, spaces included
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& g = glyphs[i];
         if (g.code == U'\n') {
             emit(lineStart, i + 1);
-            lineStart = lastBreak = i + 1;
+            lineStart = i + 1;
             width = 0.0f;
             continue;
         }
-        const bool wide = HeadlessTextMeasurer::IsWide(g.code);
-        if (wide && i > lineStart) lastBreak = i;
         if (wrap && !IsSpace(g.code) && width + g.advance > settings.maxWidth && i > lineStart) {
-            // Break at the last opportunity, or inside the word when there was none.
-            const size_t breakAt = lastBreak > lineStart ? lastBreak : i;
+            // Break at the last opportunity, or inside the word when there is none. A closing mark
+            // that no longer fits takes the character before it down along.
+            auto last = [&](bool insideWords) {
+                size_t k = i;
+                while (k > lineStart && !CanBreakBefore(glyphs, lineStart, k, insideWords)) --k;
+                return k;
+            };
+            size_t breakAt = last(false);
+            if (breakAt == lineStart) breakAt = last(true);
+            if (breakAt == lineStart) breakAt = i;
             emit(lineStart, breakAt);
-            lineStart = lastBreak = breakAt;
+            lineStart = breakAt;
             width = 0.0f;
             for (size_t j = lineStart; j < i; ++j) width += glyphs[j].advance;
         }
         width += g.advance;
-        if (IsSpace(g.code) || wide) lastBreak = i + 1;
     }
     if (lineStart < glyphs.size() || layout.lines.empty() || glyphs.back().code == U'\n') {
         emit(lineStart, glyphs.size());

@@ -11,7 +11,8 @@ namespace engine {
 
 // Rich text broken into lines: where each styled piece sits, and the size of the whole.
 // Lines break at '\n', and when wrapping at spaces or beside wide (CJK) characters; a word wider
-// than the line is broken between characters.
+// than the line is broken between characters. No line begins with closing punctuation (。，！）…)
+// or ends with opening punctuation (（「《): the neighbouring character moves down with it.
 class TextLayout {
 public:
     struct Settings {

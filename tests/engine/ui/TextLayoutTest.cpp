@@ -57,6 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"MarkupTakesNoSpace", "<b></b>ab<i>cd</i>", 0, {"abcd"}, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Closing marks stay with the character before them, opening marks with the one after.
+INSTANTIATE_TEST_SUITE_P(
+    Punctuation, TextWrapTest,
+    ::testing::Values(
+        WrapCase{"FullStopTakesItsCharacterDown", "一二三四。", 80, {"一二三", "四。"}, 60},
+        WrapCase{"CommaTakesItsCharacterDown", "一二三四，五", 80, {"一二三", "四，五"}, 60},
+        WrapCase{"AsciiStopTakesItsCharacterDown", "一二三四.", 80, {"一二三", "四."}, 60},
+        WrapCase{"ClosingBracketAndEllipsis", "一二三四）…", 90, {"一二三", "四）…"}, 60},
+        WrapCase{"TwoClosingMarksGoTogether", "一二三四！」", 80, {"一二三", "四！」"}, 60},
+        WrapCase{"OpeningBracketGoesDown", "一二（三四", 60, {"一二", "（三四"}, 60},
+        WrapCase{"OpeningBookTitleMarkGoesDown", "一二三《四》", 80, {"一二三", "《四》"}, 60},
+        WrapCase{"AsciiOpeningBeforeWide", "ab(你好", 40, {"ab", "(你", "好"}, 30},
+        WrapCase{"LongWordKeepsItsStop", "abcd.efgh", 40, {"abc", "d.ef", "gh"}, 40},
+        WrapCase{"OpeningBeforeSpaceStaysAfterIt", "ab ( cd", 40, {"ab ", "( cd"}, 40},
+        WrapCase{"PlayTimeNotice", "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。", 320,
+                 {"您已连续在线超过2个小时", "请合理安排游戏时间，享受健康生", "活。"}, 300},
+        WrapCase{"NothingButMarksIsStillBroken", "。。。。。", 40, {"。。", "。。", "。"}, 40},
+        WrapCase{"NoLineBeginsWithASpace", "一二 。", 50, {"一", "二 。"}, 50},
+        WrapCase{"MarkThatFitsStaysOnItsLine", "一二三。四", 80, {"一二三。", "四"}, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextLayout, RunsKeepTheirOwnSizeAndPosition) {
     const TextLayout layout = Lay("a<size=40>B</size><b>c</b>");
     ASSERT_EQ(layout.lines.size(), 1u);

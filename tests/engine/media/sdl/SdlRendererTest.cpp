@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/media/CanvasRenderer.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
@@ -111,6 +114,40 @@ TEST_F(SdlRendererTest, RotatedImageTurnsAboutItsPivot) {
     EXPECT_LT(At(frame, 480, 640).g, 50) << "no longer across";
 }
 
+// A turned nine-slice frame is one surface: no background shows between its pieces, at the
+// canvas size and scaled down into a smaller window.
+TEST_F(SdlRendererTest, RotatedSlicedImageHasNoSeams) {
+    auto t = std::make_shared<Texture>();
+    t->name = "panel";
+    t->width = t->height = 12;
+    t->pixels.assign(12 * 12 * 4, 255);
+    auto sprite = Sprite::Whole(t, "panel");
+    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 4;
+    RectTransform* r = Rect("panel", root, {0, 0}, {0, 0}, {360, 640}, {300, 200});
+    Image& image = *r->GetComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetType(Image::Type::Sliced);
+    for (const float degrees : {30.0f, 7.0f, 45.0f}) {
+        r->SetLocalEulerAngles({0, 0, degrees});
+        const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+        for (const auto [w, h] : {std::pair{720, 1280}, std::pair{450, 800}}) {
+            const Texture frame = Render(w, h);
+            const float scale = w / 720.0f;
+            int dark = 0;
+            // Every output pixel whose centre lies 3 units or more inside the turned rectangle.
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const float cx = (x + 0.5f) / scale - 360, cy = 640 - (y + 0.5f) / scale;
+                    const float lx = cx * c + cy * s, ly = -cx * s + cy * c;
+                    if (std::abs(lx) > 147 || std::abs(ly) > 97) continue;
+                    dark += AtOutput(frame, x, y).r < 250;
+                }
+            }
+            EXPECT_EQ(dark, 0) << degrees << " degrees into " << w << " x " << h;
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
     Paint("corner", root, {10, 10}, {20, 20}, {1, 0, 0, 1});  // the canvas's lower-left corner
     const Texture wide = Render(1000, 800);                     // 0.625: 450 x 800, bars of 275
@@ -144,6 +181,42 @@ TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
     EXPECT_GT(inside, 1500) << "the letters";
     EXPECT_EQ(outside, 0);
     EXPECT_GT(red, 150) << "the apple keeps its colour";
+}
+
+// Text is laid out in canvas units: a smaller window shows the same lines, only smaller.
+TEST_F(SdlRendererTest, WrappedLabelBreaksAtTheSamePlacesAtEveryOutputSize) {
+    std::string error;
+    auto fonts = TtfFonts::Open(&error);
+    ASSERT_NE(fonts, nullptr) << error;
+    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
+    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {430, 400}, false);
+    Text& text = r->gameObject().AddComponent<Text>();
+    text.SetText("请合理安排游戏时间，享受健康生活。适度游戏益脑，沉迷游戏伤身。");
+    text.SetFontSize(40);
+    text.SetLineSpacing(1.5f);
+    // Per line of letters, in canvas units: where its ink ends on the right.
+    auto lineEnds = [&](int w, int h) {
+        const Texture frame = Render(w, h);
+        const float scale = w / 720.0f;
+        std::vector<float> ends;
+        bool inLine = false;
+        for (int y = static_cast<int>(440 * scale); y < static_cast<int>(840 * scale); ++y) {
+            int right = -1;
+            for (int x = static_cast<int>(145 * scale); x < static_cast<int>(575 * scale); ++x) {
+                const Rgba p = AtOutput(frame, x, y);
+                if (p.r + p.g + p.b > 300) right = x;
+            }
+            if (right >= 0 && !inLine) ends.push_back(0);
+            inLine = right >= 0;
+            if (inLine) ends.back() = std::max(ends.back(), (right + 1) / scale);
+        }
+        return ends;
+    };
+    const std::vector<float> big = lineEnds(720, 1280), small = lineEnds(450, 800);
+    ASSERT_GE(big.size(), 2u) << "the text wraps";
+    ASSERT_EQ(small.size(), big.size());
+    for (size_t i = 0; i < big.size(); ++i) EXPECT_NEAR(small[i], big[i], 4.0f) << "line " << i;
 }
 
 }  // namespace
