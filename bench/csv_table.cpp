@@ -18,9 +18,9 @@ struct LevelRow {
     std::string note;
     static const std::vector<CsvField<LevelRow>>& CsvFields() {
         static const std::vector<CsvField<LevelRow>> fields{
-            MakeCsvField("id", &LevelRow::id),           MakeCsvField("board", &LevelRow::board),
-            MakeCsvField("pairs", &LevelRow::pairs),     MakeCsvField("command", &LevelRow::command),
-            MakeCsvField("time", &LevelRow::time),       MakeCsvField("note", &LevelRow::note),
+            MakeCsvField("id", &LevelRow::id),       MakeCsvField("board", &LevelRow::board),
+            MakeCsvField("pairs", &LevelRow::pairs), MakeCsvField("command", &LevelRow::command),
+            MakeCsvField("time", &LevelRow::time),   MakeCsvField("note", &LevelRow::note),
         };
         return fields;
     }

@@ -56,7 +56,8 @@ struct HalfFullBoard {
             q.to.position = p.second;
         }
         occupied.assign(10, std::vector<bool>(16, false));
-        board.Walk([&](ILinkSlot*, int x, int y) { occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true; },
+        board.Walk([&](ILinkSlot*, int x,
+                       int y) { occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true; },
                    false);
         std::vector<Vector2Int> path;
         int linked = 0;

@@ -2,10 +2,10 @@
 // single tile, which runs all 1000 reshuffles and writes each note to the game's log (file sink).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -11,13 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/CanvasRenderer.h"
 #include "engine/media/ParticleRenderer.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "engine/media/sdl/TtfTextMeasurer.h"
 #include "engine/media/sdl/TtfTextRasterizer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,13 +45,17 @@ void Build() {
     const auto skin = res.LoadSpriteAtlas("atlas/img1");
     const auto ui = res.LoadSpriteAtlas("atlas/ui");
     if (!tiles || !skin || !ui) throw std::runtime_error("generated assets missing: build the release preset first");
-    Box("bg", canvas, {360, 640}, {720, 1280})->gameObject().AddComponent<Image>().SetSprite(
-        Sprite::Whole(res.LoadTexture("bg/bg1"), "bg1"));
+    Box("bg", canvas, {360, 640}, {720, 1280})
+        ->gameObject()
+        .AddComponent<Image>()
+        .SetSprite(Sprite::Whole(res.LoadTexture("bg/bg1"), "bg1"));
     for (int i = 0; i < 160; ++i) {  // a 10 x 16 board of 66 x 72 tiles
         RectTransform* t = Box("tile", canvas, {30.0f + (i % 10) * 66, 90.0f + (i / 10) * 72}, {64, 70});
         t->gameObject().AddComponent<Image>().SetSprite(tiles->GetSprite("face"));
-        Box("pic", t, {32, 38}, {52, 52})->gameObject().AddComponent<Image>().SetSprite(
-            skin->GetSprite(std::to_string(i % 28)));
+        Box("pic", t, {32, 38}, {52, 52})
+            ->gameObject()
+            .AddComponent<Image>()
+            .SetSprite(skin->GetSprite(std::to_string(i % 28)));
     }
     for (int i = 0; i < 30; ++i) {
         Text& text = Box("label", canvas, {120.0f + (i % 3) * 240, 40.0f + (i / 3) * 124}, {220, 40})

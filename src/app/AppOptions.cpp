@@ -31,7 +31,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--screenshot", shots, "write the frame to this PNG (repeatable)");
     cli.add_option("--at", at, "game time in seconds of the matching --screenshot (default 0)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--open", o.open, "open this window by name over the scene (for development; --open list names them)");
+    cli.add_option("--open", o.open,
+                   "open this window by name over the scene (for development; --open list names them)");
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
@@ -41,7 +42,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         if (!window.empty()) {
             std::smatch m;
             static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
-            if (!std::regex_match(window, m, size)) throw CLI::ValidationError("--window", "expected WxH, e.g. 450x800");
+            if (!std::regex_match(window, m, size))
+                throw CLI::ValidationError("--window", "expected WxH, e.g. 450x800");
             o.windowWidth = std::stoi(m[1]);
             o.windowHeight = std::stoi(m[2]);
             if (o.windowWidth > 8192 || o.windowHeight > 8192) throw CLI::ValidationError("--window", "at most 8192");

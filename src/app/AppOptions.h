@@ -20,7 +20,7 @@ struct AppOptions {
     std::string scene;
     int frames = -1;  // -1: until quit (headless: until the last screenshot)
     float speed = 1.0f;
-    int autoplay = 0;  // levels for the bot to play before quitting; 0: a person plays
+    int autoplay = 0;           // levels for the bot to play before quitting; 0: a person plays
     float autoplayPace = 1.2f;  // the bot's seconds per match (two taps)
     std::vector<Shot> shots;
     std::string open;     // a window to open by name (DevWindows), for looking at it

@@ -15,18 +15,14 @@
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
 #include "economy/startup/EconomyStartup.h"
-#include "foundation/singleton/ApplicationQuit.h"
-#include "services/startup/NativeServices.h"
-#include "services/vibration/DesktopHaptics.h"
-#include "services/vibration/Haptics.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/sdl/MixerAudioBackend.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/media/sdl/SdlImageCodec.h"
@@ -41,6 +37,10 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
+#include "foundation/singleton/ApplicationQuit.h"
+#include "services/startup/NativeServices.h"
+#include "services/vibration/DesktopHaptics.h"
+#include "services/vibration/Haptics.h"
 
 namespace app {
 
@@ -117,9 +117,8 @@ bool Application::Start() {
         rumble_ = sdl::SdlRumble::Open();
         if (rumble_) {
             auto haptics = std::make_unique<NxaNative::Vibrations::DesktopHaptics>();
-            haptics->SetRumbleMotor([rumble = rumble_](float strength, std::uint32_t ms) {
-                return rumble->Play(strength, ms);
-            });
+            haptics->SetRumbleMotor(
+                [rumble = rumble_](float strength, std::uint32_t ms) { return rumble->Play(strength, ms); });
             NxaNative::Vibrations::Haptics::Install(std::move(haptics));
         }
     }
@@ -149,7 +148,8 @@ bool Application::Start() {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
         scene = DefaultScene();
     }
-    if (options_.autoplay > 0) autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+    if (options_.autoplay > 0)
+        autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
     SceneManager::LoadScene(scene);
     return true;
 }

@@ -97,12 +97,11 @@ void AutoPlayer::SetUpLevel(BoardManager& board) {
     level_.hammerFlights = *hammerFlights_;
     // The game's own hammer, counted as it flies (two flights a strike).
     if (board.pathDrawer && board.pathDrawer->hammerTemplate.name() == BoardTemplates::Hammer().name())
-        board.pathDrawer->hammerTemplate =
-            engine::Template(BoardTemplates::Hammer().name() + "-counted",
-                             [flights = hammerFlights_](engine::Transform* parent) {
-                                 ++*flights;
-                                 return BoardTemplates::MakeHammer(parent);
-                             });
+        board.pathDrawer->hammerTemplate = engine::Template(BoardTemplates::Hammer().name() + "-counted",
+                                                            [flights = hammerFlights_](engine::Transform* parent) {
+                                                                ++*flights;
+                                                                return BoardTemplates::MakeHammer(parent);
+                                                            });
 }
 
 void AutoPlayer::EndLevel(bool cleared) {

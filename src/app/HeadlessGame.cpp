@@ -14,10 +14,10 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
+#include "play/PlayServices.h"
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/PlayServices.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 

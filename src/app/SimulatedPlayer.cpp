@@ -11,9 +11,7 @@
 
 namespace {
 
-Chess* ChessOf(LinkSystem::ILinkSlot* slot) {
-    return slot ? dynamic_cast<Chess*>(slot->GetCell()) : nullptr;
-}
+Chess* ChessOf(LinkSystem::ILinkSlot* slot) { return slot ? dynamic_cast<Chess*>(slot->GetCell()) : nullptr; }
 
 std::vector<Chess*> TilesOnBoard(const BoardManager& board) {
     std::vector<Chess*> tiles;

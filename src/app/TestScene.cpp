@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/media/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
@@ -98,15 +98,17 @@ void TestScene::Build(Scene&) {
     if (auto tex = Resources::Shared().LoadTexture("bg/bg1")) bg = Sprite::Whole(tex, "bg1");
     AddImage(Place("bg", canvas, {360, 640}, {720, 1280}), bg).SetRaycastTarget(false);
 
-    AddImage(Place("ribbon", canvas, {360, 1170}, {560, 120}), FromAtlas("atlas/ui", "ribbon")).SetType(Image::Type::Sliced);
+    AddImage(Place("ribbon", canvas, {360, 1170}, {560, 120}), FromAtlas("atlas/ui", "ribbon"))
+        .SetType(Image::Type::Sliced);
     Text& title = AddText(Place("title", canvas, {360, 1180}, {520, 80}), "连连看 · 测试场景", 48, kCream);
     title.SetFontStyle(FontStyle::Bold);
     AddText(Place("purse", canvas, {360, 1060}, {680, 60}),
-            "红包 🧧 <color=#F6C244><b>×3</b></color>   金币 🪙 <size=40><color=#FFE9A6>1200</color></size>", 34,
-            kCream);
+            "红包 🧧 <color=#F6C244><b>×3</b></color>   金币 🪙 <size=40><color=#FFE9A6>1200</color></size>",
+            34, kCream);
 
     // A panel with a 6 x 5 board of two skins.
-    AddImage(Place("panel", canvas, {360, 640}, {680, 680}), FromAtlas("atlas/ui", "panel")).SetType(Image::Type::Sliced);
+    AddImage(Place("panel", canvas, {360, 640}, {680, 680}), FromAtlas("atlas/ui", "panel"))
+        .SetType(Image::Type::Sliced);
     RectTransform* board = Place("board", canvas, {360, 640}, {640, 600});
     for (int row = 0; row < 5; ++row) {
         for (int col = 0; col < 6; ++col) {
@@ -140,7 +142,8 @@ void TestScene::Build(Scene&) {
 
     RectTransform* icons = Place("icons", canvas, {360, 265}, {600, 90});
     const char* names[] = {"icon_coin", "icon_star", "icon_redpacket", "icon_hammer", "icon_shuffle", "icon_settings"};
-    for (int i = 0; i < 6; ++i) AddImage(Inside(names[i], icons, {-250.0f + i * 100, 0}, {84, 84}), FromAtlas("atlas/ui", names[i]));
+    for (int i = 0; i < 6; ++i)
+        AddImage(Inside(names[i], icons, {-250.0f + i * 100, 0}, {84, 84}), FromAtlas("atlas/ui", names[i]));
 
     RectTransform* button = Place("button", canvas, {360, 100}, {340, 110});
     AddImage(button, FromAtlas("atlas/ui", "button_red")).SetType(Image::Type::Sliced);
@@ -160,8 +163,10 @@ void TestScene::Start() {
     if (bobbing_) {
         Transform* t = bobbing_;
         const Vector3 start = t->localPosition();
-        tweens_.To<Vector3>({t, {}}, [t] { return t->localPosition(); }, [t](const Vector3& p) { t->SetLocalPosition(p); },
-                            start + Vector3{0, 16, 0}, 0.6f)
+        tweens_
+            .To<Vector3>(
+                {t, {}}, [t] { return t->localPosition(); }, [t](const Vector3& p) { t->SetLocalPosition(p); },
+                start + Vector3{0, 16, 0}, 0.6f)
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -171,12 +176,15 @@ void TestScene::Update() { tweens_.Update(Time::deltaTime()); }
 
 void TestScene::OnButton() {
     ++clicks_;
-    if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(Resources::Shared().LoadAudioClip("audio/se/click"));
+    if (auto* source = GetComponent<AudioSource>())
+        source->PlayOneShot(Resources::Shared().LoadAudioClip("audio/se/click"));
     if (counter_) counter_->SetText("点击次数：" + std::to_string(clicks_));
     if (Transform* b = button_) {
         b->SetLocalScale({1.12f, 1.12f, 1});
-        tweens_.To<Vector3>({b, {}}, [b] { return b->localScale(); }, [b](const Vector3& s) { b->SetLocalScale(s); },
-                            Vector3{1, 1, 1}, 0.3f)
+        tweens_
+            .To<Vector3>(
+                {b, {}}, [b] { return b->localScale(); }, [b](const Vector3& s) { b->SetLocalScale(s); },
+                Vector3{1, 1, 1}, 0.3f)
             .SetEase(Ease::OutBack);
     }
 }

@@ -72,8 +72,7 @@ bool BoardCommandScript::RunStep(SlotGrid& grid, bool& runAgain) {
     return CarryOut(currentCommand_, prev, grid, runAgain);
 }
 
-bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, SlotGrid& grid,
-                                  bool& runAgain) {
+bool BoardCommandScript::CarryOut(std::string entry, const std::string& prev, SlotGrid& grid, bool& runAgain) {
     const std::vector<std::string_view> words = SplitText(entry, ',');
     std::string word(words[0]);
     const int p1 = words.size() > 1 ? ParseIntOrZero(words[1]) : 0;

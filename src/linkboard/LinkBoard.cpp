@@ -99,7 +99,8 @@ void LinkBoard::FillMatchId() {
     while (slots.size() > 1) {
         if (pool.empty()) pool = pairIdArray_;
         if (pool.empty()) break;  // no ids to deal
-        const int id = pool[static_cast<std::size_t>(NxaUtils::PlatformRandom::Range(0, static_cast<int>(pool.size())))];
+        const int id =
+            pool[static_cast<std::size_t>(NxaUtils::PlatformRandom::Range(0, static_cast<int>(pool.size())))];
         for (int k = 0; k < 2; ++k) {
             const auto at =
                 static_cast<std::ptrdiff_t>(NxaUtils::PlatformRandom::Range(0, static_cast<int>(slots.size())));
@@ -169,7 +170,8 @@ bool LinkBoard::IsBoardEmpty() const {
 }
 
 NxaUtils::Vector2 LinkBoard::GetLocalPos(int x, int y) const {
-    return Vector2{static_cast<float>(x) * cellSize_ + cellSize_ / 2, static_cast<float>(y) * cellSize_ + cellSize_ / 2} +
+    return Vector2{static_cast<float>(x) * cellSize_ + cellSize_ / 2,
+                   static_cast<float>(y) * cellSize_ + cellSize_ / 2} +
            _leftMinPosition;
 }
 
@@ -231,7 +233,8 @@ std::optional<LinkBoard::SlotPair> LinkBoard::GetFirstMatchSlotsSolution() {
     candidates_.clear();
     for (const auto& column : slotList_) {
         for (ILinkSlot* slot : column) {
-            if (slot != nullptr && !slot->IsEmpty()) candidates_.push_back({slot, slot->GetMatchId(), slot->GridPosition()});
+            if (slot != nullptr && !slot->IsEmpty())
+                candidates_.push_back({slot, slot->GetMatchId(), slot->GridPosition()});
         }
     }
     LinkSearch::Corners corners;

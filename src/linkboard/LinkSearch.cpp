@@ -59,7 +59,8 @@ template <typename View>
 
 // The corner keeping the start's column is always tried first.
 template <typename View>
-[[gnu::always_inline]] inline Vector2Int OneCorner(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBlock) {
+[[gnu::always_inline]] inline Vector2Int OneCorner(const View& view, Vector2Int src, Vector2Int dest,
+                                                   bool ignoreBlock) {
     if (src.x == dest.x || src.y == dest.y) return kError;
     Vector2Int corner{src.x, dest.y};
     if ((ignoreBlock || view.IsFree(corner.x, corner.y)) && Straight(view, src, corner, false) &&
@@ -127,9 +128,8 @@ NxaUtils::Vector2Int LinkSearch::MatchBlockOne(const SlotGrid& dataList, Vector2
     return OneCorner(SlotView(dataList), srcPt, destPt, ignoreBlock);
 }
 
-std::optional<std::vector<NxaUtils::Vector2Int>> LinkSearch::MatchBlockTwo(const SlotGrid& dataList,
-                                                                           Vector2Int srcPt, Vector2Int destPt,
-                                                                           bool ignoreBlock) {
+std::optional<std::vector<NxaUtils::Vector2Int>> LinkSearch::MatchBlockTwo(const SlotGrid& dataList, Vector2Int srcPt,
+                                                                           Vector2Int destPt, bool ignoreBlock) {
     Corners corners;
     if (!TwoCorners(SlotView(dataList), srcPt, destPt, ignoreBlock, corners)) return std::nullopt;
     return std::vector<Vector2Int>(corners.points.begin(), corners.points.begin() + corners.count);
@@ -146,8 +146,7 @@ bool LinkSearch::MatchBlockTwo(const SlotGrid& cellList, const ILinkChess* src, 
     return true;
 }
 
-bool LinkSearch::MatchBlockTwo(const OccupancyGrid& occupancy, Vector2Int srcPt, Vector2Int destPt,
-                               Corners& corners) {
+bool LinkSearch::MatchBlockTwo(const OccupancyGrid& occupancy, Vector2Int srcPt, Vector2Int destPt, Corners& corners) {
     return TwoCorners(occupancy, srcPt, destPt, false, corners);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/flow/Wait.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 
 void AnimationHammer::Play(engine::Vector3 target) {

@@ -401,9 +401,9 @@ void BoardManager::ResetTipState() {
 void BoardManager::ShakeBoard() {
     // A shake still running is finished first, so the board returns to where it belongs.
     if (shake_) shake_.Kill(true);
-    shake_ = engine::Tweens::ShakePosition(transform(), 0.5f, Vector3(40, 40, 40),
-                                       engine::ShakeOptions{.vibrato = 50, .randomness = 90, .snapping = false,
-                                                            .fadeOut = true});
+    shake_ = engine::Tweens::ShakePosition(
+        transform(), 0.5f, Vector3(40, 40, 40),
+        engine::ShakeOptions{.vibrato = 50, .randomness = 90, .snapping = false, .fadeOut = true});
 }
 
 void BoardManager::ShowBlockMask() {

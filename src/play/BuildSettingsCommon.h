@@ -7,7 +7,5 @@ struct BuildSettingsCommon {
     template <class V>
     void Members(V&) {}
 
-    static BuildSettingsCommon& Instance() {
-        return NxaUtils::SingletonScriptable<BuildSettingsCommon>::Instance();
-    }
+    static BuildSettingsCommon& Instance() { return NxaUtils::SingletonScriptable<BuildSettingsCommon>::Instance(); }
 };

@@ -40,7 +40,9 @@ void Chess::RemoveSelf(float delay) {
     if (linkSlot) linkSlot->SetEmpty();
     UnSelectCell();
     engine::GameObject* self = &gameObject();
-    engine::Tweens::Scale(transform(), Vector3::zero(), 0.5f).SetDelay(delay).OnComplete([self] { self->SetActive(false); });
+    engine::Tweens::Scale(transform(), Vector3::zero(), 0.5f).SetDelay(delay).OnComplete([self] {
+        self->SetActive(false);
+    });
 }
 
 void Chess::SelectCell() { SetShown(selectLight, true); }
@@ -141,5 +143,6 @@ void Chess::OnRefreshSkin(bool useFlipAnimation) {
     if (!useFlipAnimation || !iconImage) return;
     engine::Transform& picture = iconImage->transform();
     engine::Sequence& seq = engine::Tweens::Sequence(picture);
-    seq.Append(engine::Tweens::Scale(picture, Vector3(0, 1, 1), 0.15f)).Append(engine::Tweens::Scale(picture, Vector3::one(), 0.15f));
+    seq.Append(engine::Tweens::Scale(picture, Vector3(0, 1, 1), 0.15f))
+        .Append(engine::Tweens::Scale(picture, Vector3::one(), 0.15f));
 }

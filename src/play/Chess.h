@@ -24,7 +24,7 @@ public:
     engine::Transform* root = nullptr;  // what the hint animation scales and tilts
     engine::Transform* selectLight = nullptr;
     engine::Image* iconImage = nullptr;
-    UIFrameIndex* iconItem = nullptr;  // frame 0 red packet, frame 1 hammer
+    UIFrameIndex* iconItem = nullptr;    // frame 0 red packet, frame 1 hammer
     engine::Image* slotImage = nullptr;  // the face behind the picture
     engine::GameObject* majiangIcon = nullptr;
 

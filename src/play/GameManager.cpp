@@ -15,9 +15,9 @@
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"
 #include "play/GameSave.h"
+#include "play/PlayServices.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/PlayServices.h"
 #include "services/compliance/PlayTimeCheck.h"
 
 using NxaEvents::GlobalEvent;

@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "foundation/events/GlobalEvent.h"
-#include "foundation/events/GlobalEvents.h"
-#include "play/AnimationHammer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
+#include "play/AnimationHammer.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -24,7 +24,9 @@ constexpr float kLineThickness = 48.0f;
 
 }  // namespace
 
-void PathDrawer::OnEnable() { GlobalEvent::Addlistener(GlobalEvents::HideTipsState, this, &PathDrawer::OnHideTipsState); }
+void PathDrawer::OnEnable() {
+    GlobalEvent::Addlistener(GlobalEvents::HideTipsState, this, &PathDrawer::OnHideTipsState);
+}
 
 void PathDrawer::OnDisable() {
     GlobalEvent::Removelistener(GlobalEvents::HideTipsState, this, &PathDrawer::OnHideTipsState);
@@ -37,7 +39,9 @@ void PathDrawer::ClampPathInScreen(std::vector<Vector2>& rootPath) const {
     for (Vector2& p : rootPath) p.x = std::clamp(p.x, b.xMin(), b.xMax());
 }
 
-void PathDrawer::DrawPath(std::vector<Vector2> rootPath, bool showPoints) { Draw(std::move(rootPath), true, showPoints); }
+void PathDrawer::DrawPath(std::vector<Vector2> rootPath, bool showPoints) {
+    Draw(std::move(rootPath), true, showPoints);
+}
 
 void PathDrawer::DrawTipsPath(std::vector<Vector2> paths) { Draw(std::move(paths), false, false); }
 

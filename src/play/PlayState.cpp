@@ -6,9 +6,9 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
+#include "play/PlayServices.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/PlayServices.h"
 #include "ui/screens/UIGameHome.h"
 
 void PlayState::Reset() {

@@ -20,8 +20,8 @@ T* Window() {
 
 bool PlayWindows::Installed() {
     const Backend& b = backend_;
-    return b.openTopState || b.openHome || b.openGameMain || b.closeGameMain || b.openGamePause ||
-           b.openGameResult || b.openTutorialTips || b.openPopModel;
+    return b.openTopState || b.openHome || b.openGameMain || b.closeGameMain || b.openGamePause || b.openGameResult ||
+           b.openTutorialTips || b.openPopModel;
 }
 
 bool PlayWindows::OpenTopState() {

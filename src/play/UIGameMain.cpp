@@ -88,7 +88,8 @@ void UIGameMain::Init() {
             number->SetValue(levelShown);
         // A banner drawn with a label instead of digit pictures.
         if (Transform* label = banner->Find("label"))
-            if (auto* text = label->gameObject().GetComponent<Text>()) text->SetText("第" + std::to_string(levelShown) + "关");
+            if (auto* text = label->gameObject().GetComponent<Text>())
+                text->SetText("第" + std::to_string(levelShown) + "关");
         Handle<GameObject> shown(&banner->gameObject());
         Tweens::Sequence(*banner)
             .Append(Tweens::LocalMoveX(*banner, 0, 1.0f).SetEase(Ease::OutBack))

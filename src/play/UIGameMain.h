@@ -25,7 +25,7 @@ public:
     engine::Handle<NxaUtils::BhvEasyPool> starPool;
     engine::Handle<UIComboNumber> comboNumber;
     engine::Handle<engine::Transform> goldIcon;
-    engine::Handle<UIButtonGroup> buttonGroup;  // child 0 the skin item, child 1 the shuffle item
+    engine::Handle<UIButtonGroup> buttonGroup;          // child 0 the skin item, child 1 the shuffle item
     engine::Handle<engine::Transform> levelNumberTips;  // may be absent
     engine::Handle<engine::Text> timerText;
     engine::Handle<engine::Text> levelText;

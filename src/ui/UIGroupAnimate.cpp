@@ -32,9 +32,7 @@ constexpr float kRise = 400.0f;
 
 }  // namespace
 
-std::string UIGroupAnimate::CacheKey(const Transform& child) {
-    return std::to_string(child.gameObject().id().key());
-}
+std::string UIGroupAnimate::CacheKey(const Transform& child) { return std::to_string(child.gameObject().id().key()); }
 
 void UIGroupAnimate::OnEnable() {
     if (started_) return;
@@ -59,8 +57,8 @@ void UIGroupAnimate::PopEnd() {
     AnimateExit(transform(), animateType, easePopOut, easeValuePopOut, speedPopOut, delayTime, offsetDelayTime);
 }
 
-void UIGroupAnimate::AnimateEnter(Transform& parent, AnimateType type, Ease ease, float power, float speed,
-                                  float delay, float offsetDelay) {
+void UIGroupAnimate::AnimateEnter(Transform& parent, AnimateType type, Ease ease, float power, float speed, float delay,
+                                  float offsetDelay) {
     const Vector3 centre = parent.position();
     int i = 0;
     for (Transform* child : parent.GetChildren()) {
@@ -108,8 +106,8 @@ void UIGroupAnimate::AnimateEnter(Transform& parent, AnimateType type, Ease ease
     }
 }
 
-void UIGroupAnimate::AnimateExit(Transform& parent, AnimateType type, Ease ease, float power, float speed,
-                                 float delay, float offsetDelay) {
+void UIGroupAnimate::AnimateExit(Transform& parent, AnimateType type, Ease ease, float power, float speed, float delay,
+                                 float offsetDelay) {
     const Vector3 centre = parent.position();
     int c = parent.childCount();
     for (Transform* child : parent.GetChildren()) {

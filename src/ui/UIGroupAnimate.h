@@ -16,7 +16,13 @@ public:
         engine::Vector3 localScale;
         float alpha = 0;
     };
-    enum class AnimateType { Fade = 0, MoveCenterHorizontal = 1, MoveCenterVertical = 2, Scale = 3, MoveBottomToTop = 4 };
+    enum class AnimateType {
+        Fade = 0,
+        MoveCenterHorizontal = 1,
+        MoveCenterVertical = 2,
+        Scale = 3,
+        MoveBottomToTop = 4
+    };
 
     // Rest state of each child, by its instance id in decimal.
     std::map<std::string, CacheState> _cacheDic;

@@ -14,10 +14,10 @@ std::optional<AppOptions> Parse(std::vector<const char*> args, int* code) {
 
 TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
     int code = -1;
-    const auto o = Parse({"--headless", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--frames",
-                          "120", "--window", "360x640", "--speed", "4", "--scene", "EditBoard", "--autoplay", "3",
-                          "--autoplay-pace", "2.5"},
-                         &code);
+    const auto o = Parse(
+        {"--headless", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--frames", "120", "--window",
+         "360x640", "--speed", "4", "--scene", "EditBoard", "--autoplay", "3", "--autoplay-pace", "2.5"},
+        &code);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     ASSERT_EQ(o->shots.size(), 2u);
@@ -45,9 +45,17 @@ TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
 
 TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--window", "450"},         {"--window", "450x"},   {"--window", "9x9"},   {"--window", "99999x800"},
-        {"--frames", "0"},           {"--frames", "many"},   {"--at", "1"},          {"--speed", "0"},
-        {"--at", "-1", "--screenshot", "x.png"}, {"--no-such-flag"}, {"--autoplay-pace", "0"},
+        {"--window", "450"},
+        {"--window", "450x"},
+        {"--window", "9x9"},
+        {"--window", "99999x800"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--at", "1"},
+        {"--speed", "0"},
+        {"--at", "-1", "--screenshot", "x.png"},
+        {"--no-such-flag"},
+        {"--autoplay-pace", "0"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::Message() << args[0] << " " << (args.size() > 1 ? args[1] : ""));

@@ -35,7 +35,8 @@ protected:
     static size_t ClearPixels(const pptest::Picture& p) {
         size_t n = 0;
         for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-            n += std::abs(p.rgba[i] - 41) <= 1 && std::abs(p.rgba[i + 1] - 13) <= 1 && std::abs(p.rgba[i + 2] - 10) <= 1;
+            n +=
+                std::abs(p.rgba[i] - 41) <= 1 && std::abs(p.rgba[i + 1] - 13) <= 1 && std::abs(p.rgba[i + 2] - 10) <= 1;
         }
         return n;
     }

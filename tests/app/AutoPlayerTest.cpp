@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 struct BotRun {
     int status = -1;
-    std::vector<std::string> lines;        // what the bot printed
-    std::vector<std::string> windowTaps;   // "agree on UIPopPrivacyWindow", in order
+    std::vector<std::string> lines;       // what the bot printed
+    std::vector<std::string> windowTaps;  // "agree on UIPopPrivacyWindow", in order
 };
 
 // The game, headless from a fresh data folder (holding what `stored` puts in its settings store),
@@ -124,9 +124,9 @@ TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScre
         EXPECT_GE(std::stof(m[4]), 148.9f) << line;
         EXPECT_LE(std::stof(m[4]), 150.1f) << line;
     }
-    EXPECT_EQ(run.windowTaps, (std::vector<std::string>{"agree on UIPopPrivacyWindow", "yes on UIPopRealNameAuth",
-                                                        "replay on UIGameResult", "home on UIGameResult",
-                                                        "start on UIGameHome"}));
+    EXPECT_EQ(run.windowTaps,
+              (std::vector<std::string>{"agree on UIPopPrivacyWindow", "yes on UIPopRealNameAuth",
+                                        "replay on UIGameResult", "home on UIGameResult", "start on UIGameHome"}));
 }
 
 }  // namespace

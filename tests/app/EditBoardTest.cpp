@@ -176,8 +176,8 @@ TEST_F(EditBoardTest, SizeButtonsAndFieldsStayWithinTwoToTenByTwoToSixteen) {
 TEST_F(EditBoardTest, TheGridIsCentredInItsRectangleAndItsCellsAreSquare) {
     Open();
     const auto content = drawer->boardContent->gameObject().GetComponent<RectTransform>()->GetWorldCorners();
-    for (const std::string& board : {"10x16:" + std::string(160, '1'), std::string("10x2:") + std::string(20, '1'),
-                                    std::string("2x2:1111")}) {
+    for (const std::string& board :
+         {"10x16:" + std::string(160, '1'), std::string("10x2:") + std::string(20, '1'), std::string("2x2:1111")}) {
         platform->SetClipboard(board);
         Tap("BoardEdit/paste");
         float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;

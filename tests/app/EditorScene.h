@@ -79,8 +79,7 @@ protected:
         return it == drawer->cacheChildrenCell.end() ? Vector2{} : CentreOf(*it->second);
     }
     // Presses `button` over the first cell, drags over the others and lets go.
-    void Paint(std::initializer_list<std::pair<int, int>> cells,
-               PointerButton button = PointerButton::Primary) {
+    void Paint(std::initializer_list<std::pair<int, int>> cells, PointerButton button = PointerButton::Primary) {
         bool first = true;
         Vector2 last;
         for (const auto& [x, y] : cells) {

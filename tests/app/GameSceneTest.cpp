@@ -113,9 +113,9 @@ TEST_F(GameSceneTest, APathAroundTheBoardStaysOnScreenAndClearOfTheHudAndTheItem
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         BoardManager& board = Play(std::to_string(c.w) + "x" + std::to_string(c.h) + ":" + std::string(c.w * c.h, '1'));
         std::vector<Vector2> ring;
-        for (const NxaUtils::Vector2Int cell : {NxaUtils::Vector2Int{-1, -1}, NxaUtils::Vector2Int{c.w, -1},
-                                                NxaUtils::Vector2Int{c.w, c.h}, NxaUtils::Vector2Int{-1, c.h},
-                                                NxaUtils::Vector2Int{-1, -1}}) {
+        for (const NxaUtils::Vector2Int cell :
+             {NxaUtils::Vector2Int{-1, -1}, NxaUtils::Vector2Int{c.w, -1}, NxaUtils::Vector2Int{c.w, c.h},
+              NxaUtils::Vector2Int{-1, c.h}, NxaUtils::Vector2Int{-1, -1}}) {
             const auto p = board.board.GetLocalPos(cell);
             ring.emplace_back(p.x, p.y);
         }
@@ -180,8 +180,9 @@ TEST_F(GameSceneTest, TheBlockerSwallowsTapsAndTheHammerTileShowsTheHammerFrame)
 }
 
 TEST_F(GameSceneTest, ResetGameReloadsTheSceneHalfASecondLaterAndTheNextStartCountsAsARestart) {
-    const std::string table = "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111\r\n"
-                              "1,2,2,,4x2:11111111";
+    const std::string table =
+        "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111\r\n"
+        "1,2,2,,4x2:11111111";
     game.emplace(table, HeadlessGame::Services{&analytics, nullptr, {}});
     game->game().StartGame();
     driver.RunFor(0.6f);

@@ -13,15 +13,15 @@
 
 #include "app/Application.h"
 #include "app/HeadlessGame.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/FixedStepDriver.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "foundation/SharedStoreSandbox.h"
 #include "foundation/singleton/Singleton.h"
-#include "services/ads/RPAdManagerWrapper.h"
 #include "play/GameManager.h"
 #include "services/ads/BaseRPAdManager.h"
+#include "services/ads/RPAdManagerWrapper.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace {

@@ -53,7 +53,9 @@ protected:
     }
 
     // A spin takes at most 2 s of laps, 3.4 s of approach and 1 s before it is done.
-    void RunSpin() { driver.RunUntil([this] { return !wheel->OnRotate; }, 60 * 10); }
+    void RunSpin() {
+        driver.RunUntil([this] { return !wheel->OnRotate; }, 60 * 10);
+    }
 
     engine::FixedStepDriver driver;
     engine::GameObject* window = nullptr;
@@ -143,7 +145,8 @@ TEST_P(LotteryVideoFailure, KeepsTheSpinAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LotteryVideoFailure,
-                         testing::Values(VideoFailureCase{RedpacketVideoErrorReason::Skip, "观看完整视频才能领取奖励哦"},
+                         testing::Values(VideoFailureCase{RedpacketVideoErrorReason::Skip,
+                                                          "观看完整视频才能领取奖励哦"},
                                          VideoFailureCase{RedpacketVideoErrorReason::ErrorLoad, "没有获取到广告资源"}));
 
 TEST_F(LotteryTest, EverySpinCreditsThePrizeOfTheSegmentItStopsOn) {
@@ -238,11 +241,16 @@ struct TableCase {
 TEST(LotteryTableTest, BarLevelsChooseTheTable) {
     LotteryData::Init();
     const std::vector<TableCase> cases = {
-        {0.0f, 0, &LotteryData::LotteryStageCache_Init},      {89.9f, 59, &LotteryData::LotteryStageCache_Init},
-        {50.0f, 60, &LotteryData::LotteryStageCache_Phone60}, {95.0f, 94, &LotteryData::LotteryStageCache_Phone60},
-        {50.0f, 96, &LotteryData::LotteryStageCache_Phone95}, {89.9f, 100, &LotteryData::LotteryStageCache_Phone95},
-        {90.0f, 0, &LotteryData::LotteryStageCache_Cash90},   {99.0f, 59, &LotteryData::LotteryStageCache_Cash90},
-        {90.0f, 95, nullptr},                                 {92.0f, 97, nullptr},
+        {0.0f, 0, &LotteryData::LotteryStageCache_Init},
+        {89.9f, 59, &LotteryData::LotteryStageCache_Init},
+        {50.0f, 60, &LotteryData::LotteryStageCache_Phone60},
+        {95.0f, 94, &LotteryData::LotteryStageCache_Phone60},
+        {50.0f, 96, &LotteryData::LotteryStageCache_Phone95},
+        {89.9f, 100, &LotteryData::LotteryStageCache_Phone95},
+        {90.0f, 0, &LotteryData::LotteryStageCache_Cash90},
+        {99.0f, 59, &LotteryData::LotteryStageCache_Cash90},
+        {90.0f, 95, nullptr},
+        {92.0f, 97, nullptr},
     };
     for (const TableCase& c : cases) {
         EXPECT_EQ(RollWndLogic::ChooseTable(c.cash, c.frags), c.table) << c.cash << " / " << c.frags;

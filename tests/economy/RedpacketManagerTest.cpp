@@ -93,13 +93,11 @@ TEST_P(DailyResetTest, TheDayStartsAtThreeLocalTime) {
     EXPECT_TRUE(d.hasClickOnStraight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DailyResetTest,
-                         testing::Values(ResetCase{"same day late", 4, 23, 59, false},
-                                         ResetCase{"next day 02:59", 5, 2, 59, false},
-                                         ResetCase{"next day 03:00", 5, 3, 0, true},
-                                         ResetCase{"next day evening", 5, 20, 0, true},
-                                         ResetCase{"two days on 01:00", 6, 1, 0, false},
-                                         ResetCase{"two days on 03:01", 6, 3, 1, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DailyResetTest,
+    testing::Values(ResetCase{"same day late", 4, 23, 59, false}, ResetCase{"next day 02:59", 5, 2, 59, false},
+                    ResetCase{"next day 03:00", 5, 3, 0, true}, ResetCase{"next day evening", 5, 20, 0, true},
+                    ResetCase{"two days on 01:00", 6, 1, 0, false}, ResetCase{"two days on 03:01", 6, 3, 1, true}));
 
 TEST_F(DailyResetTest, RunsOncePerDayHoweverOftenTheGameStarts) {
     settings.Store().SetString(Manager::kStoreKey, engine::Json::ToJson(YesterdaysRecord()));
@@ -254,13 +252,35 @@ INSTANTIATE_TEST_SUITE_P(
     Table, QuestListTest,
     testing::Values(
         QuestCase{"fresh day", 0, 0, 0, 0, false, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {5, 5, 3, 1, 1, 1}, false},
-        QuestCase{"299 seconds", 299, 0, 0, 0, false, {0, 0, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, {5, 5, 3, 1, 1, 1}, false},
+        QuestCase{
+            "299 seconds", 299, 0, 0, 0, false, {0, 0, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, {5, 5, 3, 1, 1, 1}, false},
         QuestCase{"305 seconds", 305, 0, 0, 0, false, {0, 0, 0, 0, 0, 0}, {5, 0, 0, 0, 0, 0}, {5, 5, 3, 1, 1, 1}, true},
-        QuestCase{"hidden quest 5", 0, 0, 0, 1, false, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}, {5, 5, 3, 1, 1, 1}, true},
-        QuestCase{"signed, claimed", 0, 0, 0, 0, true, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0}, {5, 5, 3, 1, 1, 1}, false},
-        QuestCase{"signed, not claimed", 0, 0, 0, 0, true, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {5, 5, 3, 1, 1, 1}, true},
-        QuestCase{"middle steps", 1000, 12, 7, 3, false, {2, 2, 2, 0, 0, 2}, {16, 12, 7, 0, 0, 3}, {15, 15, 9, 1, 1, 3}, true},
-        QuestCase{"every step claimed", 4000, 40, 30, 9, true, {6, 6, 6, 1, 2, 6}, {66, 40, 30, 1, 0, 9}, {60, 30, 18, 1, 2, 6}, false}));
+        QuestCase{
+            "hidden quest 5", 0, 0, 0, 1, false, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}, {5, 5, 3, 1, 1, 1}, true},
+        QuestCase{
+            "signed, claimed", 0, 0, 0, 0, true, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0}, {5, 5, 3, 1, 1, 1}, false},
+        QuestCase{
+            "signed, not claimed", 0, 0, 0, 0, true, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {5, 5, 3, 1, 1, 1}, true},
+        QuestCase{"middle steps",
+                  1000,
+                  12,
+                  7,
+                  3,
+                  false,
+                  {2, 2, 2, 0, 0, 2},
+                  {16, 12, 7, 0, 0, 3},
+                  {15, 15, 9, 1, 1, 3},
+                  true},
+        QuestCase{"every step claimed",
+                  4000,
+                  40,
+                  30,
+                  9,
+                  true,
+                  {6, 6, 6, 1, 2, 6},
+                  {66, 40, 30, 1, 0, 9},
+                  {60, 30, 18, 1, 2, 6},
+                  false}));
 
 TEST_F(EconomyTest, ClaimingWalksTheLadderOneStepAtATime) {
     data().todayPassLevel = 12;

@@ -136,8 +136,8 @@ TEST_F(RedpacketWindowTest, CloseCrossCountsACompensationPacket) {
     Open(false);
     driver.RunFor(3.1f);
     offer->OnClickX();
-    offer->OnClickX();        // the window is already going
-    offer->OnClickOpenHB();   // and taps under it change nothing
+    offer->OnClickX();       // the window is already going
+    offer->OnClickOpenHB();  // and taps under it change nothing
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     EXPECT_EQ(data().redpacketCount, 1);
     EXPECT_TRUE(data().hasGetFirstBigRedpacket);
@@ -194,7 +194,8 @@ TEST_F(MoneyWindowTest, CollectsOnceAndClosesTwoSecondsLater) {
     service.SetTotal(30.75f);
     int closedCalls = 0;
     int* windowCloses = CountEvent("OnWindowClose");
-    money->Init(0.75f, 30.75f, [&] { ++closedCalls; }, true);
+    money->Init(
+        0.75f, 30.75f, [&] { ++closedCalls; }, true);
     EXPECT_EQ(money->TxMoney_Txt, "还差69.25元可提现");
     EXPECT_EQ(service.nativeAdShows, 1);
     EXPECT_EQ(service.cardAds, (std::vector{RedpacketCardAdType::Other}));
@@ -265,8 +266,8 @@ TEST_F(WithdrawWindowTest, ShowsTheAccountAndEndsEveryWithdrawalWithAMessage) {
     withdraw.userRuleToggle = true;
     withdraw.OnButtonDown("withdraw");
     withdraw.OnButtonDown("record");
-    EXPECT_EQ(windows->topMessages, (std::vector<std::string>{"请阅读并同意用户协议，才能提现", "账户余额不足，提现失败",
-                                                              "暂无提现记录"}));
+    EXPECT_EQ(windows->topMessages,
+              (std::vector<std::string>{"请阅读并同意用户协议，才能提现", "账户余额不足，提现失败", "暂无提现记录"}));
     EXPECT_EQ(data().money, 66.5f);
     EXPECT_EQ(data().todayRequestWithdraw, 0);
     EXPECT_FALSE(settings.Store().HasKey(Manager::kStoreKey));

@@ -10,8 +10,8 @@
 #include "engine/store/Json.h"
 
 using namespace NxaNative::RedPacket;
-using NxaNative::Ads::WeChatDataManager;
 using economy_test::EconomyTest;
+using NxaNative::Ads::WeChatDataManager;
 
 namespace {
 

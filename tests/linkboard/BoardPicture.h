@@ -15,7 +15,8 @@ inline std::string ToBoardString(const std::vector<std::string>& rows) {
     const int w = h > 0 ? static_cast<int>(rows[0].size()) : 0;
     std::string text = std::to_string(w) + "x" + std::to_string(h) + ":";
     for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) text += rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)] == '.' ? '0' : '1';
+        for (int y = 0; y < h; ++y)
+            text += rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)] == '.' ? '0' : '1';
     return text;
 }
 
@@ -25,7 +26,8 @@ inline void Load(LinkSystem::LinkBoard& board, const std::vector<std::string>& r
     const int h = static_cast<int>(rows.size());
     board.Walk(
         [&](LinkSystem::ILinkSlot* slot, int x, int y) {
-            slot->SetMatchId(static_cast<unsigned char>(rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)]));
+            slot->SetMatchId(
+                static_cast<unsigned char>(rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)]));
         },
         false);
     board.Refresh(true, 0);
@@ -41,7 +43,8 @@ inline std::vector<std::string> Render(const LinkSystem::LinkBoard& board) {
         for (int y = 0; y < h; ++y) {
             const LinkSystem::ILinkSlot* slot = grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
             if (slot != nullptr && !slot->IsEmpty())
-                rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)] = static_cast<char>(slot->GetMatchId());
+                rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)] =
+                    static_cast<char>(slot->GetMatchId());
         }
     }
     return rows;

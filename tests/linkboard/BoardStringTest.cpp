@@ -9,8 +9,8 @@ TEST(BoardString, ReadsSizeAndCellsInColumnOrder) {
     ASSERT_TRUE(b.ok());
     EXPECT_EQ(b.width(), 2);
     EXPECT_EQ(b.height(), 3);
-    EXPECT_TRUE(b.IsTile(0, 0));   // index 0
-    EXPECT_TRUE(b.IsTile(1, 2));   // index 1·3 + 2
+    EXPECT_TRUE(b.IsTile(0, 0));  // index 0
+    EXPECT_TRUE(b.IsTile(1, 2));  // index 1·3 + 2
     EXPECT_FALSE(b.IsTile(0, 1));
     EXPECT_FALSE(b.IsTile(2, 0));  // outside
     EXPECT_EQ(b.TileCount(), 2);

@@ -40,8 +40,10 @@ TEST(OccupancyGrid, LineTestsAgreeWithTheCells) {
         std::uniform_int_distribution<int> px(-1, w), py(-1, h);
         for (int i = 0; i < 2000; ++i) {
             const int x = px(rng), y = py(rng), a = py(rng), b = px(rng);
-            ASSERT_EQ(g.ColumnClear(x, y, a), ColumnByCells(g, x, y, a)) << w << "x" << h << " col " << x << " " << y << ".." << a;
-            ASSERT_EQ(g.RowClear(y, x, b), RowByCells(g, y, x, b)) << w << "x" << h << " row " << y << " " << x << ".." << b;
+            ASSERT_EQ(g.ColumnClear(x, y, a), ColumnByCells(g, x, y, a))
+                << w << "x" << h << " col " << x << " " << y << ".." << a;
+            ASSERT_EQ(g.RowClear(y, x, b), RowByCells(g, y, x, b))
+                << w << "x" << h << " row " << y << " " << x << ".." << b;
         }
     }
 }

@@ -76,9 +76,8 @@ TEST_F(BoardPlayTest, TilesAreDealtOnePerCellAndGlideToTheirCells) {
     }
     // Rows nearer the bottom are drawn last.
     const auto children = board.boardRoot->GetChildren();
-    EXPECT_TRUE(std::is_sorted(children.begin(), children.end(), [](auto* a, auto* b) {
-        return a->gameObject().name() > b->gameObject().name();
-    }));
+    EXPECT_TRUE(std::is_sorted(children.begin(), children.end(),
+                               [](auto* a, auto* b) { return a->gameObject().name() > b->gameObject().name(); }));
 }
 
 TEST_F(BoardPlayTest, SelectionStaysOnSecondTapAndMovesSilentlyToAnotherPicture) {
@@ -166,7 +165,7 @@ TEST_F(BoardPlayTest, TapOnATileStillShrinkingAwayIsIgnored) {
 }
 
 TEST_F(BoardPlayTest, HintAppearsAfterFiveIdleSecondsOnceUntilTheNextMatch) {
-    Start(Full(6, 6));  // the refresh at set-up reset the hint clock 0.6 s ago
+    Start(Full(6, 6));         // the refresh at set-up reset the hint clock 0.6 s ago
     w.Tap(w.Tiles().front());  // selecting does not reset it
     w.Seconds(4.3f);
     EXPECT_EQ(w.PathPieces(), 0);

@@ -13,7 +13,8 @@ namespace {
 TEST(SpritePackageCfgTest, LoadsListedSkinsAndBackgroundsAndClampsLookups) {
     AssetsSandbox assets;
     for (const char* skin : {"img1", "img17"})
-        for (const char* id : {"0", "1"}) assets.Put(std::string("atlas/") + skin + "/" + id + ".png", asset_writer::PngHeader(8, 8));
+        for (const char* id : {"0", "1"})
+            assets.Put(std::string("atlas/") + skin + "/" + id + ".png", asset_writer::PngHeader(8, 8));
     assets.Put("bg/bg1.png", asset_writer::PngHeader(16, 16));
     assets.Put("config/SpritePackageCfg.json",
                R"({"atlasArr": ["atlas/img1", "atlas/missing", "atlas/img17"], "backgrounds": ["bg/bg1"]})");
@@ -33,7 +34,8 @@ TEST(SpritePackageCfgTest, LoadsListedSkinsAndBackgroundsAndClampsLookups) {
 
 TEST(SpritePackageCfgTest, RandomSkinIsNeverTheLast) {
     SpritePackageCfg cfg;
-    for (const char* name : {"a", "b", "c", "img17"}) cfg.atlasArr.push_back(std::make_shared<engine::SpriteAtlas>(name));
+    for (const char* name : {"a", "b", "c", "img17"})
+        cfg.atlasArr.push_back(std::make_shared<engine::SpriteAtlas>(name));
     NxaUtils::PlatformRandom::SetSeed(3);
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) seen.insert(cfg.GetRandomOne()->name());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/manager/RedpacketManager.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
@@ -16,7 +17,6 @@
 #include "play/GameSave.h"
 #include "play/PlayWorld.h"
 #include "play/UIEditMain.h"
-#include "economy/manager/RedpacketManager.h"
 
 using playtest::PlayWorld;
 
@@ -27,7 +27,8 @@ constexpr const char* kSaveKey = "gameGameSave+SaveData";
 // Ten quick levels: one pair each.
 std::vector<std::string> QuickRows(int count, const std::string& board = "1x2:11") {
     std::vector<std::string> rows;
-    for (int id = 0; id < count; ++id) rows.push_back(std::to_string(id) + "," + std::to_string(id + 1) + ",1,," + board);
+    for (int id = 0; id < count; ++id)
+        rows.push_back(std::to_string(id) + "," + std::to_string(id + 1) + ",1,," + board);
     return rows;
 }
 
@@ -63,12 +64,12 @@ TEST_F(GameFlowTest, LevelTableSkipsRowsThatCannotBePlayedAndKeepsDefaults) {
     engine::LogCapture log;
     w.MakeConfig(PlayWorld::Table({
         "0,1,2,up,1x4:1111",
-        "x,2,2,,1x4:1111",     // no level number
-        "1,2,,,2x2:1111",      // empty pairs and command keep their defaults
-        "1,3,2,,1x2:11",       // id given twice
-        "2,4,many,,1x2:11",    // pairs that do not convert keep the default
-        "3,5,2,,nonsense",     // no board
-        "4,6,2,,11x2:11",      // wider than a board may be
+        "x,2,2,,1x4:1111",   // no level number
+        "1,2,,,2x2:1111",    // empty pairs and command keep their defaults
+        "1,3,2,,1x2:11",     // id given twice
+        "2,4,many,,1x2:11",  // pairs that do not convert keep the default
+        "3,5,2,,nonsense",   // no board
+        "4,6,2,,11x2:11",    // wider than a board may be
         "5,7,0,,1x2:11",
     }));
     std::vector<int> ids;
@@ -141,7 +142,8 @@ TEST_F(GameFlowTest, TimerFailsTheLevelAfter150SecondsOfPlayNotCountingPauses) {
     EXPECT_EQ(w.Sounds().back(), "fail");
     EXPECT_FALSE(g.isTimerRun);
     EXPECT_EQ(w.Tiles().size(), 16u) << "the board is left as it was";
-    EXPECT_NEAR(NxaNative::RedPacket::RedpacketManager::redpacketData.todayPlaySeconds, 211, 1) << "seconds on any screen, paused or not";
+    EXPECT_NEAR(NxaNative::RedPacket::RedpacketManager::redpacketData.todayPlaySeconds, 211, 1)
+        << "seconds on any screen, paused or not";
     w.Seconds(200);
     EXPECT_EQ(std::count(w.windows.begin(), w.windows.end(), "Result:0"), 1);
 }

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, GameSaveStored,
     testing::Values(
         StoredCase{"missing fields take initial values", "{\"level\":7}", 7, 0, 9999, 0, 0},
-        StoredCase{"older install", "{\"level\":4,\"firstPlayFlag\":true,\"gold\":10,\"money\":0.0,\"playCount\":3,"
+        StoredCase{"older install",
+                   "{\"level\":4,\"firstPlayFlag\":true,\"gold\":10,\"money\":0.0,\"playCount\":3,"
                    "\"itemSkin\":9990,\"itemShuffle\":990,\"firstEnterLevels\":[1,2],\"firstFinishLevels\":[1]}",
                    4, 10, 9990, 0, 0},
         StoredCase{"corrupt text leaves record", "{\"level\":7,", 3, 50, 10, 1, 0},
@@ -149,12 +150,14 @@ TEST(GameSaveTime, StampIsLocalWallClock) {
     std::string saved = old ? old : "";
     setenv("TZ", "CST-8", 1);  // eight hours east of UTC, no daylight saving
     tzset();
-    const int64_t utc = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const int64_t utc =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const int64_t local = GameSave::GetTimeStamp();
-    if (old) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     EXPECT_NEAR(static_cast<double>(local - utc), 8.0 * 3600 * 1000, 1000.0);
 }

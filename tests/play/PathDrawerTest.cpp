@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/BoardManager.h"
 #include "play/PathDrawer.h"
 #include "play/PlayWorld.h"
-#include "engine/ui/RectTransform.h"
 
 using engine::Transform;
 using engine::Vector2;

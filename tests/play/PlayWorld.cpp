@@ -31,10 +31,10 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
+#include "play/PlayServices.h"
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
-#include "play/PlayServices.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
@@ -50,7 +50,9 @@ namespace playtest {
 
 namespace {
 
-GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create<RectTransform>(name, parent); }
+GameObject* Child(const std::string& name, Transform* parent) {
+    return GameObject::Create<RectTransform>(name, parent);
+}
 
 RectTransform& RectOf(GameObject* object) { return *dynamic_cast<RectTransform*>(&object->transform()); }
 
@@ -190,9 +192,8 @@ PlayWorld::PlayWorld() {
                              "game-start", "on-back-home"})
         Listen(name);
     GlobalEvent::Addlistener(GlobalEvents::GetFlyPoint,
-                             NxaEvents::GlobalDelegate<Vector3, float>(this, 1, [this](const Vector3& p, const float& d) {
-                                 coins.emplace_back(p, d);
-                             }));
+                             NxaEvents::GlobalDelegate<Vector3, float>(
+                                 this, 1, [this](const Vector3& p, const float& d) { coins.emplace_back(p, d); }));
 }
 
 PlayWorld::~PlayWorld() {
@@ -203,9 +204,8 @@ PlayWorld::~PlayWorld() {
 
 void PlayWorld::Listen(const std::string& name) {
     static int key = 100;
-    GlobalEvent::Addlistener(name, NxaEvents::GlobalDelegate<>(this, ++key, [this, name] {
-                                 events_[name].push_back(engine::Time::time());
-                             }));
+    GlobalEvent::Addlistener(name, NxaEvents::GlobalDelegate<>(
+                                       this, ++key, [this, name] { events_[name].push_back(engine::Time::time()); }));
 }
 
 std::string PlayWorld::Table(const std::vector<std::string>& rows) {

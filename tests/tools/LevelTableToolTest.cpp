@@ -54,9 +54,9 @@ struct Played {
 Played ReadPlayed(const std::string& line) {
     Played p;
     char verdict[16] = {};
-    const int n = std::sscanf(
-        line.c_str(), "id %d %dx%d tiles %d taps %d reshuffles %d hammer %d redpacket %d seconds %f %15s",
-        &p.id, &p.w, &p.h, &p.tiles, &p.taps, &p.reshuffles, &p.hammer, &p.redpacket, &p.seconds, verdict);
+    const int n =
+        std::sscanf(line.c_str(), "id %d %dx%d tiles %d taps %d reshuffles %d hammer %d redpacket %d seconds %f %15s",
+                    &p.id, &p.w, &p.h, &p.tiles, &p.taps, &p.reshuffles, &p.hammer, &p.redpacket, &p.seconds, verdict);
     EXPECT_EQ(n, 10) << line;
     p.verdict = verdict;
     return p;
@@ -88,8 +88,7 @@ TEST(LevelTable, ShippedTableValidatesClean) {
         EXPECT_EQ(lines[i].substr(lines[i].size() - std::min(lines[i].size(), ok.size())), ok) << lines[i];
     }
     const size_t rows = lines.size() - 1;
-    EXPECT_EQ(lines.back(),
-              "validate: " + std::to_string(rows) + " rows, " + std::to_string(rows) + " ok, 0 failing");
+    EXPECT_EQ(lines.back(), "validate: " + std::to_string(rows) + " rows, " + std::to_string(rows) + " ok, 0 failing");
 }
 
 TEST(LevelTable, ShippedTableGrowsAndUsesEveryScriptWord) {
@@ -121,9 +120,9 @@ TEST(LevelTable, ShippedTableGrowsAndUsesEveryScriptWord) {
             rotateOffSquare += word == "rotate" && board.width() != board.height();
         }
     }
-    for (const char* word : {"up",      "down",     "left",       "right",  "up,N",    "down,N", "left,N",
-                             "right,N", "move",     "align",      "mirror", "flip",    "rotate", "wait",
-                             "keep",    "vertical", "horizontal", "clear",  "restart", "random"})
+    for (const char* word :
+         {"up",     "down", "left",   "right", "up,N", "down,N",   "left,N",     "right,N", "move",    "align",
+          "mirror", "flip", "rotate", "wait",  "keep", "vertical", "horizontal", "clear",   "restart", "random"})
         EXPECT_TRUE(words.contains(word)) << word;
     EXPECT_EQ(rotateOffSquare, 0);
     EXPECT_GT(shaped, static_cast<int>(tiles.size()) / 2);
@@ -201,23 +200,19 @@ TEST(LevelTable, ValidateReportsEveryBrokenRow) {
 
 TEST(LevelTable, ValidateNotesWhatPlaysButLooksWrong) {
     Tables tables;
-    const Result r =
-        Tool({"validate", tables.Write("notes.csv", {
-                                                        "0,1,2,\"rotate,90\",4x2:11110000",
-                                                        "1,2,2,\"down;left;restart\",3x3:110000011",
-                                                        "2,3,2,\"wait,0;flip\",3x3:110000011",
-                                                        "3,4,2,\"wait,1;down;left;restart\",3x3:110000011",
-                                                        "4,5,2,,2x3:1111",
-                                                    })});
+    const Result r = Tool({"validate", tables.Write("notes.csv", {
+                                                                     "0,1,2,\"rotate,90\",4x2:11110000",
+                                                                     "1,2,2,\"down;left;restart\",3x3:110000011",
+                                                                     "2,3,2,\"wait,0;flip\",3x3:110000011",
+                                                                     "3,4,2,\"wait,1;down;left;restart\",3x3:110000011",
+                                                                     "4,5,2,,2x3:1111",
+                                                                 })});
     EXPECT_EQ(r.status, 0) << r.out;
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_NE(lines[0].find(": ok (note: \"rotate,90\" does nothing on a 4x2 board)"), std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[1].find("ok (note: step 3 moves tiles without reporting it"), std::string::npos)
-        << lines[1];
-    EXPECT_NE(lines[2].find("ok (note: step 1 moves tiles without reporting it"), std::string::npos)
-        << lines[2];
+    EXPECT_NE(lines[0].find(": ok (note: \"rotate,90\" does nothing on a 4x2 board)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("ok (note: step 3 moves tiles without reporting it"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("ok (note: step 1 moves tiles without reporting it"), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3].find("note"), std::string::npos) << lines[3];
     EXPECT_NE(lines[4].find("ok (note: 4 cell characters for 6 cells)"), std::string::npos) << lines[4];
 }
@@ -256,25 +251,23 @@ TEST(LevelTable, ValidateReportsTableProblemsAndUnreadableFiles) {
 
 TEST(LevelTable, SimulateClearsSmallLevelsAtThePace) {
     Tables tables;
-    const std::string file =
-        tables.Write("small.csv", {
-                                      "0,1,1,,2x2:1111",
-                                      "1,2,2,,4x2:11111111",
-                                      "2,3,3,,3x4:111011110111",
-                                      "3,4,3,down,4x4:1111100110011111",
-                                      "4,5,0,,4x3:111111111111",
-                                      "5,6,4,,4x4:1111111111111111",
-                                      "6,7,4,\"wait,1;left;restart\",4x4:1111111111111111",
-                                      "7,8,5,mirror,5x4:11111111111111111111",
-                                  });
+    const std::string file = tables.Write("small.csv", {
+                                                           "0,1,1,,2x2:1111",
+                                                           "1,2,2,,4x2:11111111",
+                                                           "2,3,3,,3x4:111011110111",
+                                                           "3,4,3,down,4x4:1111100110011111",
+                                                           "4,5,0,,4x3:111111111111",
+                                                           "5,6,4,,4x4:1111111111111111",
+                                                           "6,7,4,\"wait,1;left;restart\",4x4:1111111111111111",
+                                                           "7,8,5,mirror,5x4:11111111111111111111",
+                                                       });
     for (const float pace : {1.2f, 0.6f}) {
         SCOPED_TRACE(pace);
         const Result r = Tool({"simulate", file, "--seed", "5", "--pace", std::to_string(pace)});
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         const std::vector<Played> levels = PlayedLevels(r);
         ASSERT_EQ(levels.size(), 8u) << r.out;
-        const std::vector<std::pair<int, int>> sizes = {{2, 2}, {4, 2}, {3, 4}, {4, 4},
-                                                        {4, 3}, {4, 4}, {4, 4}, {5, 4}};
+        const std::vector<std::pair<int, int>> sizes = {{2, 2}, {4, 2}, {3, 4}, {4, 4}, {4, 3}, {4, 4}, {4, 4}, {5, 4}};
         for (size_t i = 0; i < levels.size(); ++i) {
             const Played& p = levels[i];
             SCOPED_TRACE(p.id);
@@ -298,8 +291,7 @@ TEST(LevelTable, SimulateClearsSmallLevelsAtThePace) {
         EXPECT_LE(levels[6].hammer, 1);
         EXPECT_EQ(levels[7].hammer, 0);
         for (size_t i = 0; i < 6; ++i) EXPECT_EQ(levels[i].hammer, 0) << i;
-        EXPECT_EQ(Summary(r).rfind("simulate: 8 levels, 8 cleared, 0 timeout; slowest id ", 0), 0u)
-            << Summary(r);
+        EXPECT_EQ(Summary(r).rfind("simulate: 8 levels, 8 cleared, 0 timeout; slowest id ", 0), 0u) << Summary(r);
     }
 
     const Result some = Tool({"simulate", file, "--levels", "2-3", "--seed", "5"});
@@ -322,8 +314,7 @@ TEST(LevelTable, SimulateWithASeedRepeats) {
 TEST(LevelTable, SimulateReportsATimeoutAndPlaysOn) {
     Tables tables;
     const std::string full(160, '1');
-    const std::string file =
-        tables.Write("slow.csv", {"0,1,20,," + std::string("10x16:") + full, "1,2,1,,2x2:1111"});
+    const std::string file = tables.Write("slow.csv", {"0,1,20,," + std::string("10x16:") + full, "1,2,1,,2x2:1111"});
     const Result r = Tool({"simulate", file, "--pace", "3", "--seed", "2"});
     EXPECT_EQ(r.status, 1);
     const auto levels = PlayedLevels(r);

@@ -88,8 +88,8 @@ TEST(LevelTool, ScriptReportsCoreWarningsOnStderrAndKeepsGoing) {
 TEST(LevelTool, ScriptRandomFollowsTheSeed) {
     std::set<std::string> outcomes;
     for (int seed = 0; seed < 12; ++seed) {
-        const std::vector<std::string> args = {"script", "3x3:100010001", "random;random", "--steps", "2",
-                                               "--seed", std::to_string(seed)};
+        const std::vector<std::string> args = {"script", "3x3:100010001", "random;random",     "--steps",
+                                               "2",      "--seed",        std::to_string(seed)};
         const Result first = Tool(args);
         EXPECT_EQ(Tool(args).out, first.out) << seed;
         outcomes.insert(first.out);
@@ -203,9 +203,12 @@ TEST(LevelTool, BadInputIsOneLineWithStatusTwo) {
 }
 
 TEST(LevelTool, HelpOnEverySubCommand) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"match", "--help"}, {"script", "-h"}, {"check", "--help"}, {"validate", "--help"},
-             {"simulate", "--help"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--help"},
+                                                                                      {"match", "--help"},
+                                                                                      {"script", "-h"},
+                                                                                      {"check", "--help"},
+                                                                                      {"validate", "--help"},
+                                                                                      {"simulate", "--help"}}) {
         const Result r = Tool(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");

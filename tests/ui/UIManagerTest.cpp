@@ -16,18 +16,16 @@ protected:
     void SetUp() override {
         UiWindowScene::SetUp();
         // Found again after closing: switched off, kept.
-        manager->mPrefabList.push_back(UIManager::Prefab::Of<HomeWindow>(PopWindow<HomeWindow>("Home", [](UIPopAnimate& p) {
-            p.isAutoEndAnimate = false;
-            p.isFadeOutDisable = true;
-        })));
+        manager->mPrefabList.push_back(
+            UIManager::Prefab::Of<HomeWindow>(PopWindow<HomeWindow>("Home", [](UIPopAnimate& p) {
+                p.isAutoEndAnimate = false;
+                p.isFadeOutDisable = true;
+            })));
         // Destroyed after closing.
-        manager->mPrefabList.push_back(UIManager::Prefab::Of<PauseWindow>(PopWindow<PauseWindow>("Pause", [](UIPopAnimate& p) {
-            p.isAutoEndAnimate = false;
-        })));
+        manager->mPrefabList.push_back(UIManager::Prefab::Of<PauseWindow>(
+            PopWindow<PauseWindow>("Pause", [](UIPopAnimate& p) { p.isAutoEndAnimate = false; })));
     }
-    static void CloseNow(Component* window) {
-        window->GetComponent<UIPopAnimate>()->PopEnd();
-    }
+    static void CloseNow(Component* window) { window->GetComponent<UIPopAnimate>()->PopEnd(); }
 };
 
 TEST_F(UIManagerTest, LooksUpMakesAndReusesWindows) {

@@ -121,7 +121,7 @@ TEST_F(UIPopAnimateTest, TheEndDecidesBetweenSwitchingOffAndDestroyingAndRunsThe
         int runsAfterOneClose, runsAfterTwoCloses;  // PopEnd(action) once, then PopEnd()
     };
     const Case cases[] = {
-        {true, true, false, true, 1, 2},    // switching off wins; the action stays stored
+        {true, true, false, true, 1, 2},  // switching off wins; the action stays stored
         {true, false, false, true, 1, 2},
         {false, true, false, false, 1, 1},  // destroyed: the action runs once and is forgotten
         {false, false, true, true, 0, 0},   // stays on, invisible, and the close never ends

@@ -1,5 +1,6 @@
 #include "ui/screens/UISettingButton.h"
 
+#include "TestSprites.h"
 #include "UiWindowScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -7,7 +8,6 @@
 #include "foundation/AssetsSandbox.h"
 #include "foundation/SharedStoreSandbox.h"
 #include "foundation/audio/AudioManager.h"
-#include "TestSprites.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 namespace uitest {

@@ -39,9 +39,8 @@ std::pair<int, int> AtlasBuilder::Layout(std::vector<Entry>& entries) const {
     // Shelf packing, tallest first, on a sheet as wide as the square root of the total area.
     std::vector<size_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return entries[a].picture.Height() > entries[b].picture.Height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return entries[a].picture.Height() > entries[b].picture.Height(); });
     double area = 0;
     int widest = 0;
     for (const Entry& e : entries) {
@@ -73,18 +72,18 @@ void AtlasBuilder::Write(const std::filesystem::path& folder) const {
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
     for (const Entry& e : entries) {
         sheet.Draw(e.picture, e.placed.x, e.placed.y);
-        nlohmann::ordered_json s = {{"name", e.name}, {"x", e.placed.x}, {"y", e.placed.y},
-                                    {"width", e.placed.w}, {"height", e.placed.h}};
+        nlohmann::ordered_json s = {
+            {"name", e.name}, {"x", e.placed.x}, {"y", e.placed.y}, {"width", e.placed.w}, {"height", e.placed.h}};
         if (e.border.Any()) {
-            s["border"] = {{"left", e.border.left}, {"top", e.border.top}, {"right", e.border.right},
-                           {"bottom", e.border.bottom}};
+            s["border"] = {
+                {"left", e.border.left}, {"top", e.border.top}, {"right", e.border.right}, {"bottom", e.border.bottom}};
         }
         sprites.push_back(std::move(s));
     }
     PngFile::Save(sheet, folder / (name_ + ".png"));
     // The description the game's resource loader reads: "<name>.atlas.json" beside the texture.
-    nlohmann::ordered_json doc = {{"texture", name_ + ".png"}, {"width", w}, {"height", h},
-                                  {"sprites", std::move(sprites)}};
+    nlohmann::ordered_json doc = {
+        {"texture", name_ + ".png"}, {"width", w}, {"height", h}, {"sprites", std::move(sprites)}};
     const std::filesystem::path file = folder / (name_ + ".atlas.json");
     std::ofstream out(file);
     out << doc.dump(1) << '\n';

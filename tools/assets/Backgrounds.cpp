@@ -43,8 +43,8 @@ void Vignette(Canvas& c, float strength) {
 
 // Mahjong-table felt: deep jade with a fine diamond lattice.
 Canvas Jade() {
-    Canvas c = Ground(Paint::Radial({kW / 2, kH * 0.42f}, kH * 0.7f,
-                                    {{0, Rgba::Hex(0x3E8E6A)}, {1, Rgba::Hex(0x1D5B43)}}));
+    Canvas c =
+        Ground(Paint::Radial({kW / 2, kH * 0.42f}, kH * 0.7f, {{0, Rgba::Hex(0x3E8E6A)}, {1, Rgba::Hex(0x1D5B43)}}));
     Shape lattice([](float x, float y) {
         const float s = 48;
         float u = std::fmod(std::abs(x + y), s) - s / 2, v = std::fmod(std::abs(x - y + 4 * s), s) - s / 2;
@@ -91,8 +91,8 @@ Canvas Sky() {
 
 // Dusk: plum to rose, with small stars.
 Canvas Dusk() {
-    Canvas c = Ground(Paint::Vertical(0, kH, {{0, Rgba::Hex(0x4A2F6E)}, {0.6f, Rgba::Hex(0x8A4A85)},
-                                              {1, Rgba::Hex(0xC06A7E)}}));
+    Canvas c = Ground(
+        Paint::Vertical(0, kH, {{0, Rgba::Hex(0x4A2F6E)}, {0.6f, Rgba::Hex(0x8A4A85)}, {1, Rgba::Hex(0xC06A7E)}}));
     Painter p(c);
     Scatter rnd(11);
     for (int i = 0; i < 90; ++i) {
@@ -129,8 +129,8 @@ Canvas Backgrounds::Home(const Theme& t) {
     constexpr float kCx = kW / 2, kCy = kH * 0.33f;
     constexpr int kRays = 18;
     constexpr float kPi = 3.14159265f;
-    const Paint fade = Paint::Radial({kCx, kCy}, kH * 0.7f, {{0, t.Color("goldLight").WithAlpha(0.16f)},
-                                                             {1, t.Color("gold").WithAlpha(0)}});
+    const Paint fade = Paint::Radial({kCx, kCy}, kH * 0.7f,
+                                     {{0, t.Color("goldLight").WithAlpha(0.16f)}, {1, t.Color("gold").WithAlpha(0)}});
     for (int i = 0; i < kRays; ++i) {
         const float a0 = i * 2 * kPi / kRays, a1 = a0 + kPi / kRays;
         p.Fill(Shape::Polygon({{kCx, kCy},

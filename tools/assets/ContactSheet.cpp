@@ -45,7 +45,8 @@ void ContactSheet::Save(const std::filesystem::path& file) const {
     }
     for (size_t i = 0; i < pages.size(); ++i) {
         std::filesystem::path name = file;
-        if (i > 0) name.replace_filename(file.stem().string() + "-" + std::to_string(i + 1) + file.extension().string());
+        if (i > 0)
+            name.replace_filename(file.stem().string() + "-" + std::to_string(i + 1) + file.extension().string());
         SavePage(pages[i], name);
     }
 }

@@ -16,8 +16,7 @@ public:
         : font_(font), width_(width), pageHeight_(pageHeight) {}
 
     // Pictures are scaled to fit `cell` pixels; `ground` is drawn behind each cell.
-    void AddRow(const std::string& title, const std::vector<Canvas>& pictures, int cell,
-                Rgba ground = {0, 0, 0, 0});
+    void AddRow(const std::string& title, const std::vector<Canvas>& pictures, int cell, Rgba ground = {0, 0, 0, 0});
     // Writes pages small enough to look at unscaled: file, then file-2, file-3... for the rest.
     void Save(const std::filesystem::path& file) const;
 

@@ -21,7 +21,9 @@ Point Polar(float cx, float cy, float radius, float angle) {
 Shape Wedge(float c, float radius, int i) {
     const float half = kPi / kSegments;
     const float mid = i * 2 * kPi / kSegments;
-    Shape cone = Shape::Polygon({{c, c}, Polar(c, c, radius * 2, mid - half), Polar(c, c, radius * 2, mid),
+    Shape cone = Shape::Polygon({{c, c},
+                                 Polar(c, c, radius * 2, mid - half),
+                                 Polar(c, c, radius * 2, mid),
                                  Polar(c, c, radius * 2, mid + half)});
     return cone.Intersect(Shape::Circle(c, c, radius));
 }
@@ -33,7 +35,8 @@ Canvas WheelBoard(const Theme& t) {
     Shape rim = Shape::Circle(c, c, c - 4);
     p.FillSoft(rim.Moved(0, 5), t.Color("shadow"), 4);
     p.Fill(rim, t.Color("brown"));
-    p.Fill(rim.Offset(-3), Paint::Vertical(0, c * 2, {{0, t.Color("goldLight")}, {0.5f, t.Color("gold")}, {1, t.Color("goldDark")}}));
+    p.Fill(rim.Offset(-3),
+           Paint::Vertical(0, c * 2, {{0, t.Color("goldLight")}, {0.5f, t.Color("gold")}, {1, t.Color("goldDark")}}));
     p.Fill(Shape::Circle(c, c, c - 34), t.Color("redDark"));
     p.Fill(Shape::Circle(c, c, c - 38), t.Color("red"));
     const float inner = c - 44;
@@ -75,13 +78,16 @@ Canvas WheelGo(const Theme& t, const std::string& colour) {
     Canvas out(kW, kH);
     Painter p(out);
     const Rgba base = t.Color(colour), dark = t.Color(colour + "Dark");
-    Shape body = Shape::Circle(cx, cy, 86).Union(Shape::Polygon({{cx, 4}, {cx + 42, cy - 60}, {cx - 42, cy - 60}}).Offset(4));
+    Shape body =
+        Shape::Circle(cx, cy, 86).Union(Shape::Polygon({{cx, 4}, {cx + 42, cy - 60}, {cx - 42, cy - 60}}).Offset(4));
     p.FillSoft(body.Moved(0, 6), t.Color("shadow"), 4);
     p.Fill(body, t.Color("brown"));
     p.Fill(body.Offset(-3), Paint::Vertical(0, kH, {{0, t.Color("goldLight")}, {1, t.Color("goldDark")}}));
     Shape face = Shape::Circle(cx, cy, 72);
     p.Fill(face, dark);
-    p.Fill(face.Offset(-3), Paint::Vertical(cy - 72, cy + 72, {{0, Lighter(base, 0.35f)}, {0.6f, base}, {1, Rgba::Mix(base, dark, 0.5f)}}));
+    p.Fill(
+        face.Offset(-3),
+        Paint::Vertical(cy - 72, cy + 72, {{0, Lighter(base, 0.35f)}, {0.6f, base}, {1, Rgba::Mix(base, dark, 0.5f)}}));
     p.Fill(Shape::Circle(cx, cy - 28, 48).Intersect(face.Offset(-8)),
            Paint::Vertical(cy - 72, cy, {{0, Rgba{1, 1, 1, 0.45f}}, {1, Rgba{1, 1, 1, 0.05f}}}));
     return out;
@@ -94,7 +100,8 @@ Canvas RedpacketBig(const Theme& t) {
     Shape body = Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f - 8, kH / 2.0f - 10, 36);
     p.FillSoft(body.Moved(0, 8), t.Color("shadow"), 8);
     p.Fill(body, t.Color("redDark"));
-    p.Fill(body.Offset(-3), Paint::Vertical(0, kH, {{0, t.Color("red")}, {1, Rgba::Mix(t.Color("red"), t.Color("redDark"), 0.5f)}}));
+    p.Fill(body.Offset(-3),
+           Paint::Vertical(0, kH, {{0, t.Color("red")}, {1, Rgba::Mix(t.Color("red"), t.Color("redDark"), 0.5f)}}));
     // The flap, cut by a wide arc, with a gold seam.
     Shape flap = body.Offset(-3).Intersect(Shape::Circle(kW / 2.0f, -420, 760));
     p.FillSoft(flap.Moved(0, 6), Rgba{0, 0, 0, 0.3f}, 6);
@@ -116,7 +123,9 @@ Canvas OpenButton(const Theme& t) {
     Shape disc = Shape::Circle(c, c - 2, c - 8);
     p.FillSoft(disc.Moved(0, 6), Rgba{0, 0, 0, 0.45f}, 5);
     p.Fill(disc, t.Color("goldDark"));
-    p.Fill(disc.Offset(-5), Paint::Vertical(10, kS - 10.0f, {{0, t.Color("goldLight")}, {0.55f, t.Color("gold")}, {1, t.Color("goldDark")}}));
+    p.Fill(disc.Offset(-5),
+           Paint::Vertical(10, kS - 10.0f,
+                           {{0, t.Color("goldLight")}, {0.55f, t.Color("gold")}, {1, t.Color("goldDark")}}));
     p.Fill(Shape::Circle(c, c - 2, c - 26).Ring(2), t.Color("goldDark").WithAlpha(0.7f));
     p.Fill(disc.Offset(-12).Intersect(Shape::HalfPlane({kS * 1.0f, 70}, {0, 90})), Rgba{1, 1, 1, 0.3f});
     return out;
@@ -145,7 +154,9 @@ Canvas AmountTab(const Theme& t, bool selected) {
     if (selected) {
         p.FillSoft(s, t.Color("gold").WithAlpha(0.8f), 4);
         p.Fill(s, t.Color("red"));
-        p.Fill(s.Offset(-4), Paint::Vertical(0, kH, {{0, Rgba::Mix(t.Color("white"), t.Color("goldLight"), 0.4f)}, {1, t.Color("goldLight")}}));
+        p.Fill(s.Offset(-4),
+               Paint::Vertical(
+                   0, kH, {{0, Rgba::Mix(t.Color("white"), t.Color("goldLight"), 0.4f)}, {1, t.Color("goldLight")}}));
     } else {
         p.Fill(s, t.Color("creamDark"));
         p.Fill(s.Offset(-3), t.Color("white"));
@@ -190,7 +201,8 @@ Canvas GlowRays(const Theme& t) {
     }
     const Rgba g = t.Color("goldLight");
     p.Fill(rays, Paint::Radial({c, c}, c, {{0, g.WithAlpha(0.95f)}, {0.6f, g.WithAlpha(0.45f)}, {1, g.WithAlpha(0)}}));
-    p.Fill(Shape::Circle(c, c, c * 0.55f), Paint::Radial({c, c}, c * 0.55f, {{0, Rgba{1, 1, 0.9f, 0.9f}}, {1, Rgba{1, 1, 0.9f, 0}}}));
+    p.Fill(Shape::Circle(c, c, c * 0.55f),
+           Paint::Radial({c, c}, c * 0.55f, {{0, Rgba{1, 1, 0.9f, 0.9f}}, {1, Rgba{1, 1, 0.9f, 0}}}));
     return out;
 }
 
@@ -223,7 +235,8 @@ Canvas Sticker(const EmojiSource& emoji, const Theme& t, char32_t cp, char32_t f
     Canvas cream = glyph.Silhouette(t.Color("cream"));
     for (int i = 0; i < 16; ++i) {
         const float a = i * kPi / 8;
-        rim.Draw(cream, static_cast<int>(std::lround(3.5f * std::cos(a))), static_cast<int>(std::lround(3.5f * std::sin(a))));
+        rim.Draw(cream, static_cast<int>(std::lround(3.5f * std::cos(a))),
+                 static_cast<int>(std::lround(3.5f * std::sin(a))));
     }
     Canvas out(kS, kS);
     out.Draw(rim.Silhouette(t.Color("shadow")).Blurred(3), 0, 3);

@@ -9,8 +9,8 @@ namespace assetgen {
 
 void PngFile::Save(const Canvas& c, const std::filesystem::path& file) {
     std::vector<uint8_t> px = c.ToRgba8();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), c.Width(), c.Height(), 32, c.Width() * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), c.Width(), c.Height(), 32, c.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) throw std::runtime_error(std::string("surface for ") + file.string() + ": " + SDL_GetError());
     std::filesystem::create_directories(file.parent_path());
     int rc = IMG_SavePNG(s, file.c_str());

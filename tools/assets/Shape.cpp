@@ -7,12 +7,14 @@ namespace assetgen {
 
 Shape Shape::RoundBox(float cx, float cy, float halfW, float halfH, float radius) {
     radius = std::min({radius, halfW, halfH});
-    return Shape([=](float x, float y) {
-        float qx = std::abs(x - cx) - halfW + radius;
-        float qy = std::abs(y - cy) - halfH + radius;
-        float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-        return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-    }, {cx - halfW, cy - halfH, cx + halfW, cy + halfH});
+    return Shape(
+        [=](float x, float y) {
+            float qx = std::abs(x - cx) - halfW + radius;
+            float qy = std::abs(y - cy) - halfH + radius;
+            float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+            return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+        },
+        {cx - halfW, cy - halfH, cx + halfW, cy + halfH});
 }
 
 Shape Shape::Circle(float cx, float cy, float r) {
@@ -20,12 +22,14 @@ Shape Shape::Circle(float cx, float cy, float r) {
 }
 
 Shape Shape::Capsule(Point a, Point b, float halfWidth) {
-    return Shape([=](float x, float y) {
-        float px = x - a.x, py = y - a.y, bx = b.x - a.x, by = b.y - a.y;
-        float len2 = bx * bx + by * by;
-        float h = len2 > 0 ? std::clamp((px * bx + py * by) / len2, 0.0f, 1.0f) : 0.0f;
-        return std::hypot(px - bx * h, py - by * h) - halfWidth;
-    }, Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(halfWidth));
+    return Shape(
+        [=](float x, float y) {
+            float px = x - a.x, py = y - a.y, bx = b.x - a.x, by = b.y - a.y;
+            float len2 = bx * bx + by * by;
+            float h = len2 > 0 ? std::clamp((px * bx + py * by) / len2, 0.0f, 1.0f) : 0.0f;
+            return std::hypot(px - bx * h, py - by * h) - halfWidth;
+        },
+        Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(halfWidth));
 }
 
 Shape Shape::Polyline(const std::vector<Point>& pts, float halfWidth) {
@@ -39,20 +43,22 @@ Shape Shape::Polygon(std::vector<Point> v) {
     for (const Point& p : v) {
         box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
     }
-    return Shape([v = std::move(v)](float x, float y) {
-        float d = (x - v[0].x) * (x - v[0].x) + (y - v[0].y) * (y - v[0].y);
-        float sign = 1.0f;
-        for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-            float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
-            float wx = x - v[i].x, wy = y - v[i].y;
-            float h = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
-            float bx = wx - ex * h, by = wy - ey * h;
-            d = std::min(d, bx * bx + by * by);
-            bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
-            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
-        }
-        return sign * std::sqrt(d);
-    }, box);
+    return Shape(
+        [v = std::move(v)](float x, float y) {
+            float d = (x - v[0].x) * (x - v[0].x) + (y - v[0].y) * (y - v[0].y);
+            float sign = 1.0f;
+            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+                float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+                float wx = x - v[i].x, wy = y - v[i].y;
+                float h = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+                float bx = wx - ex * h, by = wy - ey * h;
+                d = std::min(d, bx * bx + by * by);
+                bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
+                if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+            }
+            return sign * std::sqrt(d);
+        },
+        box);
 }
 
 Shape Shape::Star(float cx, float cy, float outer, float inner, int points, float rotation) {
@@ -111,10 +117,12 @@ Shape Shape::Rotated(float cx, float cy, float radians) const {
         box = {std::min(box.x0, rx), std::min(box.y0, ry), std::max(box.x1, rx), std::max(box.y1, ry)};
     }
     if (b.x0 < -1e8f || b.x1 > 1e8f || b.y0 < -1e8f || b.y1 > 1e8f) box = {};
-    return Shape([a = *this, cx, cy, c, s](float x, float y) {
-        float px = x - cx, py = y - cy;
-        return a(cx + px * c - py * s, cy + px * s + py * c);
-    }, box);
+    return Shape(
+        [a = *this, cx, cy, c, s](float x, float y) {
+            float px = x - cx, py = y - cy;
+            return a(cx + px * c - py * s, cy + px * s + py * c);
+        },
+        box);
 }
 
 }  // namespace assetgen

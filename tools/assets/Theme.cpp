@@ -22,7 +22,7 @@ bool Theme::ParseColor(const std::string& text, Rgba& out) {
     uint32_t v = 0;
     for (size_t i = 1; i < text.size(); ++i) {
         char c = text[i];
-        int d = (c >= '0' && c <= '9') ? c - '0'
+        int d = (c >= '0' && c <= '9')   ? c - '0'
                 : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                 : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                          : -1;

@@ -18,8 +18,8 @@ Canvas Face(const Theme& t) {
            Paint::Vertical(kTop - 20, kH, {{0, t.Color("tileSide")}, {1, t.Color("tileSideDark")}}));
     p.Fill(top, Rgba::Mix(t.Color("tileSideDark"), t.Color("tileSide"), 0.4f));
     p.Fill(top.Offset(-1.5f),
-           Paint::Vertical(0, kTop, {{0, t.Color("tileFace")}, {0.6f, t.Color("tileFace")},
-                                     {1, t.Color("tileFaceShade")}}));
+           Paint::Vertical(0, kTop,
+                           {{0, t.Color("tileFace")}, {0.6f, t.Color("tileFace")}, {1, t.Color("tileFaceShade")}}));
     // Bevel: a light rim along the upper edge and a faint dark one along the lower edge.
     Shape rim = top.Offset(-3.0f).Ring(1.2f);
     p.Fill(rim.Intersect(Shape::HalfPlane({kW, kTop * 0.45f}, {0, kTop * 0.45f})), Rgba{1, 1, 1, 0.9f});
@@ -33,8 +33,8 @@ Canvas Select(const Theme& t) {
     Canvas c(TilePieces::kFaceW + 2 * kM, TilePieces::kFaceH + 2 * kM);
     Painter p(c);
     const float r = t.Radius("tile");
-    Shape frame = Shape::RoundBox(c.Width() / 2.0f, c.Height() / 2.0f, TilePieces::kFaceW / 2.0f,
-                                  TilePieces::kFaceH / 2.0f, r);
+    Shape frame =
+        Shape::RoundBox(c.Width() / 2.0f, c.Height() / 2.0f, TilePieces::kFaceW / 2.0f, TilePieces::kFaceH / 2.0f, r);
     Rgba gold = t.Color("select");
     p.FillSoft(frame.Offset(3).Ring(4), gold.WithAlpha(0.55f), 6);
     const float h = static_cast<float>(c.Height());

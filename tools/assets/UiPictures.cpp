@@ -57,7 +57,8 @@ Canvas EmojiIcon(const EmojiSource& emoji, char32_t cp, const Theme& t) {
     Canvas cream = glyph.Silhouette(t.Color("cream"));
     for (int i = 0; i < 16; ++i) {
         const float a = i * kPi / 8;
-        rim.Draw(cream, static_cast<int>(std::lround(3.5f * std::cos(a))), static_cast<int>(std::lround(3.5f * std::sin(a))));
+        rim.Draw(cream, static_cast<int>(std::lround(3.5f * std::cos(a))),
+                 static_cast<int>(std::lround(3.5f * std::sin(a))));
     }
     Canvas c(UiPictures::kIcon, UiPictures::kIcon);
     c.Draw(rim.Silhouette(t.Color("shadow")).Blurred(3), 0, 3);
@@ -74,9 +75,7 @@ Shape Gear() {
     return g.Minus(Shape::Circle(kMid, kMid, 11));
 }
 
-Shape Pause() {
-    return Shape::RoundBox(kMid - 13, kMid, 8, 27, 4).Union(Shape::RoundBox(kMid + 13, kMid, 8, 27, 4));
-}
+Shape Pause() { return Shape::RoundBox(kMid - 13, kMid, 8, 27, 4).Union(Shape::RoundBox(kMid + 13, kMid, 8, 27, 4)); }
 
 Shape Note() {
     Shape heads = Shape::Circle(32, 68, 11).Union(Shape::Circle(66, 60, 11));
@@ -100,9 +99,7 @@ Shape Shuffle() {
     return a.Union(b).Union(heads.Offset(1));
 }
 
-Shape Cross() {
-    return Shape::Capsule({33, 31}, {63, 61}, 6).Union(Shape::Capsule({63, 31}, {33, 61}, 6));
-}
+Shape Cross() { return Shape::Capsule({33, 31}, {63, 61}, 6).Union(Shape::Capsule({63, 31}, {33, 61}, 6)); }
 
 Shape Check() { return Shape::Polyline({{28, 46}, {42, 60}, {67, 33}}, 6.5f); }
 
@@ -113,7 +110,9 @@ Shape House() {
 }
 
 Shape Replay() {
-    Shape ring = Shape::Circle(kMid, kMid + 2, 25).Ring(5.5f).Minus(Shape::Polygon({{kMid, kMid + 2}, {kMid + 4, 0}, {96, 0}, {96, 30}}));
+    Shape ring = Shape::Circle(kMid, kMid + 2, 25)
+                     .Ring(5.5f)
+                     .Minus(Shape::Polygon({{kMid, kMid + 2}, {kMid + 4, 0}, {96, 0}, {96, 30}}));
     Shape head = Shape::Polygon({{56, 8}, {76, 24}, {52, 34}});
     return ring.Union(head.Offset(1));
 }
@@ -129,8 +128,10 @@ Canvas Star(const Theme& t, int size) {
     Shape star = Shape::Star(size / 2.0f, size / 2.0f + 3 * k, 40 * k, 18 * k, 5).Offset(2.5f * k);
     p.FillSoft(star.Moved(0, 3 * k), t.Color("shadow"), 2.5f * k);
     p.Fill(star.Offset(2.5f * k), t.Color("goldDark"));
-    p.Fill(star, Paint::Vertical(6 * k, 90 * k, {{0, t.Color("goldLight")}, {0.5f, t.Color("gold")}, {1, t.Color("goldDark")}}));
-    p.Fill(star.Offset(-5 * k).Intersect(Shape::HalfPlane({size * 1.0f, size * 0.4f}, {0, size * 0.55f})), Rgba{1, 1, 1, 0.35f});
+    p.Fill(star, Paint::Vertical(6 * k, 90 * k,
+                                 {{0, t.Color("goldLight")}, {0.5f, t.Color("gold")}, {1, t.Color("goldDark")}}));
+    p.Fill(star.Offset(-5 * k).Intersect(Shape::HalfPlane({size * 1.0f, size * 0.4f}, {0, size * 0.55f})),
+           Rgba{1, 1, 1, 0.35f});
     return c;
 }
 
@@ -163,7 +164,9 @@ Canvas Button(const Theme& t, const std::string& colour, int w, int h, float rad
     Shape body = Shape::RoundBox(fw / 2, (fh - kLip) / 2, fw / 2, (fh - kLip) / 2, radius);
     p.Fill(all, Rgba::Mix(dark, {0, 0, 0, 1}, 0.25f));
     p.Fill(all.Offset(-2), dark);
-    p.Fill(body.Offset(-2), Paint::Vertical(0, fh - kLip, {{0, Lighter(base, 0.35f)}, {0.55f, base}, {1, Rgba::Mix(base, dark, 0.35f)}}));
+    p.Fill(
+        body.Offset(-2),
+        Paint::Vertical(0, fh - kLip, {{0, Lighter(base, 0.35f)}, {0.55f, base}, {1, Rgba::Mix(base, dark, 0.35f)}}));
     Shape gloss = Shape::RoundBox(fw / 2, (fh - kLip) * 0.3f, fw / 2 - 10, (fh - kLip) * 0.2f, radius * 0.6f);
     p.Fill(gloss, Paint::Vertical(0, (fh - kLip) * 0.5f, {{0, Rgba{1, 1, 1, 0.38f}}, {1, Rgba{1, 1, 1, 0.08f}}}));
     return c;
@@ -179,7 +182,8 @@ Canvas RoundButton(const Theme& t, const std::string& colour) {
     p.Fill(lip, Rgba::Mix(dark, {0, 0, 0, 1}, 0.25f));
     p.Fill(lip.Offset(-2), dark);
     p.Fill(body, t.Color("goldLight"));
-    p.Fill(body.Offset(-4), Paint::Vertical(6, kW, {{0, Lighter(base, 0.35f)}, {0.6f, base}, {1, Rgba::Mix(base, dark, 0.4f)}}));
+    p.Fill(body.Offset(-4),
+           Paint::Vertical(6, kW, {{0, Lighter(base, 0.35f)}, {0.6f, base}, {1, Rgba::Mix(base, dark, 0.4f)}}));
     p.Fill(Shape::Circle(kW / 2.0f, kW * 0.32f, kW * 0.33f).Intersect(body.Offset(-8)),
            Paint::Vertical(8, kW * 0.6f, {{0, Rgba{1, 1, 1, 0.4f}}, {1, Rgba{1, 1, 1, 0.04f}}}));
     return c;
@@ -193,13 +197,16 @@ Canvas Panel(const Theme& t, bool red) {
     Shape outer = Shape::RoundBox(kS / 2.0f, kS / 2.0f - 3, kS / 2.0f - 6, kS / 2.0f - 9, r);
     p.FillSoft(outer.Moved(0, 5), t.Color("shadow"), 4);
     p.Fill(outer, t.Color("brown"));
-    p.Fill(outer.Offset(-2), Paint::Vertical(0, kS, {{0, t.Color("goldLight")}, {0.5f, t.Color("gold")}, {1, t.Color("goldDark")}}));
+    p.Fill(outer.Offset(-2),
+           Paint::Vertical(0, kS, {{0, t.Color("goldLight")}, {0.5f, t.Color("gold")}, {1, t.Color("goldDark")}}));
     Shape inner = outer.Offset(-9);
     p.Fill(inner, t.Color(red ? "redDark" : "creamDark"));
     if (red) {
-        p.Fill(inner.Offset(-2), Paint::Vertical(0, kS, {{0, t.Color("redLight")}, {0.4f, t.Color("red")}, {1, t.Color("redDark")}}));
+        p.Fill(inner.Offset(-2),
+               Paint::Vertical(0, kS, {{0, t.Color("redLight")}, {0.4f, t.Color("red")}, {1, t.Color("redDark")}}));
     } else {
-        p.Fill(inner.Offset(-2), Paint::Vertical(0, kS, {{0, t.Color("white")}, {0.3f, t.Color("cream")}, {1, t.Color("cream")}}));
+        p.Fill(inner.Offset(-2),
+               Paint::Vertical(0, kS, {{0, t.Color("white")}, {0.3f, t.Color("cream")}, {1, t.Color("cream")}}));
     }
     return c;
 }
@@ -221,7 +228,8 @@ Canvas Ribbon(const Theme& t) {
     const Rgba dark = t.Color("redDark");
     // Tails behind the band, folded down at both ends.
     Shape tailL = Shape::Polygon({{4, 34}, {70, 34}, {70, 92}, {4, 92}, {26, 63}});
-    Shape tailR = Shape::Polygon({{kW - 4.0f, 34}, {kW - 70.0f, 34}, {kW - 70.0f, 92}, {kW - 4.0f, 92}, {kW - 26.0f, 63}});
+    Shape tailR =
+        Shape::Polygon({{kW - 4.0f, 34}, {kW - 70.0f, 34}, {kW - 70.0f, 92}, {kW - 4.0f, 92}, {kW - 26.0f, 63}});
     p.Fill(tailL.Union(tailR).Offset(2), t.Color("brown"));
     p.Fill(tailL.Union(tailR), dark);
     Shape band = Shape::RoundBox(kW / 2.0f, 48, kW / 2.0f - 44, 38, 10);
@@ -243,8 +251,9 @@ Canvas Bar(const Theme& t, const std::string& what) {
         return c;
     }
     const std::string base = what == "red" ? "red" : "gold";
-    p.Fill(s.Offset(-3), Paint::Vertical(3, kH - 3.0f, {{0, t.Color(base + "Light")}, {0.5f, t.Color(base)},
-                                                         {1, t.Color(base + "Dark")}}));
+    p.Fill(s.Offset(-3),
+           Paint::Vertical(3, kH - 3.0f,
+                           {{0, t.Color(base + "Light")}, {0.5f, t.Color(base)}, {1, t.Color(base + "Dark")}}));
     p.Fill(Shape::RoundBox(kW / 2.0f, 10, kW / 2.0f - 9, 3, 3), Rgba{1, 1, 1, 0.45f});
     return c;
 }
@@ -257,8 +266,11 @@ Canvas PathLine(const Theme& t) {
     constexpr float kHalf = 12;
     Canvas c(kW, kH);
     Painter p(c);
-    const Paint::Stops tube{{0, t.Color("goldDark")}, {0.3f, t.Color("gold")}, {0.5f, t.Color("goldLight")},
-                            {0.7f, t.Color("gold")}, {1, t.Color("goldDark")}};
+    const Paint::Stops tube{{0, t.Color("goldDark")},
+                            {0.3f, t.Color("gold")},
+                            {0.5f, t.Color("goldLight")},
+                            {0.7f, t.Color("gold")},
+                            {1, t.Color("goldDark")}};
     p.Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f + 1, kHalf + 3, 0), t.Color("brown").WithAlpha(0.35f));
     p.Fill(Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f + 1, kHalf, 0),
            Paint::Vertical(kH / 2.0f - kHalf, kH / 2.0f + kHalf, tube));
@@ -300,7 +312,8 @@ Canvas Solid(int w, int h, const Rgba& c) {
 
 Canvas Soft(int size, const Paint::Stops& stops) {
     Canvas c(size, size);
-    Painter(c).Fill(Shape::Circle(size / 2.0f, size / 2.0f, size / 2.0f), Paint::Radial({size / 2.0f, size / 2.0f}, size / 2.0f, stops));
+    Painter(c).Fill(Shape::Circle(size / 2.0f, size / 2.0f, size / 2.0f),
+                    Paint::Radial({size / 2.0f, size / 2.0f}, size / 2.0f, stops));
     return c;
 }
 
@@ -326,7 +339,8 @@ Canvas Toast(const Theme& t) {
     Painter p(c);
     Shape box = Shape::RoundBox(kW / 2.0f, kH / 2.0f, kW / 2.0f - 1, kH / 2.0f - 1, 30);
     p.Fill(box, t.Color("goldDark").WithAlpha(0.9f));
-    p.Fill(box.Offset(-2.5f), Paint::Vertical(0, kH, {{0, Rgba::Hex(0x3A1408, 0.88f)}, {1, Rgba::Hex(0x1A0805, 0.88f)}}));
+    p.Fill(box.Offset(-2.5f),
+           Paint::Vertical(0, kH, {{0, Rgba::Hex(0x3A1408, 0.88f)}, {1, Rgba::Hex(0x1A0805, 0.88f)}}));
     return c;
 }
 
@@ -338,10 +352,11 @@ struct FigureColours {
 
 std::vector<FigureColours> FigureBlocks(const Theme& t) {
     auto mix = [&](const char* a, const char* b, float k) { return Rgba::Mix(t.Color(a), t.Color(b), k); };
-    return {{"gold", t.Color("goldLight"), t.Color("gold"), t.Color("goldDark")},
-            {"orange", mix("goldLight", "redLight", 0.35f), mix("gold", "red", 0.45f), mix("goldDark", "redDark", 0.5f)},
-            {"red", t.Color("redLight"), t.Color("red"), t.Color("redDark")},
-            {"blue", Lighter(t.Color("blue"), 0.35f), t.Color("blue"), t.Color("blueDark")}};
+    return {
+        {"gold", t.Color("goldLight"), t.Color("gold"), t.Color("goldDark")},
+        {"orange", mix("goldLight", "redLight", 0.35f), mix("gold", "red", 0.45f), mix("goldDark", "redDark", 0.5f)},
+        {"red", t.Color("redLight"), t.Color("red"), t.Color("redDark")},
+        {"blue", Lighter(t.Color("blue"), 0.35f), t.Color("blue"), t.Color("blueDark")}};
 }
 
 // A figure as a sticker: brown outline around a cream rim, a gradient body and a gloss on its
@@ -358,8 +373,8 @@ Canvas Figure(const Theme& t, const Shape& glyph, const FigureColours* colours, 
     p.Fill(glyph.Offset(rim), t.Color("brown"));
     p.Fill(glyph.Offset(rim / 2), t.Color("cream"));
     p.Fill(glyph, Paint::Vertical(top, bottom, {{0, colours->light}, {0.5f, colours->base}, {1, colours->dark}}));
-    p.Fill(glyph.Offset(-2).Intersect(Shape::HalfPlane({static_cast<float>(w), (top + bottom) * 0.45f},
-                                                        {0, (top + bottom) * 0.45f})),
+    p.Fill(glyph.Offset(-2).Intersect(
+               Shape::HalfPlane({static_cast<float>(w), (top + bottom) * 0.45f}, {0, (top + bottom) * 0.45f})),
            Rgba{1, 1, 1, 0.3f});
     return c;
 }
@@ -393,17 +408,20 @@ Canvas BigRedpacket(const Theme& t) {
     p.FillSoft(body.Moved(0, 8), t.Color("shadow"), 6);
     p.Fill(body.Offset(5), t.Color("goldDark"));
     p.Fill(body.Offset(3), Paint::Vertical(0, kH, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
-    p.Fill(body, Paint::Vertical(14, kH - 22.0f, {{0, t.Color("red")}, {1, Rgba::Mix(t.Color("red"), t.Color("redDark"), 0.8f)}}));
+    p.Fill(body, Paint::Vertical(14, kH - 22.0f,
+                                 {{0, t.Color("red")}, {1, Rgba::Mix(t.Color("red"), t.Color("redDark"), 0.8f)}}));
     // The flap: the top of the envelope down to a wide arc through the seal.
     Shape flap = body.Intersect(Shape::Circle(kCx, kSealY - 170, 215));
     p.FillSoft(flap.Moved(0, 4), Rgba::Hex(0x3A0A04, 0.35f), 4);
     p.Fill(flap, Paint::Vertical(14, kSealY, {{0, t.Color("redLight")}, {1, t.Color("red")}}));
-    p.Fill(flap.Ring(1.2f).Intersect(Shape::HalfPlane({kW * 1.0f, kSealY - 30}, {0, kSealY - 30})), t.Color("gold").WithAlpha(0.8f));
+    p.Fill(flap.Ring(1.2f).Intersect(Shape::HalfPlane({kW * 1.0f, kSealY - 30}, {0, kSealY - 30})),
+           t.Color("gold").WithAlpha(0.8f));
     // The seal.
     Shape seal = Shape::Circle(kCx, kSealY + 8, 36);
     p.FillSoft(seal.Moved(0, 4), t.Color("shadow"), 3);
     p.Fill(seal, t.Color("goldDark"));
-    p.Fill(seal.Offset(-3), Paint::Vertical(kSealY - 28, kSealY + 44, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    p.Fill(seal.Offset(-3),
+           Paint::Vertical(kSealY - 28, kSealY + 44, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
     const float sy = kSealY + 8 - kMid;  // the coin's yuan sign, moved onto the seal
     Shape yuan = Shape::Polyline({{36, 26 + sy}, {kMid, 44 + sy}, {60, 26 + sy}}, 4.2f)
                      .Union(Shape::Capsule({kMid, 44 + sy}, {kMid, 72 + sy}, 4.2f))
@@ -422,8 +440,10 @@ Canvas TopBar(const Theme& t) {
     Shape band = Shape::RoundBox(kW / 2.0f, kBody / 2.0f, kW, kBody / 2.0f, 0);
     p.FillSoft(band.Moved(0, 6), t.Color("shadow"), 4);
     p.Fill(band.Offset(4), t.Color("goldDark"));
-    p.Fill(band.Offset(2.5f), Paint::Vertical(kBody - 2.0f, kBody + 5.0f, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
-    p.Fill(band, Paint::Vertical(0, kBody, {{0, t.Color("redLight")}, {0.45f, t.Color("red")}, {1, t.Color("redDark")}}));
+    p.Fill(band.Offset(2.5f),
+           Paint::Vertical(kBody - 2.0f, kBody + 5.0f, {{0, t.Color("goldLight")}, {1, t.Color("gold")}}));
+    p.Fill(band,
+           Paint::Vertical(0, kBody, {{0, t.Color("redLight")}, {0.45f, t.Color("red")}, {1, t.Color("redDark")}}));
     return c;
 }
 

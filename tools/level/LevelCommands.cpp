@@ -150,8 +150,8 @@ int LevelCommands::Match(const std::string& boardText, Vector2Int from, Vector2I
     return LevelTool::ExitOk;
 }
 
-int LevelCommands::Script(const std::string& boardText, const std::string& script, int steps,
-                          std::optional<int> seed, std::ostream& out, std::ostream& err) {
+int LevelCommands::Script(const std::string& boardText, const std::string& script, int steps, std::optional<int> seed,
+                          std::ostream& out, std::ostream& err) {
     if (!Read(boardText, err)) return LevelTool::ExitBadInput;
     ToolLog log(err);
     LinkBoard board;
@@ -166,8 +166,7 @@ int LevelCommands::Script(const std::string& boardText, const std::string& scrip
         board.Refresh(true, 0);
         out << "step " << k << ": " << (changed ? "true" : "false") << "\n";
         PrintGrid(
-            board, [&](const ILinkSlot* slot) { return Occupied(slot) ? std::to_string(labels.at(slot)) : "."; },
-            out);
+            board, [&](const ILinkSlot* slot) { return Occupied(slot) ? std::to_string(labels.at(slot)) : "."; }, out);
     }
     return LevelTool::ExitOk;
 }

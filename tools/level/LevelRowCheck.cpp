@@ -11,8 +11,8 @@ int LevelRowCheck::Run(const std::string& line, std::ostream& out, std::ostream&
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     const auto pieces = LinkSystem::SplitText(text, '\t');
     if (pieces.size() != 3) {
-        err << "pairpath-level row: a copied level line is PAIRS<TAB>SCRIPT<TAB>BOARD; this one has "
-            << pieces.size() << (pieces.size() == 1 ? " piece" : " pieces") << "\n";
+        err << "pairpath-level row: a copied level line is PAIRS<TAB>SCRIPT<TAB>BOARD; this one has " << pieces.size()
+            << (pieces.size() == 1 ? " piece" : " pieces") << "\n";
         return LevelTool::ExitBadInput;
     }
     // The line becomes the only row of a table, so every check of a table row applies to it.

@@ -32,14 +32,11 @@ bool IsWholeNumber(std::string_view text) {
     return text.size() < 10 || LinkSystem::ParseIntOrZero(text) != 0;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool MovesTiles(std::string_view entry, bool square) {
-    static const std::set<std::string, std::less<>> kMoving{"up",     "down",     "left",       "right",
-                                                            "move",   "align",    "mirror",     "flip",
-                                                            "rotate", "vertical", "horizontal", "random"};
+    static const std::set<std::string, std::less<>> kMoving{
+        "up", "down", "left", "right", "move", "align", "mirror", "flip", "rotate", "vertical", "horizontal", "random"};
     const std::string_view word = entry.substr(0, entry.find(','));
     return kMoving.contains(word) && (word != "rotate" || square);
 }
@@ -88,8 +85,7 @@ StepsRun RunSteps(const std::string& script, const std::string& boardText) {
 
 }  // namespace
 
-LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script,
-                                                 const LinkSystem::BoardString& board,
+LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script, const LinkSystem::BoardString& board,
                                                  const std::string& boardText) {
     Result result;
     if (script.empty()) return result;
@@ -109,11 +105,10 @@ LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script,
         if (words.size() > 3) result.notes.push_back(Quoted(entry) + " has words beyond two parameters");
         if (word == "rotate") {
             const int degrees = words.size() > 1 ? LinkSystem::ParseIntOrZero(words[1]) : 0;
-            if (degrees % 90 != 0)
-                result.problems.push_back(Quoted(entry) + ": degrees must be a multiple of 90");
+            if (degrees % 90 != 0) result.problems.push_back(Quoted(entry) + ": degrees must be a multiple of 90");
             if (!square)
-                result.notes.push_back(Quoted(entry) + " does nothing on a " + std::to_string(board.width()) +
-                                       "x" + std::to_string(board.height()) + " board");
+                result.notes.push_back(Quoted(entry) + " does nothing on a " + std::to_string(board.width()) + "x" +
+                                       std::to_string(board.height()) + " board");
         }
     }
     const StepsRun run = RunSteps(script, boardText);

@@ -18,8 +18,7 @@ public:
     };
 
     // `board` must have parsed.
-    static Result Check(const std::string& script, const LinkSystem::BoardString& board,
-                        const std::string& boardText);
+    static Result Check(const std::string& script, const LinkSystem::BoardString& board, const std::string& boardText);
     // Steps run to find a loop when the script's state never repeats sooner.
     static constexpr int MaxSteps = 20000;
 };

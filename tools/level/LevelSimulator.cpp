@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/SimulatedPlayer.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
@@ -11,7 +12,6 @@
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "level/QuietEngineLog.h"
-#include "app/SimulatedPlayer.h"
 #include "level/SimulatedScene.h"
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"
@@ -78,19 +78,17 @@ void LevelSimulator::PrintSummary(const std::vector<LevelResult>& results, std::
         total += r.seconds;
         if (!slowest || r.seconds > slowest->seconds) slowest = &r;
     }
-    out << "simulate: " << results.size() << " levels, " << cleared << " cleared, " << played - cleared
-        << " timeout";
+    out << "simulate: " << results.size() << " levels, " << cleared << " cleared, " << played - cleared << " timeout";
     if (played < static_cast<int>(results.size())) out << ", " << results.size() - played << " not played";
     if (slowest)
         out << "; slowest id " << slowest->id << " at " << app::LevelLine::Seconds(slowest->seconds) << " s, mean "
             << app::LevelLine::Seconds(total / static_cast<float>(played)) << " s";
-    out << "; taps " << taps << ", reshuffles " << reshuffles << ", hammer " << hammers << ", redpacket "
-        << redpackets << "\n";
+    out << "; taps " << taps << ", reshuffles " << reshuffles << ", hammer " << hammers << ", redpacket " << redpackets
+        << "\n";
 }
 
-std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& csvText,
-                                                             const Options& options, std::ostream& out,
-                                                             std::ostream& err) {
+std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& csvText, const Options& options,
+                                                             std::ostream& out, std::ostream& err) {
     std::vector<LevelResult> results;
     QuietEngineLog engineLog;
     CoreLogCounter coreLog(err);
@@ -100,8 +98,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
     engine::FixedStepDriver driver(kFrameStep);
     driver.RunFrames(1);
     const int rows = static_cast<int>(ConfigManager::LevelData.size());
-    for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error))
-        err << "error: " << line << "\n";
+    for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error)) err << "error: " << line << "\n";
     if (rows == 0) {
         err << "pairpath-level: the table has no level the game can play\n";
         return results;
@@ -125,8 +122,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
     };
     // Raised before the board is built, by the simulator's own starts and by the game advancing
     // after a cleared level alike.
-    NxaEvents::GlobalEvent::Addlistener(NxaEvents::GlobalEvents::GameStart,
-                                        NxaEvents::GlobalDelegate<>(&level, 1, [&] {
+    NxaEvents::GlobalEvent::Addlistener(NxaEvents::GlobalEvents::GameStart, NxaEvents::GlobalDelegate<>(&level, 1, [&] {
                                             finish();
                                             level = Level{};
                                             level.result.id = GameSave::Data().level;
@@ -172,8 +168,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
             if (options.seed) NxaUtils::MyRandom::SetSeed(*options.seed * 7919 + level.result.id);
         }
         driver.RunFrames(1);
-        for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error))
-            err << "error: " << line << "\n";
+        for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error)) err << "error: " << line << "\n";
         if (!playing || !level.setUp) continue;  // the frame ended the level and began the next
 
         LevelResult& r = level.result;
@@ -193,8 +188,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
         if (lost || overdue || stalled) {
             int next = r.id + 1;
             finish();
-            if (stalled && GameSave::Data().level == next && next <= last)
-                refused(next++);  // the game tried it
+            if (stalled && GameSave::Data().level == next && next <= last) refused(next++);  // the game tried it
             startFrom(next);
             continue;
         }

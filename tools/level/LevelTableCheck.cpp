@@ -100,13 +100,13 @@ LevelTableCheck::RowReport CheckRow(const CsvTable& table, int row, int headerWi
         const size_t cellText = data.board.size() - data.board.find(':') - 1;
         const size_t cellsWanted = static_cast<size_t>(board.width() * board.height());
         if (cellText != cellsWanted)
-            report.notes.push_back(std::to_string(cellText) + " cell characters for " +
-                                   std::to_string(cellsWanted) + " cells");
+            report.notes.push_back(std::to_string(cellText) + " cell characters for " + std::to_string(cellsWanted) +
+                                   " cells");
     }
     // The loop test needs a grid; a row whose board does not read is tested on a small one.
     const std::string gridText = board.ok() ? data.board : "2x2:1111";
-    const auto script = LevelScriptCheck::Check(
-        data.command, board.ok() ? board : LinkSystem::BoardString::Parse(gridText), gridText);
+    const auto script =
+        LevelScriptCheck::Check(data.command, board.ok() ? board : LinkSystem::BoardString::Parse(gridText), gridText);
     report.problems.insert(report.problems.end(), script.problems.begin(), script.problems.end());
     report.notes.insert(report.notes.end(), script.notes.begin(), script.notes.end());
     return report;
@@ -115,8 +115,7 @@ LevelTableCheck::RowReport CheckRow(const CsvTable& table, int row, int headerWi
 }  // namespace
 
 int LevelTableCheck::Report::Failing() const {
-    return static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [](const RowReport& r) { return !r.ok(); }));
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const RowReport& r) { return !r.ok(); }));
 }
 
 LevelTableCheck::Report LevelTableCheck::Check(std::string_view csvText) {
@@ -127,8 +126,7 @@ LevelTableCheck::Report LevelTableCheck::Check(std::string_view csvText) {
     if (!report.tableProblems.empty()) return report;
     if (table.RowCount() == FirstDataRow) report.tableProblems.push_back("no level rows");
     const int width = HeaderWidth(table);
-    for (int row = FirstDataRow; row < table.RowCount(); ++row)
-        report.rows.push_back(CheckRow(table, row, width, log));
+    for (int row = FirstDataRow; row < table.RowCount(); ++row) report.rows.push_back(CheckRow(table, row, width, log));
     return report;
 }
 
@@ -150,8 +148,8 @@ void LevelTableCheck::Print(const Report& report, std::ostream& out) {
         PrintRow(r, out);
     }
     const int failing = report.Failing();
-    out << "validate: " << report.rows.size() << " rows, "
-        << report.rows.size() - static_cast<size_t>(failing) << " ok, " << failing << " failing";
+    out << "validate: " << report.rows.size() << " rows, " << report.rows.size() - static_cast<size_t>(failing)
+        << " ok, " << failing << " failing";
     if (!report.tableProblems.empty()) out << ", " << report.tableProblems.size() << " table problems";
     out << "\n";
 }

@@ -43,11 +43,12 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
 }  // namespace
 
 int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Board strings, link search and movement scripts of PairPath, without the game.\n"
-                 "A board string is WxH: followed by one character per cell in the order x*H+y, '0' empty.\n"
-                 "Exit status: 0 done, 1 problems found (check, validate) or a level timed out (simulate),\n"
-                 "2 unreadable board string, file or command line.",
-                 kName};
+    CLI::App app{
+        "Board strings, link search and movement scripts of PairPath, without the game.\n"
+        "A board string is WxH: followed by one character per cell in the order x*H+y, '0' empty.\n"
+        "Exit status: 0 done, 1 problems found (check, validate) or a level timed out (simulate),\n"
+        "2 unreadable board string, file or command line.",
+        kName};
     app.require_subcommand(1);
 
     std::string board, script;
@@ -55,61 +56,67 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     int steps = 10, pairs = 4;
     std::optional<int> seed;
 
-    CLI::App* match = app.add_subcommand(
-        "match", "Two-corner link search between two cells of the board exactly as given.\n"
-                 "Prints 'link: (x,y) (x,y) ...' (start, corners, end) or 'no link'.");
+    CLI::App* match = app.add_subcommand("match",
+                                         "Two-corner link search between two cells of the board exactly as given.\n"
+                                         "Prints 'link: (x,y) (x,y) ...' (start, corners, end) or 'no link'.");
     match->add_option("BOARD", board, "board string")->required();
     match->add_option("X1", x1, "start column")->required();
     match->add_option("Y1", y1, "start row, 0 at the bottom")->required();
     match->add_option("X2", x2, "end column")->required();
     match->add_option("Y2", y2, "end row")->required();
 
-    CLI::App* run = app.add_subcommand(
-        "script", "Runs a movement script on the board exactly as given. Each tile is labelled with its\n"
-                  "index x*H+y; after each step prints 'step K: true|false' and the grid, top row first,\n"
-                  "'.' for an empty cell.");
+    CLI::App* run =
+        app.add_subcommand("script",
+                           "Runs a movement script on the board exactly as given. Each tile is labelled with its\n"
+                           "index x*H+y; after each step prints 'step K: true|false' and the grid, top row first,\n"
+                           "'.' for an empty cell.");
     run->add_option("BOARD", board, "board string")->required();
     run->add_option("SCRIPT", script, "movement script, entries separated by ';'")->required();
     run->add_option("--steps", steps, "number of steps (default 10)")->check(CLI::Range(0, 1000000));
     run->add_option("--seed", seed, "seed of the shared random source (for \"random\")");
 
-    CLI::App* check = app.add_subcommand(
-        "check", "Deals the board as the game does and prints the match ids (two characters per cell,\n"
-                 "top row first), the tile count, the reshuffles needed and the hint pair with its path.\n"
-                 "Problems (odd tile count, no linkable pair, pair count out of range) give exit status 1.");
+    CLI::App* check =
+        app.add_subcommand("check",
+                           "Deals the board as the game does and prints the match ids (two characters per cell,\n"
+                           "top row first), the tile count, the reshuffles needed and the hint pair with its path.\n"
+                           "Problems (odd tile count, no linkable pair, pair count out of range) give exit status 1.");
     check->add_option("BOARD", board, "board string")->required();
     check->add_option("--pairs", pairs, "number of pictures (default 4; 0 picks 4 to 7 as the game does)");
     check->add_option("--seed", seed, "seed of the shared random source and of the dealing, for a repeatable deal");
 
     std::string file;
-    CLI::App* validate = app.add_subcommand(
-        "validate", "Reads a level table with the game's CSV reader and level record and prints one line per\n"
-                    "row: 'ok' or its problems (parse errors, odd tile counts, sizes beyond 10x16, pairs\n"
-                    "outside 0..28, unknown script words, scripts that loop within a step, ids out of row\n"
-                    "order), then a summary. Exit status 1 when any row or the table fails.");
+    CLI::App* validate =
+        app.add_subcommand("validate",
+                           "Reads a level table with the game's CSV reader and level record and prints one line per\n"
+                           "row: 'ok' or its problems (parse errors, odd tile counts, sizes beyond 10x16, pairs\n"
+                           "outside 0..28, unknown script words, scripts that loop within a step, ids out of row\n"
+                           "order), then a summary. Exit status 1 when any row or the table fails.");
     validate->add_option("FILE", file, "level table (CSV)")->required();
 
     std::string line;
-    CLI::App* rowCheck = app.add_subcommand(
-        "row", "Checks one level line as the board editor copies it, PAIRS<TAB>SCRIPT<TAB>BOARD, the way\n"
-               "validate checks a table row, and prints 'WxH tiles T pairs P: ok' or its problems.\n"
-               "Exit status 1 when it has problems, 2 when it is not three tab-separated pieces.");
+    CLI::App* rowCheck =
+        app.add_subcommand("row",
+                           "Checks one level line as the board editor copies it, PAIRS<TAB>SCRIPT<TAB>BOARD, the way\n"
+                           "validate checks a table row, and prints 'WxH tiles T pairs P: ok' or its problems.\n"
+                           "Exit status 1 when it has problems, 2 when it is not three tab-separated pieces.");
     rowCheck->add_option("LINE", line, "the copied line (quote it: it holds tabs)")->required();
 
     std::string levels;
     float pace = 1.2f;
-    CLI::App* simulate = app.add_subcommand(
-        "simulate", "Plays levels of a table headless with the game's own board, tiles, timers, items and\n"
-                    "scripts, linking the hinted pair at the given pace, and prints per level: id, size,\n"
-                    "tiles, taps, reshuffles, hammer strikes, red packets offered, seconds of game time and\n"
-                    "'cleared' or 'timeout'; then a summary. Exit status 1 when a level timed out.");
+    CLI::App* simulate =
+        app.add_subcommand("simulate",
+                           "Plays levels of a table headless with the game's own board, tiles, timers, items and\n"
+                           "scripts, linking the hinted pair at the given pace, and prints per level: id, size,\n"
+                           "tiles, taps, reshuffles, hammer strikes, red packets offered, seconds of game time and\n"
+                           "'cleared' or 'timeout'; then a summary. Exit status 1 when a level timed out.");
     simulate->add_option("FILE", file, "level table (CSV)")->required();
     simulate->add_option("--levels", levels, "ids A-B, or one id A (default: the whole table)");
     simulate->add_option("--seed", seed, "seed for a repeatable run (dealing, shuffles, hammer)");
     simulate->add_option("--pace", pace, "seconds per match, two taps (default 1.2)")->check(CLI::Range(0.05, 60.0));
 
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
-        err << kName << ": unknown sub-command \"" << args[0] << "\"; use match, script, check, validate, row or simulate (see --help)\n";
+        err << kName << ": unknown sub-command \"" << args[0]
+            << "\"; use match, script, check, validate, row or simulate (see --help)\n";
         return ExitBadInput;
     }
     try {

@@ -88,6 +88,4 @@ BoardManager& SimulatedScene::board() const { return game_->board(); }
 
 GameManager& SimulatedScene::game() const { return game_->game(); }
 
-bool SimulatedScene::TakeLevelLost() {
-    return std::exchange(*lost_, false);
-}
+bool SimulatedScene::TakeLevelLost() { return std::exchange(*lost_, false); }

@@ -22,7 +22,7 @@ struct Day {
     float width;
 };
 // Four cards above, three below; the seventh is twice as wide.
-constexpr Day kDays[7] = {{{-219, 110}, 140}, {{-73, 110}, 140}, {{73, 110}, 140}, {{219, 110}, 140},
+constexpr Day kDays[7] = {{{-219, 110}, 140},  {{-73, 110}, 140},  {{73, 110}, 140},  {{219, 110}, 140},
                           {{-219, -100}, 140}, {{-73, -100}, 140}, {{146, -100}, 286}};
 
 void DayCard(Transform* layout, int i) {
@@ -36,7 +36,8 @@ void DayCard(Transform* layout, int i) {
         GameObject* glow = UiKit::Node("glow", &card->transform(), {-66, -12}, {150, 150});
         UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
     }
-    GameObject* prize = UiKit::Node("prize", &card->transform(), {big ? -66.0f : 0.0f, -10}, big ? Vector2{104, 104} : Vector2{78, 78});
+    GameObject* prize =
+        UiKit::Node("prize", &card->transform(), {big ? -66.0f : 0.0f, -10}, big ? Vector2{104, 104} : Vector2{78, 78});
     UiKit::Picture(prize, big ? "icon_gift" : "icon_redpacket").SetRaycastTarget(false);
     GameObject* caption = UiKit::Node("caption", &card->transform(), {big ? 62.0f : 0.0f, big ? -10.0f : -66.0f},
                                       {big ? 140.0f : d.width, 34});

@@ -96,11 +96,11 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
     Text& status = LabelAt("status", t, {0, FromTop(132)}, {680, 48}, "", "body", Color::white());
     status.SetFontStyle(FontStyle::Bold);
     drawer.blockInfoText = &status;
-    main.drawHint = &LabelAt("hint", t, {0, FromTop(172)}, {680, 32}, UIEditMain::kDrawHint, "small",
-                             UiKit::Colour("goldLight"));
+    main.drawHint =
+        &LabelAt("hint", t, {0, FromTop(172)}, {680, 32}, UIEditMain::kDrawHint, "small", UiKit::Colour("goldLight"));
 
-    GameObject* content = UiKit::Node("content", t, {0, FromTop(470)}, {EditBoardTemplate::kGridWidth,
-                                                                        EditBoardTemplate::kGridHeight});
+    GameObject* content =
+        UiKit::Node("content", t, {0, FromTop(470)}, {EditBoardTemplate::kGridWidth, EditBoardTemplate::kGridHeight});
     // Clear but hit: presses on the grid and between its cells reach the drawer, not what lies below.
     UiKit::Picture(content, "white", Color::clear());
     drawer.boardContent = &content->transform();
@@ -137,13 +137,18 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
     // Brushes: what the primary button paints, and the shape.
     const float chipsY = FromTop(866);
     auto& tools = UiKit::Node("tools", t, {0, 0}, {0, 0})->AddComponent<ToggleGroup>();
-    Chip("tool_tile", t, {-288, chipsY}, "画方块", tools, true, [d] { if (d) d->SetDrawTool(1); });
-    Chip("tool_empty", t, {-178, chipsY}, "画空格", tools, false, [d] { if (d) d->SetDrawTool(0); });
+    Chip("tool_tile", t, {-288, chipsY}, "画方块", tools, true, [d] {
+        if (d) d->SetDrawTool(1);
+    });
+    Chip("tool_empty", t, {-178, chipsY}, "画空格", tools, false, [d] {
+        if (d) d->SetDrawTool(0);
+    });
     auto& shapes = UiKit::Node("shapes", t, {0, 0}, {0, 0})->AddComponent<ToggleGroup>();
     const char* shapeNames[] = {"单格", "田字", "十字", "全部"};
     for (int i = 0; i < 4; ++i) {
-        Chip("shape_" + std::to_string(i), t, {-56 + 114.0f * i, chipsY}, shapeNames[i], shapes, i == 0,
-             [d, i] { if (d) d->SetDrawShape(i); });
+        Chip("shape_" + std::to_string(i), t, {-56 + 114.0f * i, chipsY}, shapeNames[i], shapes, i == 0, [d, i] {
+            if (d) d->SetDrawShape(i);
+        });
     }
 
     struct Action {
@@ -151,8 +156,8 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
         const char* text;
         const char* colour;
     };
-    const Action actions[] = {{"save", "保存", "gold"}, {"copy", "复制", "blue"}, {"paste", "粘贴", "blue"},
-                              {"close", "收起", "grey"}};
+    const Action actions[] = {
+        {"save", "保存", "gold"}, {"copy", "复制", "blue"}, {"paste", "粘贴", "blue"}, {"close", "收起", "grey"}};
     for (int i = 0; i < 4; ++i) {
         SmallButton(actions[i].word, t, {-255 + 170.0f * i, FromTop(942)}, {156, 72}, actions[i].colour,
                     actions[i].text, 32, press(actions[i].word));
@@ -164,8 +169,8 @@ void BuildCommandEditor(GameObject* root, UIEditMain& main) {
     Transform* t = &root->transform();
     UiKit::Picture(root, "panel");
     LabelAt("title", t, {0, 380}, {600, 60}, "移动脚本", "heading", UiKit::Colour("brown"));
-    InputField& field = Field("commandField", t, {0, 230}, {620, 200}, 30, "例如 wait,1;left;keep,3",
-                              TextAnchor::UpperLeft);
+    InputField& field =
+        Field("commandField", t, {0, 230}, {620, 200}, 30, "例如 wait,1;left;keep,3", TextAnchor::UpperLeft);
     // One line however long: Return ends the edit; the box wraps what it shows.
     field.onEndEdit().AddListener([m](const std::string& text) {
         if (m) m->OnEndEditCommand(text);

@@ -31,7 +31,8 @@ GameObject* Ribbon(const char* name, Transform* parent, Vector2 at, const char* 
 
 std::vector<std::shared_ptr<const Sprite>> Figures(const char* block) {
     std::vector<std::shared_ptr<const Sprite>> digits;
-    for (int d = 0; d <= 9; ++d) digits.push_back(UiKit::Sprite(std::string("digit_") + block + "_" + std::to_string(d)));
+    for (int d = 0; d <= 9; ++d)
+        digits.push_back(UiKit::Sprite(std::string("digit_") + block + "_" + std::to_string(d)));
     return digits;
 }
 
@@ -41,7 +42,8 @@ GameObject* LevelBanner(Transform* parent) {
     UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
     GameObject* line = UiKit::Node("line", &ribbon->transform(), {0, 12}, {0, 100});
     line->AddComponent<UIRowLayout>().spacing = 6;
-    UiKit::Label(UiKit::Node("prefix", &line->transform(), {0, 0}, {64, 90}), "第", "title", UiKit::Colour("textOnRed"));
+    UiKit::Label(UiKit::Node("prefix", &line->transform(), {0, 0}, {64, 90}), "第", "title",
+                 UiKit::Colour("textOnRed"));
     GameObject* number = UiKit::Node("number", &line->transform(), {0, 0}, {60, 84});
     UiKit::Node("digit", &number->transform(), {0, 0}, {60, 84})->AddComponent<Image>().SetRaycastTarget(false);
     auto& numberRow = number->AddComponent<UIRowLayout>();
@@ -50,7 +52,8 @@ GameObject* LevelBanner(Transform* parent) {
     auto& digits = number->AddComponent<UIImageNumber>();
     digits.maxNumber = 9999;
     digits.sprites = Figures("gold");
-    UiKit::Label(UiKit::Node("suffix", &line->transform(), {0, 0}, {64, 90}), "关", "title", UiKit::Colour("textOnRed"));
+    UiKit::Label(UiKit::Node("suffix", &line->transform(), {0, 0}, {64, 90}), "关", "title",
+                 UiKit::Colour("textOnRed"));
     return ribbon;
 }
 

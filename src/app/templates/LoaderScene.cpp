@@ -52,7 +52,9 @@ UILoader& LoaderScene::Make() {
     GameObject* caption = UiKit::Node("caption", &layout->transform(), {0, -480}, {520, 50});
     UiKit::Label(caption, "正在加载，请稍候…", "small", UiKit::Colour("goldLight"));
     GameObject* notice = UiKit::Node("notice", &layout->transform(), {0, -580}, {640, 80});
-    UiKit::Label(notice, "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+    UiKit::Label(notice,
+                 "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，"
+                 "享受健康生活。",
                  "tiny", UiKit::Colour("cream"));
 
     auto& loader = layout->AddComponent<UILoader>();

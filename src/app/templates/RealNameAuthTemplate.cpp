@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIPopAnimate.h"
 #include "services/compliance/UIPopRealNameAuth.h"
+#include "ui/UIPopAnimate.h"
 
 using namespace engine;
 

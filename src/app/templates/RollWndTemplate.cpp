@@ -30,8 +30,8 @@ struct Prize {
     const char* text;
 };
 // By prize value, clockwise from the top.
-constexpr Prize kPrizes[8] = {{"icon_redpacket", "0.3元"}, {"icon_phone", "5碎片"},  {"icon_thanks", "谢谢参与"},
-                              {"icon_redpacket", "10元"},  {"icon_phone", "1碎片"},  {"icon_redpacket", "5元"},
+constexpr Prize kPrizes[8] = {{"icon_redpacket", "0.3元"}, {"icon_phone", "5碎片"}, {"icon_thanks", "谢谢参与"},
+                              {"icon_redpacket", "10元"},  {"icon_phone", "1碎片"}, {"icon_redpacket", "5元"},
                               {"icon_redpacket", "1元"},   {"icon_phone", "3碎片"}};
 
 Vector2 SegmentAt(int i, float radius) {
@@ -140,12 +140,18 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     GameObject* phoneIcon = nullptr;
     Text* hbText = nullptr;
     Text* phoneText = nullptr;
-    window.HB_img = &BarRow(panel, "cash", -340, "icon_redpacket", "bar_fill_red", hbText, "提现", [w] {
-        if (w) w->OnClickTx();
-    }, hbIcon);
-    window.Phone_img = &BarRow(panel, "phone", -446, "icon_phone", "bar_fill", phoneText, "领取", [w] {
-        if (w) w->OnClickShouHuo();
-    }, phoneIcon);
+    window.HB_img = &BarRow(
+        panel, "cash", -340, "icon_redpacket", "bar_fill_red", hbText, "提现",
+        [w] {
+            if (w) w->OnClickTx();
+        },
+        hbIcon);
+    window.Phone_img = &BarRow(
+        panel, "phone", -446, "icon_phone", "bar_fill", phoneText, "领取",
+        [w] {
+            if (w) w->OnClickShouHuo();
+        },
+        phoneIcon);
     window.HB_Txt = hbText;
     window.Phone_Txt = phoneText;
 

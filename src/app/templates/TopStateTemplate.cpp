@@ -40,8 +40,8 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
     GameObject* strip = UiKit::Anchored("strip", &bar->transform(), {0.5f, 1}, {0, -62}, {760, 124});
     UiKit::Picture(strip, "topbar").SetRaycastTarget(false);
-    Button& setting = UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings",
-                                        press("pause"));
+    Button& setting =
+        UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings", press("pause"));
     // The frames change the icon; hiding the setting hides the whole button.
     auto& frames = setting.gameObject().AddComponent<UIFrameIndex>();
     frames.targetImage = setting.transform().Find("icon")->gameObject().GetComponent<Image>();
@@ -66,8 +66,8 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     window.questButton = &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_tick", {});
     window.bottomGroup = lower;
 
-    Button& packet = UiKit::IconButton("redpacket", &bar->transform(), {-10, 0}, 84, "red", "icon_redpacket",
-                                       press("redpacket"));
+    Button& packet =
+        UiKit::IconButton("redpacket", &bar->transform(), {-10, 0}, 84, "red", "icon_redpacket", press("redpacket"));
     Badge(&packet.transform(), "count");
     window.redpackButton = &packet;
 

@@ -18,10 +18,11 @@ namespace {
 
 // The theme as shipped, used where theme.json cannot be read.
 const std::map<std::string, std::string> kColours{
-    {"red", "#D7282F"},      {"redDark", "#8E1619"},   {"redLight", "#F45C4C"}, {"gold", "#F6C244"},
-    {"goldDark", "#C4841A"}, {"goldLight", "#FFE9A6"}, {"cream", "#FFF6E4"},    {"creamDark", "#EED6AC"},
-    {"brown", "#5C2A10"},    {"text", "#5C2A10"},      {"textOnRed", "#FFF6E4"}, {"green", "#3DAE5E"},
-    {"blue", "#3B8FDB"},     {"grey", "#B0A398"},      {"greyDark", "#74685E"},      {"white", "#FFFFFF"},    {"backdrop", "#1A0805B8"},
+    {"red", "#D7282F"},        {"redDark", "#8E1619"},   {"redLight", "#F45C4C"},  {"gold", "#F6C244"},
+    {"goldDark", "#C4841A"},   {"goldLight", "#FFE9A6"}, {"cream", "#FFF6E4"},     {"creamDark", "#EED6AC"},
+    {"brown", "#5C2A10"},      {"text", "#5C2A10"},      {"textOnRed", "#FFF6E4"}, {"green", "#3DAE5E"},
+    {"blue", "#3B8FDB"},       {"grey", "#B0A398"},      {"greyDark", "#74685E"},  {"white", "#FFFFFF"},
+    {"backdrop", "#1A0805B8"},
 };
 const std::map<std::string, int> kSizes{{"title", 56}, {"heading", 42}, {"button", 36}, {"number", 48},
                                         {"body", 30},  {"small", 24},   {"tiny", 20}};
@@ -165,7 +166,8 @@ Button& UiKit::IconButton(const std::string& name, Transform* parent, Vector2 at
     return button;
 }
 
-UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vector2 panelSize, const std::string& title) {
+UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vector2 panelSize,
+                               const std::string& title) {
     GameObject* root = Stretch(name, parent);
     Image& backdrop = Backdrop(root);
     GameObject* panel = Node("content", &root->transform(), {0, 0}, panelSize);

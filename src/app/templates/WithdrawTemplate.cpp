@@ -81,7 +81,8 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     window.idText = &UiKit::Label(id, "", "tiny", UiKit::Colour("cream"));
 
     GameObject* choose = UiKit::Node("choose", p, {0, 176}, {640, 44});
-    UiKit::Label(choose, "选择提现金额", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft).SetFontStyle(FontStyle::Bold);
+    UiKit::Label(choose, "选择提现金额", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft)
+        .SetFontStyle(FontStyle::Bold);
     GameObject* tabs = UiKit::Node("moneyLayout", p, {0, 70}, {660, 130});
     for (int i = 0; i < 4; ++i) AmountTab(&tabs->transform(), i);
     window.moneyLayout = &tabs->AddComponent<UIMoneySelectionTab>();
@@ -89,10 +90,10 @@ GameObject* WithdrawTemplate::Make(Transform* parent) {
     GameObject* rules = UiKit::Node("rules", p, {0, -120}, {640, 196});
     UiKit::Picture(rules, "panel_inner").SetRaycastTarget(false);
     GameObject* rulesTitle = UiKit::Node("title", &rules->transform(), {0, 66}, {600, 40});
-    UiKit::Label(rulesTitle, "提现说明", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft).SetFontStyle(FontStyle::Bold);
+    UiKit::Label(rulesTitle, "提现说明", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft)
+        .SetFontStyle(FontStyle::Bold);
     GameObject* rulesText = UiKit::Node("text", &rules->transform(), {0, -30}, {600, 126});
-    UiKit::Label(rulesText,
-                 "1. 余额满100元可申请提现\n2. 每天可申请一次\n3. 申请前请阅读并同意用户协议与隐私政策",
+    UiKit::Label(rulesText, "1. 余额满100元可申请提现\n2. 每天可申请一次\n3. 申请前请阅读并同意用户协议与隐私政策",
                  "small", UiKit::Colour("greyDark"), TextAnchor::UpperLeft)
         .SetLineSpacing(1.3f);
 

@@ -36,16 +36,43 @@ void BhvSine::SetChannel(float v) {
     auto s = t.localScale();
     auto e = t.localEulerAngles();
     switch (movement) {
-        case Movement::horizontal: p.x = v; t.SetLocalPosition(p); break;
-        case Movement::vertical: p.y = v; t.SetLocalPosition(p); break;
-        case Movement::depth: p.z = v; t.SetLocalPosition(p); break;
+        case Movement::horizontal:
+            p.x = v;
+            t.SetLocalPosition(p);
+            break;
+        case Movement::vertical:
+            p.y = v;
+            t.SetLocalPosition(p);
+            break;
+        case Movement::depth:
+            p.z = v;
+            t.SetLocalPosition(p);
+            break;
         case Movement::scale: t.SetLocalScale({v, v, v}); break;
-        case Movement::scaleX: s.x = v; t.SetLocalScale(s); break;
-        case Movement::scaleY: s.y = v; t.SetLocalScale(s); break;
-        case Movement::scaleZ: s.z = v; t.SetLocalScale(s); break;
-        case Movement::eulerX: e.x = v; t.SetLocalEulerAngles(e); break;
-        case Movement::eulerY: e.y = v; t.SetLocalEulerAngles(e); break;
-        case Movement::eulerZ: e.z = v; t.SetLocalEulerAngles(e); break;
+        case Movement::scaleX:
+            s.x = v;
+            t.SetLocalScale(s);
+            break;
+        case Movement::scaleY:
+            s.y = v;
+            t.SetLocalScale(s);
+            break;
+        case Movement::scaleZ:
+            s.z = v;
+            t.SetLocalScale(s);
+            break;
+        case Movement::eulerX:
+            e.x = v;
+            t.SetLocalEulerAngles(e);
+            break;
+        case Movement::eulerY:
+            e.y = v;
+            t.SetLocalEulerAngles(e);
+            break;
+        case Movement::eulerZ:
+            e.z = v;
+            t.SetLocalEulerAngles(e);
+            break;
         case Movement::value: break;
     }
 }

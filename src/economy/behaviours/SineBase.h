@@ -17,7 +17,7 @@ public:
     static constexpr float _pi = 3.1415927f;
 
     Wave wave = Wave::sine;
-    float period = 4.0f;       // seconds
+    float period = 4.0f;        // seconds
     float periodRandom = 0.0f;  // not used
     float periodOffset = 0.0f;  // seconds
     float periodOffsetRandom = 0.0f;

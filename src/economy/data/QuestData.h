@@ -8,8 +8,8 @@ namespace NxaNative::RedPacket {
 // One daily quest: a ladder of step targets, claimed one step at a time.
 class QuestData {
 public:
-    QuestData(int id, bool refreshNextDay, std::vector<int> total, std::string description,
-              std::string rewardString, bool show);
+    QuestData(int id, bool refreshNextDay, std::vector<int> total, std::string description, std::string rewardString,
+              bool show);
 
     // Hidden quests still count progress; they only have no cell on the quest board.
     bool enableQuest = true;

@@ -209,7 +209,9 @@ const std::vector<LotteryStage>* RollWndLogic::ChooseTable(float hbCash, int pho
     return &LotteryData::LotteryStageCache_Init;
 }
 
-int RollWndLogic::Rand(const std::vector<LotteryStage>& list) { return Rand(list, NxaUtils::PlatformRandom::Range(1, 101)); }
+int RollWndLogic::Rand(const std::vector<LotteryStage>& list) {
+    return Rand(list, NxaUtils::PlatformRandom::Range(1, 101));
+}
 
 int RollWndLogic::Rand(const std::vector<LotteryStage>& list, int r) {
     int sum = 0;

@@ -33,9 +33,9 @@ public:
     // What the window shows.
     std::string HB_Txt, Phone_Txt, GetTxtBar, CanClickIndex;
     float HB_fill = 0.0f, Phone_fill = 0.0f;
-    int ClickRollImg = 0;    // 0 free, 1 video
-    int coinTarget = 0;      // the coin counter's target (the player's gold)
-    bool OnRotate = false;   // a spin request is in progress
+    int ClickRollImg = 0;   // 0 free, 1 video
+    int coinTarget = 0;     // the coin counter's target (the player's gold)
+    bool OnRotate = false;  // a spin request is in progress
     float BarChangeTime = 0.0f;
     int bandChossIndex = 0;  // highlight left by the last spin
     std::string Line1, Line2;

@@ -44,8 +44,8 @@ int RedpacketManager::GetStampAmongSeconds(std::int64_t stamp) {
 
 std::string RedpacketManager::GetNowTime() {
     const engine::LocalDateTime now = engine::WallClock::Now();
-    return fmt::format("{:04}-{:02}-{:02}     {:02}:{:02}:{:02} ", now.year, now.month, now.day, now.hour,
-                       now.minute, now.second);
+    return fmt::format("{:04}-{:02}-{:02}     {:02}:{:02}:{:02} ", now.year, now.month, now.day, now.hour, now.minute,
+                       now.second);
 }
 
 void RedpacketManager::AutoInitData() { Instance().Init(); }
@@ -218,13 +218,12 @@ void RedpacketManager::ShowMoneyVideo(std::function<void(bool)> onGetMoneyClose,
 
 void RedpacketManager::ShowMoneyGet(std::function<void()> onWindowClose, std::function<void()> onOpenGetMoney,
                                     bool showCardAd) {
-    RewardService::Get().GetRedpacket(
-        [onWindowClose, onOpenGetMoney, showCardAd](bool, float current, float total) {
-            if (onOpenGetMoney) onOpenGetMoney();
-            if (!RewardWindows::Instance().OpenGetMoney(current, total, onWindowClose, showCardAd)) {
-                engine::Log::Warning("需要配置 UIGetMoney 窗口显示获得红包数量");
-            }
-        });
+    RewardService::Get().GetRedpacket([onWindowClose, onOpenGetMoney, showCardAd](bool, float current, float total) {
+        if (onOpenGetMoney) onOpenGetMoney();
+        if (!RewardWindows::Instance().OpenGetMoney(current, total, onWindowClose, showCardAd)) {
+            engine::Log::Warning("需要配置 UIGetMoney 窗口显示获得红包数量");
+        }
+    });
 }
 
 void RedpacketManager::ShowRedpacket(std::function<void(bool)> callback, const std::string& redpacketName,

@@ -9,8 +9,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/UIFrameIndex.h"
 #include "services/analytics/AnalyticsWrapper.h"
+#include "ui/widgets/UIFrameIndex.h"
 
 using NxaNative::RedPacket::EconomyTweens;
 using NxaNative::RedPacket::RedpacketManager;

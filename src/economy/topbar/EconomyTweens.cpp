@@ -26,10 +26,8 @@ void EconomyTweens::Bob(engine::GameObject& object, float high, float low, float
         .SetId(id);
 }
 
-void EconomyTweens::PunchScale(engine::GameObject& object, float punch, float duration, int vibrato,
-                               float elasticity) {
-    engine::Tweens::PunchScale(object.transform(), engine::Vector3{punch, punch, punch}, duration, vibrato,
-                               elasticity);
+void EconomyTweens::PunchScale(engine::GameObject& object, float punch, float duration, int vibrato, float elasticity) {
+    engine::Tweens::PunchScale(object.transform(), engine::Vector3{punch, punch, punch}, duration, vibrato, elasticity);
 }
 
 void EconomyTweens::SetLocalY(engine::GameObject& object, float y) {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "economy/manager/RedpacketManager.h"
-#include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {

@@ -8,8 +8,8 @@
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "engine/flow/Wait.h"
-#include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 
 namespace NxaNative::RedPacket {
 

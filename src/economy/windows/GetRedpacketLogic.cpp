@@ -7,8 +7,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
 

@@ -6,8 +6,8 @@
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardWindows.h"
 #include "engine/core/Log.h"
-#include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {

@@ -35,8 +35,6 @@ void WithdrawLogic::OnButtonDown(const std::string& type) {
     }
 }
 
-void WithdrawLogic::Close() {
-    WindowClosing::Run(playClose, onWindowClose);
-}
+void WithdrawLogic::Close() { WindowClosing::Run(playClose, onWindowClose); }
 
 }  // namespace NxaNative::RedPacket

@@ -77,17 +77,13 @@ float Animator::GetFloat(std::string_view name) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Animator::SetTrigger(std::string_view name) {
-    triggers_.emplace(name);
-}
+void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
 
 void Animator::ResetTrigger(std::string_view name) {
     auto it = triggers_.find(name);
     if (it != triggers_.end()) triggers_.erase(it);
 }
 
-bool Animator::GetBool(std::string_view name) const {
-    return triggers_.count(name) > 0;
-}
+bool Animator::GetBool(std::string_view name) const { return triggers_.count(name) > 0; }
 
 }  // namespace engine

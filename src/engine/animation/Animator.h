@@ -20,8 +20,7 @@ class Animator : public Component {
 public:
     void AddState(std::string name, float length, bool loop);
     // The behaviour belongs to the state; nothing happens when the state is unknown.
-    StateMachineBehaviour* AddBehaviour(std::string_view state,
-                                        std::unique_ptr<StateMachineBehaviour> behaviour);
+    StateMachineBehaviour* AddBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour);
     // Unknown names are logged and ignored.
     void Play(std::string_view state);
 

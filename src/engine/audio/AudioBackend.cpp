@@ -29,9 +29,7 @@ BackendState& State() {
 
 }  // namespace
 
-AudioBackend& AudioBackend::Current() {
-    return *State().backend;
-}
+AudioBackend& AudioBackend::Current() { return *State().backend; }
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     BackendState& s = State();

@@ -14,9 +14,7 @@ AudioSource::AudioSource(const AudioSource& other)
       mute_(other.mute_),
       spatial_(other.spatial_) {}
 
-AudioSource::~AudioSource() {
-    Stop();
-}
+AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

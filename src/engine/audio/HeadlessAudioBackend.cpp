@@ -6,8 +6,8 @@
 
 namespace engine {
 
-AudioBackend::VoiceId HeadlessAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, float volume,
-                                                  bool loop, std::optional<Vector3> position) {
+AudioBackend::VoiceId HeadlessAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
+                                                  std::optional<Vector3> position) {
     if (!clip) return 0;
     Voice v{++lastId_, clip->name, clip->length, volume, loop, position, 0};
     voices_[v.id] = v;
@@ -15,22 +15,16 @@ AudioBackend::VoiceId HeadlessAudioBackend::Start(const std::shared_ptr<const Au
     return v.id;
 }
 
-void HeadlessAudioBackend::Stop(VoiceId voice) {
-    voices_.erase(voice);
-}
+void HeadlessAudioBackend::Stop(VoiceId voice) { voices_.erase(voice); }
 
 void HeadlessAudioBackend::SetVolume(VoiceId voice, float volume) {
     auto it = voices_.find(voice);
     if (it != voices_.end()) it->second.volume = volume;
 }
 
-bool HeadlessAudioBackend::IsPlaying(VoiceId voice) const {
-    return voices_.count(voice) > 0;
-}
+bool HeadlessAudioBackend::IsPlaying(VoiceId voice) const { return voices_.count(voice) > 0; }
 
-void HeadlessAudioBackend::StopAll() {
-    voices_.clear();
-}
+void HeadlessAudioBackend::StopAll() { voices_.clear(); }
 
 void HeadlessAudioBackend::Advance(float unscaledDelta) {
     for (auto it = voices_.begin(); it != voices_.end();) {
@@ -45,8 +39,7 @@ void HeadlessAudioBackend::Advance(float unscaledDelta) {
 }
 
 int HeadlessAudioBackend::PlayCount(const std::string& clip) const {
-    return static_cast<int>(
-        std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
+    return static_cast<int>(std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
 }
 
 std::optional<HeadlessAudioBackend::Voice> HeadlessAudioBackend::Find(VoiceId voice) const {

@@ -12,10 +12,9 @@ class Handle {
 public:
     Handle() = default;
     Handle(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}  // NOLINT
-    Handle(T& target) : id_(static_cast<const Object&>(target).id()) {}                        // NOLINT
+    Handle(T& target) : id_(static_cast<const Object&>(target).id()) {}                         // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}  // NOLINT
 
     T* get() const {
         static_assert(std::is_base_of_v<Object, std::remove_const_t<T>>, "Handle<T> needs T derived from Object");

@@ -54,8 +54,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
             const GameObject& src = *nodes[i].source;
             Transform* under = nodes[i].parent < 0 ? parent : &made[static_cast<size_t>(nodes[i].parent)]->transform();
             std::string name = i == 0 ? src.name() + "(Clone)" : src.name();
-            GameObject* copy = GameObject::CreateWith(std::move(name), CopyTransform(src.transform()), under,
-                                                      src.activeSelf());
+            GameObject* copy =
+                GameObject::CreateWith(std::move(name), CopyTransform(src.transform()), under, src.activeSelf());
             made[i] = copy;
             map.Add(&src, copy);
             map.Add(&src.transform(), &copy->transform());
@@ -74,8 +74,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
         }
         root = made[0];
         for (auto& h : copies)
-            if (Component* c = h.get())
-                Lifecycle::Guard(c, "RemapReferences", [c, &map] { c->RemapReferences(map); });
+            if (Component* c = h.get()) Lifecycle::Guard(c, "RemapReferences", [c, &map] { c->RemapReferences(map); });
     }
     return root.get();
 }

@@ -31,7 +31,7 @@ struct LogState {
 
 // Never destroyed, so objects freed during exit can still log.
 LogState& State() {
-    static LogState& s = [] () -> LogState& {
+    static LogState& s = []() -> LogState& {
         auto* st = new LogState;
         st->stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         st->stderrSink->set_pattern(kPattern);
@@ -50,9 +50,7 @@ LogState& State() {
 
 spdlog::logger& Log::Logger() { return *State().logger; }
 
-void Log::Write(LogLevel level, std::string_view message) {
-    State().logger->log(ToSpd(level), "{}", message);
-}
+void Log::Write(LogLevel level, std::string_view message) { State().logger->log(ToSpd(level), "{}", message); }
 
 bool Log::SetFileFolder(const std::filesystem::path& folder) {
     LogState& s = State();

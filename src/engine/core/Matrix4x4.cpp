@@ -63,8 +63,7 @@ Matrix4x4 Matrix4x4::inverse() const {
     out.m[2][0] = c02 * id;
     out.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * id;
     out.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * id;
-    for (int i = 0; i < 3; ++i)
-        out.m[i][3] = -(out.m[i][0] * a[0][3] + out.m[i][1] * a[1][3] + out.m[i][2] * a[2][3]);
+    for (int i = 0; i < 3; ++i) out.m[i][3] = -(out.m[i][0] * a[0][3] + out.m[i][1] * a[1][3] + out.m[i][2] * a[2][3]);
     out.m[3][0] = out.m[3][1] = out.m[3][2] = 0;
     out.m[3][3] = 1;
     return out;

@@ -65,8 +65,8 @@ int64_t WallClock::FromLocal(int year, int month, int day, int hour, int minute,
     using namespace std::chrono;
     sys_days d = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                 std::chrono::day{static_cast<unsigned>(day)}};
-    return static_cast<int64_t>(d.time_since_epoch().count()) * 86'400'000 + hour * 3'600'000LL +
-           minute * 60'000LL + second * 1000LL + millisecond;
+    return static_cast<int64_t>(d.time_since_epoch().count()) * 86'400'000 + hour * 3'600'000LL + minute * 60'000LL +
+           second * 1000LL + millisecond;
 }
 
 void WallClock::Set(int64_t localMs) {

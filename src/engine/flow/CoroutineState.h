@@ -14,13 +14,13 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until };
 
 struct CoroutineState {
     uint64_t id = 0;
-    Component* owner = nullptr;      // null for tasks not tied to a component
-    std::coroutine_handle<> leaf;    // innermost suspended coroutine: the one to resume
+    Component* owner = nullptr;    // null for tasks not tied to a component
+    std::coroutine_handle<> leaf;  // innermost suspended coroutine: the one to resume
     WaitKind wait = WaitKind::None;
-    double until = 0;                // for Seconds / RealSeconds
-    int notBeforeFrame = 0;          // a wait never completes in the frame it was made
-    std::function<bool()> predicate; // for Until
-    bool running = false;            // inside resume() right now
+    double until = 0;                 // for Seconds / RealSeconds
+    int notBeforeFrame = 0;           // a wait never completes in the frame it was made
+    std::function<bool()> predicate;  // for Until
+    bool running = false;             // inside resume() right now
     bool stopRequested = false;
 };
 

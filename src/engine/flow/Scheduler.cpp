@@ -251,9 +251,7 @@ void Scheduler::Tick() {
         switch (r->wait) {
             case detail::WaitKind::Seconds: ready = now + kEps >= r->until; break;
             case detail::WaitKind::RealSeconds: ready = realNow + kEps >= r->until; break;
-            case detail::WaitKind::Until:
-                try {
-                    ready = !r->predicate || r->predicate();
+            case detail::WaitKind::Until: try { ready = !r->predicate || r->predicate();
                 } catch (...) {
                     Log::Error("Task of '{}' failed: {}", r->owner ? NameOf(r->owner) : r->ownerName,
                                Describe(std::current_exception()));

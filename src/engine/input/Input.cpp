@@ -28,12 +28,8 @@ State& S() {
     return state;
 }
 
-size_t Index(PointerButton b) {
-    return static_cast<size_t>(b);
-}
-size_t Index(Key k) {
-    return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0;
-}
+size_t Index(PointerButton b) { return static_cast<size_t>(b); }
+size_t Index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
 
 void PushButton(InputEvent::Type type, Vector2 position, PointerButton button) {
     InputEvent e;
@@ -52,39 +48,17 @@ void PushKey(InputEvent::Type type, Key key) {
 
 }  // namespace
 
-Vector2 Input::PointerPosition() {
-    return S().pointer;
-}
-bool Input::GetButton(PointerButton b) {
-    return S().held[Index(b)];
-}
-bool Input::GetButtonDown(PointerButton b) {
-    return S().down[Index(b)];
-}
-bool Input::GetButtonUp(PointerButton b) {
-    return S().up[Index(b)];
-}
-float Input::WheelDelta() {
-    return S().wheel;
-}
-const std::string& Input::TypedText() {
-    return S().text;
-}
-bool Input::GetKey(Key k) {
-    return S().keyHeld[Index(k)];
-}
-bool Input::GetKeyDown(Key k) {
-    return S().keyDown[Index(k)];
-}
-bool Input::GetKeyUp(Key k) {
-    return S().keyUp[Index(k)];
-}
-Vector3 Input::Acceleration() {
-    return S().acceleration;
-}
-const std::vector<InputEvent>& Input::FrameEvents() {
-    return S().frame;
-}
+Vector2 Input::PointerPosition() { return S().pointer; }
+bool Input::GetButton(PointerButton b) { return S().held[Index(b)]; }
+bool Input::GetButtonDown(PointerButton b) { return S().down[Index(b)]; }
+bool Input::GetButtonUp(PointerButton b) { return S().up[Index(b)]; }
+float Input::WheelDelta() { return S().wheel; }
+const std::string& Input::TypedText() { return S().text; }
+bool Input::GetKey(Key k) { return S().keyHeld[Index(k)]; }
+bool Input::GetKeyDown(Key k) { return S().keyDown[Index(k)]; }
+bool Input::GetKeyUp(Key k) { return S().keyUp[Index(k)]; }
+Vector3 Input::Acceleration() { return S().acceleration; }
+const std::vector<InputEvent>& Input::FrameEvents() { return S().frame; }
 
 void Input::Push(InputEvent event) {
     InstallFrameHook();
@@ -124,9 +98,7 @@ void Input::BeginFrame() {
     s.text.clear();
     for (const InputEvent& e : s.frame) {
         switch (e.type) {
-            case InputEvent::Type::PointerMove:
-                s.pointer = e.position;
-                break;
+            case InputEvent::Type::PointerMove: s.pointer = e.position; break;
             case InputEvent::Type::ButtonDown:
                 s.pointer = e.position;
                 s.down[Index(e.button)] = true;
@@ -137,12 +109,8 @@ void Input::BeginFrame() {
                 s.up[Index(e.button)] = true;
                 s.held[Index(e.button)] = false;
                 break;
-            case InputEvent::Type::Wheel:
-                s.wheel += e.wheel;
-                break;
-            case InputEvent::Type::Text:
-                s.text += e.text;
-                break;
+            case InputEvent::Type::Wheel: s.wheel += e.wheel; break;
+            case InputEvent::Type::Text: s.text += e.text; break;
             case InputEvent::Type::KeyDown:
                 // Key repeat sends more downs while held; only the first counts as pressed.
                 if (!s.keyHeld[Index(e.key)]) s.keyDown[Index(e.key)] = true;
@@ -152,16 +120,12 @@ void Input::BeginFrame() {
                 s.keyUp[Index(e.key)] = true;
                 s.keyHeld[Index(e.key)] = false;
                 break;
-            case InputEvent::Type::Accelerometer:
-                s.acceleration = e.acceleration;
-                break;
+            case InputEvent::Type::Accelerometer: s.acceleration = e.acceleration; break;
         }
     }
 }
 
-void Input::Reset() {
-    S() = State{};
-}
+void Input::Reset() { S() = State{}; }
 
 void Input::MovePointer(Vector2 position) {
     InputEvent e;
@@ -192,13 +156,9 @@ void Input::TypeText(std::string utf8) {
     Push(std::move(e));
 }
 
-void Input::PressKey(Key key) {
-    PushKey(InputEvent::Type::KeyDown, key);
-}
+void Input::PressKey(Key key) { PushKey(InputEvent::Type::KeyDown, key); }
 
-void Input::ReleaseKey(Key key) {
-    PushKey(InputEvent::Type::KeyUp, key);
-}
+void Input::ReleaseKey(Key key) { PushKey(InputEvent::Type::KeyUp, key); }
 
 void Input::SetAcceleration(Vector3 acceleration) {
     InputEvent e;

@@ -74,8 +74,8 @@ bool DrawQuad(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
 }
 
 // Quads as images where the mesh is made of them; the rest as triangles.
-void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture, const UIMesh& mesh,
-              const Matrix4x4& m, Color color) {
+void DrawMesh(Renderer& renderer, const std::shared_ptr<const Texture>& texture, const UIMesh& mesh, const Matrix4x4& m,
+              Color color) {
     const auto& v = mesh.vertices;
     const auto& ix = mesh.indices;
     std::vector<Vertex> loose;
@@ -141,8 +141,10 @@ void DrawRawImage(Renderer& renderer, const RawImage& raw, const Matrix4x4& m, C
             // uv counts rows from the bottom; texture pixels from the top.
             const Rect source{(a0 - iu) * tw, (1 - (b1 - iv)) * th, (a1 - a0) * tw, (b1 - b0) * th};
             Quad dest;
-            const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()},
-                                        {local.xMax(), local.yMax()}, {local.xMin(), local.yMax()}};
+            const Vector2 corners[4] = {{local.xMin(), local.yMin()},
+                                        {local.xMax(), local.yMin()},
+                                        {local.xMax(), local.yMax()},
+                                        {local.xMin(), local.yMax()}};
             for (int c = 0; c < 4; ++c) dest.corners[c] = ToWorld(m, corners[c]);
             renderer.DrawImage(texture, source, dest, color);
         }
@@ -212,7 +214,8 @@ void CanvasRenderer::DrawAs(Renderer& renderer, const Graphic& g, const Matrix4x
     const UIMesh mesh = g.BuildMesh();
     if (mesh.indices.empty()) return;
     std::shared_ptr<const Texture> texture;
-    if (const auto* image = dynamic_cast<const Image*>(&g); image && image->sprite()) texture = image->sprite()->texture;
+    if (const auto* image = dynamic_cast<const Image*>(&g); image && image->sprite())
+        texture = image->sprite()->texture;
     DrawMesh(renderer, texture, mesh, m, color);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace engine {
 
 // Where the reference canvas sits in an output of some size: scaled uniformly to fit, centred,

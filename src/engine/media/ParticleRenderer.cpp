@@ -24,11 +24,24 @@ ParticleRenderer::ParticleRenderer() : random_(NextSeed()) { SetRaycastTarget(fa
 
 ParticleRenderer::ParticleRenderer(const ParticleRenderer& other)
     : Copyable<ParticleRenderer, Graphic>(other),
-      sprite(other.sprite), burst(other.burst), rate(other.rate), maxParticles(other.maxParticles),
-      lifeMin(other.lifeMin), lifeMax(other.lifeMax), speedMin(other.speedMin), speedMax(other.speedMax),
-      angle(other.angle), spread(other.spread), gravity(other.gravity), startSize(other.startSize),
-      endSize(other.endSize), spinMin(other.spinMin), spinMax(other.spinMax), startColor(other.startColor),
-      endColor(other.endColor), random_(NextSeed()) {}
+      sprite(other.sprite),
+      burst(other.burst),
+      rate(other.rate),
+      maxParticles(other.maxParticles),
+      lifeMin(other.lifeMin),
+      lifeMax(other.lifeMax),
+      speedMin(other.speedMin),
+      speedMax(other.speedMax),
+      angle(other.angle),
+      spread(other.spread),
+      gravity(other.gravity),
+      startSize(other.startSize),
+      endSize(other.endSize),
+      spinMin(other.spinMin),
+      spinMax(other.spinMax),
+      startColor(other.startColor),
+      endColor(other.endColor),
+      random_(NextSeed()) {}
 
 float ParticleRenderer::Random(float lo, float hi) {
     return lo + (hi - lo) * std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);

@@ -11,22 +11,26 @@ void RecordingRenderer::BeginFrame(Color clear) {
     drawCalls_ = 0;
 }
 
-void RecordingRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const Rect& source,
-                                  const Quad& dest, Color tint) {
+void RecordingRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const Rect& source, const Quad& dest,
+                                  Color tint) {
     draws_.push_back({texture ? texture->name : std::string(), source, dest, tint, 2, CurrentClip()});
     ++drawCalls_;
 }
 
-void RecordingRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture,
-                                      std::span<const Vertex> vertices, std::span<const int> indices) {
+void RecordingRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, std::span<const Vertex> vertices,
+                                      std::span<const int> indices) {
     if (vertices.empty()) return;
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const Vertex& v : vertices) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    draws_.push_back({texture ? texture->name : std::string(), {}, Quad::FromRect({x0, y0, x1 - x0, y1 - y0}),
-                      vertices[0].color, static_cast<int>(indices.size() / 3), CurrentClip()});
+    draws_.push_back({texture ? texture->name : std::string(),
+                      {},
+                      Quad::FromRect({x0, y0, x1 - x0, y1 - y0}),
+                      vertices[0].color,
+                      static_cast<int>(indices.size() / 3),
+                      CurrentClip()});
     ++drawCalls_;
 }
 

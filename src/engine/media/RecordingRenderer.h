@@ -14,10 +14,10 @@ public:
     struct Draw {
         std::string texture;  // the texture's name; empty for plain colour
         Rect source;
-        Quad dest;            // for triangles: their bounding box
+        Quad dest;  // for triangles: their bounding box
         Color tint;
         int triangles = 2;
-        Rect clip;            // the clip in force; width < 0 when none
+        Rect clip;  // the clip in force; width < 0 when none
     };
 
     void BeginFrame(Color clear) override;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/media/CanvasViewport.h"
-#include "engine/core/Color.h"
 #include "engine/media/Rect.h"
 #include "engine/media/Texture.h"
 

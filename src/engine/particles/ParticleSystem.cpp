@@ -27,14 +27,9 @@ void ParticleSystem::Update() {
 void ParticleSystem::Finish() {
     playing_ = false;
     switch (stopAction) {
-        case ParticleSystemStopAction::None:
-            break;
-        case ParticleSystemStopAction::Disable:
-            gameObject().SetActive(false);
-            break;
-        case ParticleSystemStopAction::Destroy:
-            engine::Destroy(&gameObject());
-            break;
+        case ParticleSystemStopAction::None: break;
+        case ParticleSystemStopAction::Disable: gameObject().SetActive(false); break;
+        case ParticleSystemStopAction::Destroy: engine::Destroy(&gameObject()); break;
         case ParticleSystemStopAction::Callback:
             for (IParticleSystemStopped* handler : gameObject().GetComponents<IParticleSystemStopped>())
                 handler->OnParticleSystemStopped();

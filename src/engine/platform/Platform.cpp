@@ -16,16 +16,13 @@ std::unique_ptr<Platform>& Installed() {
 
 bool Platform::OpenURL(std::string_view url) {
     if (!UrlPolicy::IsOpenable(url)) {
-        Log::Error("Refused to open the link \"{}\": only http and https links are opened",
-                   url.substr(0, 200));
+        Log::Error("Refused to open the link \"{}\": only http and https links are opened", url.substr(0, 200));
         return false;
     }
     return LaunchUrl(std::string(url));
 }
 
-Platform& Platform::Current() {
-    return *Installed();
-}
+Platform& Platform::Current() { return *Installed(); }
 
 std::unique_ptr<Platform> Platform::Install(std::unique_ptr<Platform> platform) {
     if (!platform) platform = std::make_unique<HeadlessPlatform>();

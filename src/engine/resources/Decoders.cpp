@@ -4,8 +4,6 @@
 
 namespace engine {
 
-Decoders Decoders::Headless() {
-    return {&HeaderDecoders::Png, &HeaderDecoders::FontFile, &HeaderDecoders::Audio};
-}
+Decoders Decoders::Headless() { return {&HeaderDecoders::Png, &HeaderDecoders::FontFile, &HeaderDecoders::Audio}; }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-
 namespace engine {
 namespace {
 

@@ -67,8 +67,7 @@ struct AtlasDescription {
 };
 
 const char* KindName(int kind) {
-    static constexpr const char* kNames[] = {"text",         "texture", "sprite",
-                                             "sprite atlas", "font",    "audio clip"};
+    static constexpr const char* kNames[] = {"text", "texture", "sprite", "sprite atlas", "font", "audio clip"};
     return kNames[kind];
 }
 
@@ -90,10 +89,8 @@ bool IsImage(const fs::path& file) {
 // "2" before "10"; names that are not numbers after all numbers, alphabetically.
 bool NaturalLess(const std::string& a, const std::string& b) {
     long long na = 0, nb = 0;
-    const bool numA =
-        std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size() && !a.empty();
-    const bool numB =
-        std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size() && !b.empty();
+    const bool numA = std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size() && !a.empty();
+    const bool numB = std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size() && !b.empty();
     if (numA && numB) return na < nb;
     if (numA != numB) return numA;
     return a < b;
@@ -117,8 +114,7 @@ void Resources::WarnNotFound(Kind kind, std::string_view path) {
         WarnOnce(kind, path, "not found in " + folder_.string());
 }
 
-std::optional<fs::path> Resources::Find(std::string_view path, const std::vector<std::string>& extensions,
-                                        Kind) const {
+std::optional<fs::path> Resources::Find(std::string_view path, const std::vector<std::string>& extensions, Kind) const {
     if (!IsSafe(path)) return std::nullopt;
     std::error_code ec;
     const fs::path exact = folder_ / fs::path(path);
@@ -131,8 +127,7 @@ std::optional<fs::path> Resources::Find(std::string_view path, const std::vector
     return std::nullopt;
 }
 
-std::optional<AssetFile> Resources::Read(std::string_view path, const std::vector<std::string>& extensions,
-                                         Kind kind) {
+std::optional<AssetFile> Resources::Read(std::string_view path, const std::vector<std::string>& extensions, Kind kind) {
     const auto file = Find(path, extensions, kind);
     if (!file) {
         WarnNotFound(kind, path);
@@ -221,9 +216,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
                         entry.height > 0 ? entry.height : entry.h};
         if (entry.name.empty() || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
             rect.xMax() > bounds.xMax() || rect.yMax() > bounds.yMax()) {
-            Log::Warning(
-                "Sprite atlas \"{}\": sprite \"{}\" lies outside its texture or has no size; skipped", path,
-                entry.name);
+            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" lies outside its texture or has no size; skipped", path,
+                         entry.name);
             continue;
         }
         auto sprite = std::make_shared<Sprite>();
@@ -240,8 +234,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
             sprite->borderTop = b.top;
             sprite->borderBottom = b.bottom;
         } else {
-            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" has a border larger than itself; drawn without",
-                         path, entry.name);
+            Log::Warning("Sprite atlas \"{}\": sprite \"{}\" has a border larger than itself; drawn without", path,
+                         entry.name);
         }
         atlas->Add(std::move(sprite));
     }
@@ -254,9 +248,8 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromFolder(const fs::path& di
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         if (entry.is_regular_file(ec) && IsImage(entry.path())) images.push_back(entry.path());
     }
-    std::sort(images.begin(), images.end(), [](const fs::path& a, const fs::path& b) {
-        return NaturalLess(a.stem().string(), b.stem().string());
-    });
+    std::sort(images.begin(), images.end(),
+              [](const fs::path& a, const fs::path& b) { return NaturalLess(a.stem().string(), b.stem().string()); });
     auto atlas = std::make_shared<SpriteAtlas>(fs::path(path).filename().string());
     for (const auto& image : images) {
         const std::string relative = (fs::path(path) / image.filename()).generic_string();

@@ -53,7 +53,7 @@ private:
     enum class Kind { Text, Texture, Sprite, Atlas, Font, Audio };
 
     std::optional<std::filesystem::path> Find(std::string_view path, const std::vector<std::string>& extensions,
-                                             Kind kind) const;
+                                              Kind kind) const;
     std::optional<AssetFile> Read(std::string_view path, const std::vector<std::string>& extensions, Kind kind);
     void WarnOnce(Kind kind, std::string_view path, std::string_view why);
     void WarnNotFound(Kind kind, std::string_view path);

@@ -19,9 +19,7 @@ std::map<std::string, Template, std::less<>>& Library() {
 
 }  // namespace
 
-void TemplateLibrary::Register(std::string path, Template templ) {
-    Library()[std::move(path)] = std::move(templ);
-}
+void TemplateLibrary::Register(std::string path, Template templ) { Library()[std::move(path)] = std::move(templ); }
 
 const Template* TemplateLibrary::Find(std::string_view path) {
     auto& lib = Library();
@@ -29,8 +27,6 @@ const Template* TemplateLibrary::Find(std::string_view path) {
     return it == lib.end() ? nullptr : &it->second;
 }
 
-void TemplateLibrary::Clear() {
-    Library().clear();
-}
+void TemplateLibrary::Clear() { Library().clear(); }
 
 }  // namespace engine

@@ -11,8 +11,7 @@ std::optional<JsonObject> Json::ParseObject(std::string_view text, std::string_v
         return std::nullopt;
     }
     if (!parsed.is_object()) {
-        Log::Error("JSON text of {} is a {} and not an object; the record is left as it was", what,
-                   parsed.type_name());
+        Log::Error("JSON text of {} is a {} and not an object; the record is left as it was", what, parsed.type_name());
         return std::nullopt;
     }
     return parsed;

@@ -21,7 +21,9 @@ class JsonWriter;
 // A record lists its members once, in declaration order, for both directions:
 //   template <class V> void Members(V& v) { v("level", level); v("gold", gold); }
 template <class T>
-concept JsonRecord = requires(T& record, JsonReader& reader) { record.Members(reader); };
+concept JsonRecord = requires(T& record, JsonReader& reader) {
+    record.Members(reader);
+};
 
 // How one member type goes to and from JSON. Read returns false, leaving the value as it was,
 // when the JSON value does not fit the member's type.
@@ -39,8 +41,7 @@ struct JsonField<bool> {
 };
 
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-struct JsonField<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct JsonField<T> {
     static JsonObject Write(T value) { return value; }
     static bool Read(const JsonObject& json, T& value) {
         if (json.is_number_unsigned()) {
@@ -71,7 +72,7 @@ struct JsonField<T> {
 };
 
 template <class T>
-    requires std::floating_point<T>
+requires std::floating_point<T>
 struct JsonField<T> {
     static JsonObject Write(T value) {
         if constexpr (std::same_as<T, float>) {
@@ -106,7 +107,7 @@ struct JsonField<std::string> {
 
 // Enumerations are written as their number.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonField<T> {
     using Underlying = std::underlying_type_t<T>;
     static JsonObject Write(T value) { return JsonField<Underlying>::Write(static_cast<Underlying>(value)); }

@@ -18,8 +18,7 @@ struct SettingsStore::Statements {
 
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -62,24 +61,21 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
         OpenInMemory();
         return;
     }
-    Log::Error("Settings store {} was damaged ({}); moved it to {} and started a fresh store", file_.string(),
-               *failure, movedTo->string());
+    Log::Error("Settings store {} was damaged ({}); moved it to {} and started a fresh store", file_.string(), *failure,
+               movedTo->string());
     if (auto again = Open(file_)) {
-        Log::Error("A fresh settings store {} cannot be created ({}); settings last only for this run",
-                   file_.string(), *again);
+        Log::Error("A fresh settings store {} cannot be created ({}); settings last only for this run", file_.string(),
+                   *again);
         OpenInMemory();
     }
 }
 
-SettingsStore::~SettingsStore() {
-    Close();
-}
+SettingsStore::~SettingsStore() { Close(); }
 
 std::optional<std::string> SettingsStore::Open(const std::filesystem::path& where) {
     Close();
     const std::string name = where.string();
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         Close();
         return message;
@@ -99,22 +95,19 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     if (!integrity) return fail(sqlite3_errmsg(db_));
     if (*integrity != "ok") return fail("integrity check: " + integrity->substr(0, 200));
     // A database of some other shape is refused before anything is written to it.
-    const auto hasTable =
-        QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    const auto hasTable = QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
     if (hasTable && !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
         return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
     }
     if (!inMemory) {
         const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
         if (!mode) return fail(sqlite3_errmsg(db_));
-        if (*mode != "wal")
-            Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
+        if (*mode != "wal") Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
         if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
     }
-    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(sqlite3_errmsg(db_));
+    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
 
     auto statements = std::make_unique<Statements>();
     statements->get = SqliteStatement(db_, "SELECT value FROM settings WHERE key = ?1");
@@ -164,8 +157,7 @@ std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) c
     auto& get = statements_->get.Reset().Bind(1, key);
     const int rc = get.Step();
     if (rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE)
-            Log::Error("Settings store read of \"{}\" failed: {}", key, sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE) Log::Error("Settings store read of \"{}\" failed: {}", key, sqlite3_errmsg(db_));
         get.Reset();
         return std::nullopt;
     }
@@ -179,15 +171,12 @@ std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) c
     return cell;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const {
-    return Lookup(key).has_value();
-}
+bool SettingsStore::HasKey(std::string_view key) const { return Lookup(key).has_value(); }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     const auto cell = Lookup(key);
     if (!cell || cell->type != SQLITE_INTEGER) return defaultValue;
-    return cell->integer >= INT32_MIN && cell->integer <= INT32_MAX ? static_cast<int>(cell->integer)
-                                                                    : defaultValue;
+    return cell->integer >= INT32_MIN && cell->integer <= INT32_MAX ? static_cast<int>(cell->integer) : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {

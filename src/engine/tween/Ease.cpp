@@ -80,9 +80,7 @@ float EaseValue(Ease ease, float t) {
     return Find(ease).curve(t);
 }
 
-std::string_view EaseName(Ease ease) {
-    return Find(ease).name;
-}
+std::string_view EaseName(Ease ease) { return Find(ease).name; }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     for (const Entry& e : kCurves) {

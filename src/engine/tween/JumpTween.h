@@ -14,7 +14,8 @@ public:
     JumpTween(TweenManager& manager, TweenTarget target, typename PropertyTween<V>::Getter get,
               typename PropertyTween<V>::Setter set, V end, float height, int jumps, float duration)
         : PropertyTween<V>(manager, std::move(target), std::move(get), std::move(set), end, duration),
-          height_(height), jumps_(std::max(1, jumps)) {}
+          height_(height),
+          jumps_(std::max(1, jumps)) {}
 
 protected:
     V ValueAt(float p, float eased) const override {

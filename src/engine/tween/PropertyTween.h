@@ -30,7 +30,10 @@ public:
 
     PropertyTween(TweenManager& manager, TweenTarget target, Getter get, Setter set, T end, float duration)
         : TweenOps<PropertyTween<T>>(manager, std::move(target), duration),
-          end_(end), get_(std::move(get)), set_(std::move(set)), endGiven_(end) {}
+          end_(end),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          endGiven_(end) {}
 
     // Start from this value instead of the value found when the tween starts.
     PropertyTween& From(T start) {

@@ -12,7 +12,9 @@ public:
     PunchTween(TweenManager& manager, TweenTarget target, typename PropertyTween<V>::Getter get,
                typename PropertyTween<V>::Setter set, V punch, float duration, int vibrato, float elasticity)
         : PropertyTween<V>(manager, std::move(target), std::move(get), std::move(set), V{}, duration),
-          punch_(punch), halfSwings_(MotionCurves::PunchHalfSwings(vibrato, duration)), elasticity_(elasticity) {}
+          punch_(punch),
+          halfSwings_(MotionCurves::PunchHalfSwings(vibrato, duration)),
+          elasticity_(elasticity) {}
 
 protected:
     void Prepare() override { this->end_ = this->start_; }

@@ -18,7 +18,8 @@ public:
     RotationTween(TweenManager& manager, TweenTarget target, typename PropertyTween<V>::Getter get,
                   typename PropertyTween<V>::Setter set, V end, float duration, RotateMode mode)
         : PropertyTween<V>(manager, std::move(target), std::move(get), std::move(set), end, duration),
-          mode_(mode), requested_(end) {}
+          mode_(mode),
+          requested_(end) {}
 
 protected:
     void Prepare() override {

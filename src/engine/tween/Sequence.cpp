@@ -10,14 +10,11 @@
 namespace engine {
 namespace {
 
-double SafeTime(float seconds) {
-    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
+double SafeTime(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
 
 }  // namespace
 
-Sequence::Sequence(TweenManager& manager, TweenTarget target)
-    : TweenOps<Sequence>(manager, std::move(target), 0) {}
+Sequence::Sequence(TweenManager& manager, TweenTarget target) : TweenOps<Sequence>(manager, std::move(target), 0) {}
 
 bool Sequence::CanEdit(const char* what) const {
     if (IsStarted() || IsNested() || Halted()) {
@@ -59,10 +56,10 @@ Sequence& Sequence::InsertCallback(float atSeconds, Callback cb) {
 
 void Sequence::Place(double start, Tween& tween) {
     if (!CanEdit("adding a tween")) return;
-    if (&tween == this || &tween.Manager() != &Manager() || tween.IsStarted() || tween.IsNested() ||
-        tween.Halted()) {
-        Log::Warning("Sequence: only a fresh tween of the same manager can be added (not itself, "
-                     "a started, nested or killed one)");
+    if (&tween == this || &tween.Manager() != &Manager() || tween.IsStarted() || tween.IsNested() || tween.Halted()) {
+        Log::Warning(
+            "Sequence: only a fresh tween of the same manager can be added (not itself, "
+            "a started, nested or killed one)");
         return;
     }
     std::unique_ptr<Tween> owned = Manager().Adopt(tween);
@@ -79,8 +76,8 @@ void Sequence::Place(double start, Tween& tween) {
 void Sequence::PlaceItem(Item item) {
     const double end = item.start + (item.tween ? item.tween->FullDuration() : 0);
     SetDurationValue(std::max(DurationValue(), end));
-    auto at = std::upper_bound(items_.begin(), items_.end(), item.start,
-                               [](double s, const Item& i) { return s < i.start; });
+    auto at =
+        std::upper_bound(items_.begin(), items_.end(), item.start, [](double s, const Item& i) { return s < i.start; });
     items_.insert(at, std::move(item));
 }
 

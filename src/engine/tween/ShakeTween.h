@@ -12,10 +12,10 @@
 namespace engine {
 
 struct ShakeOptions {
-    int vibrato = 10;          // direction changes per second
-    float randomness = 90;     // degrees, 0..180: how far each new direction strays from reversing
-    bool snapping = false;     // whole numbers only
-    bool fadeOut = true;       // the swings shrink towards the end
+    int vibrato = 10;       // direction changes per second
+    float randomness = 90;  // degrees, 0..180: how far each new direction strays from reversing
+    bool snapping = false;  // whole numbers only
+    bool fadeOut = true;    // the swings shrink towards the end
 };
 
 // Jitters a vector around where it started, at most `strength` per axis, and returns to it.
@@ -25,7 +25,8 @@ public:
     ShakeTween(TweenManager& manager, TweenTarget target, typename PropertyTween<V>::Getter get,
                typename PropertyTween<V>::Setter set, V strength, float duration, ShakeOptions options)
         : PropertyTween<V>(manager, std::move(target), std::move(get), std::move(set), V{}, duration),
-          strength_(strength), options_(options) {
+          strength_(strength),
+          options_(options) {
         const float n = std::round(static_cast<float>(options.vibrato) * duration);
         segments_ = std::isfinite(n) && n > 2 ? static_cast<int>(std::min(n, 10000.0f)) : 2;
     }
@@ -64,8 +65,8 @@ private:
                 theta += 180.0f + stray(random);
                 phi += 180.0f + stray(random);
             }
-            const float fade = options_.fadeOut
-                ? static_cast<float>(segments_ - i) / static_cast<float>(segments_ - 1) : 1.0f;
+            const float fade =
+                options_.fadeOut ? static_cast<float>(segments_ - i) / static_cast<float>(segments_ - 1) : 1.0f;
             V k{};
             k.x = strength_.x * std::cos(theta * kDeg) * fade;
             k.y = strength_.y * std::sin(theta * kDeg) * fade;

@@ -14,18 +14,14 @@ Tween::Tween(TweenManager& manager, TweenTarget target, double duration)
     slot_ = manager_->AcquireSlot(this);
 }
 
-Tween::~Tween() {
-    manager_->ReleaseSlot(slot_);
-}
+Tween::~Tween() { manager_->ReleaseSlot(slot_); }
 
 double Tween::FullDuration() const {
     if (loops_ < 0) return std::numeric_limits<double>::infinity();
     return delay_ + duration_ * loops_;
 }
 
-bool Tween::IsActive() const {
-    return !Halted() && !(completed_ && parent_ == nullptr);
-}
+bool Tween::IsActive() const { return !Halted() && !(completed_ && parent_ == nullptr); }
 
 bool Tween::CanRetime(const char* what) const {
     if (started_ || parent_ != nullptr) {
@@ -58,13 +54,9 @@ void Tween::SetObjectIdValue(const void* id) {
     manager_->Index(*this);
 }
 
-void Tween::SetLinkValue(TweenTarget link) {
-    link_ = std::move(link);
-}
+void Tween::SetLinkValue(TweenTarget link) { link_ = std::move(link); }
 
-bool Tween::TargetsAlive() const {
-    return target_.Alive() && link_.Alive();
-}
+bool Tween::TargetsAlive() const { return target_.Alive() && link_.Alive(); }
 
 Tween& Tween::Root() {
     Tween* t = this;
@@ -72,9 +64,7 @@ Tween& Tween::Root() {
     return *t;
 }
 
-const Tween& Tween::Root() const {
-    return const_cast<Tween*>(this)->Root();
-}
+const Tween& Tween::Root() const { return const_cast<Tween*>(this)->Root(); }
 
 bool Tween::Halted() const {
     const Tween& root = Root();

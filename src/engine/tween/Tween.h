@@ -108,9 +108,9 @@ private:
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = kDefaultEase;
 
-    double time_ = 0;     // delay included
-    int loop_ = 0;        // loop shown
-    double inner_ = -1;   // time within that loop, -1 before its first instant
+    double time_ = 0;    // delay included
+    int loop_ = 0;       // loop shown
+    double inner_ = -1;  // time within that loop, -1 before its first instant
     bool started_ = false;
     bool completed_ = false;
     bool completing_ = false;

@@ -7,9 +7,7 @@ namespace engine {
 TweenHandle::TweenHandle(const Tween& tween)
     : manager_(tween.manager_), slot_(tween.slot_), generation_(tween.manager_->Generation(tween.slot_)) {}
 
-Tween* TweenHandle::Get() const {
-    return manager_ == nullptr ? nullptr : manager_->FromSlot(slot_, generation_);
-}
+Tween* TweenHandle::Get() const { return manager_ == nullptr ? nullptr : manager_->FromSlot(slot_, generation_); }
 
 bool TweenHandle::IsActive() const {
     Tween* t = Get();

@@ -49,9 +49,7 @@ Tween* TweenManager::FromSlot(std::uint32_t slot, std::uint32_t generation) cons
     return slots_[slot].tween;
 }
 
-Sequence& TweenManager::NewSequence(TweenTarget target) {
-    return Create<Sequence>(std::move(target));
-}
+Sequence& TweenManager::NewSequence(TweenTarget target) { return Create<Sequence>(std::move(target)); }
 
 void TweenManager::Register(std::unique_ptr<Tween> tween) {
     Tween& t = *tween;
@@ -144,9 +142,7 @@ bool TweenManager::IsTweening(const void* targetOrId) const {
     return targetOrId != nullptr && byKey_.count(targetOrId) > 0;
 }
 
-bool TweenManager::IsTweening(std::string_view id) const {
-    return byName_.find(id) != byName_.end();
-}
+bool TweenManager::IsTweening(std::string_view id) const { return byName_.find(id) != byName_.end(); }
 
 int TweenManager::ActiveCount() const {
     int n = 0;

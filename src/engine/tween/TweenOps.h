@@ -35,9 +35,7 @@ public:
         return self();
     }
     // A scene object or component is known by its whole-object address, whatever base it is seen as.
-    Self& SetId(const Object* object) {
-        return SetId(object != nullptr ? dynamic_cast<const void*>(object) : nullptr);
-    }
+    Self& SetId(const Object* object) { return SetId(object != nullptr ? dynamic_cast<const void*>(object) : nullptr); }
     Self& SetId(const Object& object) { return SetId(&object); }
     // Drops the tween silently once `link` reads as gone, as if it were a target.
     Self& SetLink(TweenTarget link) {

@@ -50,7 +50,7 @@ constexpr auto kSetEuler = &Transform::SetLocalEulerAngles;
 
 TweenManager& Tweens::Manager() {
     // Never destroyed, like the rest of the engine's state: objects freed at exit may still ask.
-    static TweenManager& manager = [] () -> TweenManager& {
+    static TweenManager& manager = []() -> TweenManager& {
         auto* m = new TweenManager;
         FrameLoop::AddHook(FramePhase::Tweens, [m] { m->Update(Time::deltaTime()); });
         Engine::onReset().Connect([m] { m->Clear(); });
@@ -81,8 +81,12 @@ Tweens::Vec3Tween& Tweens::Scale(Transform& t, Vector3 to, float d) {
     return Drive<Vector3, kScale, kSetScale>(t, to, d);
 }
 Tweens::Vec3Tween& Tweens::Scale(Transform& t, float to, float d) { return Scale(t, Vector3(to, to, to), d); }
-Tweens::FloatTween& Tweens::ScaleX(Transform& t, float to, float d) { return DriveAxis<0, kScale, kSetScale>(t, to, d); }
-Tweens::FloatTween& Tweens::ScaleY(Transform& t, float to, float d) { return DriveAxis<1, kScale, kSetScale>(t, to, d); }
+Tweens::FloatTween& Tweens::ScaleX(Transform& t, float to, float d) {
+    return DriveAxis<0, kScale, kSetScale>(t, to, d);
+}
+Tweens::FloatTween& Tweens::ScaleY(Transform& t, float to, float d) {
+    return DriveAxis<1, kScale, kSetScale>(t, to, d);
+}
 
 RotationTween<Vector3>& Tweens::LocalRotate(Transform& t, Vector3 to, float d, RotateMode mode) {
     return Make<RotationTween<Vector3>, kEuler, kSetEuler>(t, to, d, mode);

@@ -90,57 +90,52 @@ public:
     template <HasFillAmount G>
     static FloatTween& FillAmount(G& g, float to, float duration) {
         return To<float>(
-            g, [&g] { return static_cast<float>(g.fillAmount()); }, [&g](const float& f) { g.SetFillAmount(f); },
-            to, duration);
+            g, [&g] { return static_cast<float>(g.fillAmount()); }, [&g](const float& f) { g.SetFillAmount(f); }, to,
+            duration);
     }
     template <HasAnchoredPosition R>
     static PropertyTween<Vector2>& AnchorPos(R& r, Vector2 to, float duration) {
         return To<Vector2>(
-            r, [&r] { return Vector2(r.anchoredPosition()); },
-            [&r](const Vector2& p) { r.SetAnchoredPosition(p); }, to, duration);
+            r, [&r] { return Vector2(r.anchoredPosition()); }, [&r](const Vector2& p) { r.SetAnchoredPosition(p); }, to,
+            duration);
     }
     template <HasAnchoredPosition R>
     static FloatTween& AnchorPosX(R& r, float to, float duration) {
         return To<float>(
             r, [&r] { return Vector2(r.anchoredPosition()).x; },
-            [&r](const float& x) { r.SetAnchoredPosition(Vector2(x, Vector2(r.anchoredPosition()).y)); }, to,
-            duration);
+            [&r](const float& x) { r.SetAnchoredPosition(Vector2(x, Vector2(r.anchoredPosition()).y)); }, to, duration);
     }
     template <HasAnchoredPosition R>
     static FloatTween& AnchorPosY(R& r, float to, float duration) {
         return To<float>(
             r, [&r] { return Vector2(r.anchoredPosition()).y; },
-            [&r](const float& y) { r.SetAnchoredPosition(Vector2(Vector2(r.anchoredPosition()).x, y)); }, to,
-            duration);
+            [&r](const float& y) { r.SetAnchoredPosition(Vector2(Vector2(r.anchoredPosition()).x, y)); }, to, duration);
     }
     template <HasSizeDelta R>
     static PropertyTween<Vector2>& SizeDelta(R& r, Vector2 to, float duration) {
         return To<Vector2>(
-            r, [&r] { return Vector2(r.sizeDelta()); }, [&r](const Vector2& s) { r.SetSizeDelta(s); }, to,
-            duration);
+            r, [&r] { return Vector2(r.sizeDelta()); }, [&r](const Vector2& s) { r.SetSizeDelta(s); }, to, duration);
     }
 
     // Any value through a getter and a setter, dropped once `owner` is destroyed; Kill(&owner)
     // finds it.
     template <class T, class Owner>
-        requires std::derived_from<Owner, Object>
+    requires std::derived_from<Owner, Object>
     static PropertyTween<T>& To(const Owner& owner, typename PropertyTween<T>::Getter get,
                                 typename PropertyTween<T>::Setter set, T to, float duration) {
         return Manager().To<T>(TweenTargets::Of(owner), std::move(get), std::move(set), to, duration);
     }
     // Without an owner: it runs until it ends or is killed by id.
     template <class T>
-    static PropertyTween<T>& To(typename PropertyTween<T>::Getter get, typename PropertyTween<T>::Setter set,
-                                T to, float duration) {
+    static PropertyTween<T>& To(typename PropertyTween<T>::Getter get, typename PropertyTween<T>::Setter set, T to,
+                                float duration) {
         return Manager().To<T>(TweenTarget{}, std::move(get), std::move(set), to, duration);
     }
 
     // Dropped with `owner` (in addition to the targets of its tweens); Kill(&owner) finds it.
     template <class Owner>
-        requires std::derived_from<Owner, Object>
-    static engine::Sequence& Sequence(const Owner& owner) {
-        return Manager().NewSequence(TweenTargets::Of(owner));
-    }
+    requires std::derived_from<Owner, Object>
+    static engine::Sequence& Sequence(const Owner& owner) { return Manager().NewSequence(TweenTargets::Of(owner)); }
     static engine::Sequence& Sequence() { return Manager().NewSequence(); }
 
     // By target or object id (a component, a scene object); by string id. Returns how many were

@@ -32,9 +32,7 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform().parent(); p; p = p->parent())
@@ -62,9 +60,7 @@ void Canvas::OnEnable() {
     UpdateRect();
 }
 
-void Canvas::OnDisable() {
-    std::erase(R().enabled, this);
-}
+void Canvas::OnDisable() { std::erase(R().enabled, this); }
 
 void Canvas::UpdateRect() {
     RectTransform* r = rectTransform();

@@ -22,9 +22,7 @@ void ForEachGroup(const Transform& at, Visit visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) {
-    alpha_ = Mathf::Clamp01(alpha);
-}
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 
 float CanvasGroup::AlphaAt(const Transform& at) {
     float a = 1.0f;

@@ -44,12 +44,9 @@ float CanvasScaler::ScaleFactorFor(PixelSize screen) const {
     const float byWidth = static_cast<float>(screen.width) / reference_.x;
     const float byHeight = static_cast<float>(screen.height) / reference_.y;
     switch (match_) {
-        case ScreenMatchMode::Expand:
-            return std::min(byWidth, byHeight);
-        case ScreenMatchMode::Shrink:
-            return std::max(byWidth, byHeight);
-        case ScreenMatchMode::MatchWidthOrHeight:
-            break;
+        case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     // Blending in log space makes 0.5 treat a twice-as-wide and a twice-as-tall window alike.
     const float logScale = Mathf::LerpUnclamped(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight_);

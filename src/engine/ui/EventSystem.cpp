@@ -131,8 +131,7 @@ void Release(PointerButton button) {
         b.lastClicked = press;
         b.clickTime = Time::unscaledTime();
         PointerEventData c = EventFor(button, hit);
-        EventSystem::Execute<IPointerClickHandler>(press,
-                                                   [&](IPointerClickHandler& h) { h.OnPointerClick(c); });
+        EventSystem::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(c); });
     }
     if (GameObject* drag = b.drag.get(); drag && b.dragging) {
         PointerEventData d = EventFor(button, hit);
@@ -162,9 +161,7 @@ void EventSystem::Install() {
     Engine::onReset().Connect([] { Reset(); });
 }
 
-GameObject* EventSystem::currentSelectedGameObject() {
-    return S().selected.get();
-}
+GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     State& s = S();
@@ -181,25 +178,17 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     s.selecting = false;
 }
 
-float EventSystem::pixelDragThreshold() {
-    return S().dragThreshold;
-}
-void EventSystem::SetPixelDragThreshold(float pixels) {
-    S().dragThreshold = pixels < 0 ? 0 : pixels;
-}
+float EventSystem::pixelDragThreshold() { return S().dragThreshold; }
+void EventSystem::SetPixelDragThreshold(float pixels) { S().dragThreshold = pixels < 0 ? 0 : pixels; }
 
-bool EventSystem::IsPointerOverGameObject() {
-    return UiRaycast::Topmost(S().pointer) != nullptr;
-}
+bool EventSystem::IsPointerOverGameObject() { return UiRaycast::Topmost(S().pointer) != nullptr; }
 
 void EventSystem::Process() {
     Canvas::ForceUpdateCanvases();
     const std::vector<InputEvent> events = Input::FrameEvents();
     for (const InputEvent& e : events) {
         switch (e.type) {
-            case InputEvent::Type::PointerMove:
-                MoveTo(e.position);
-                break;
+            case InputEvent::Type::PointerMove: MoveTo(e.position); break;
             case InputEvent::Type::ButtonDown:
                 MoveTo(e.position);
                 Press(e.button);
@@ -208,19 +197,14 @@ void EventSystem::Process() {
                 MoveTo(e.position);
                 Release(e.button);
                 break;
-            case InputEvent::Type::Wheel:
-                Scroll(e.wheel);
-                break;
-            default:
-                break;
+            case InputEvent::Type::Wheel: Scroll(e.wheel); break;
+            default: break;
         }
     }
     if (GameObject* selected = S().selected.get(); selected && selected->activeInHierarchy())
         Execute<IUpdateSelectedHandler>(selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
 
-void EventSystem::Reset() {
-    S() = State{};
-}
+void EventSystem::Reset() { S() = State{}; }
 
 }  // namespace engine

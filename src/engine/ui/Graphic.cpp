@@ -9,13 +9,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
-Canvas* Graphic::canvas() const {
-    return GetComponentInParent<Canvas>();
-}
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 Color Graphic::drawColor() const {
     Color c = color_ * tint_;

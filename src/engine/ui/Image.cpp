@@ -5,9 +5,7 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = Mathf::Clamp01(amount);
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
 void Image::SetNativeSize() {
     RectTransform* r = rectTransform();
@@ -20,10 +18,8 @@ UIMesh Image::BuildMesh() const {
     const RectTransform* r = rectTransform();
     if (!r) return {};
     Rect rect = r->rect();
-    const ImageGeometry::UvRect uv =
-        sprite_ ? ImageGeometry::SpriteUv(*sprite_) : ImageGeometry::kWholeTexture;
-    if (type_ == Type::Sliced && sprite_ && sprite_->hasBorder())
-        return ImageGeometry::Sliced(rect, *sprite_);
+    const ImageGeometry::UvRect uv = sprite_ ? ImageGeometry::SpriteUv(*sprite_) : ImageGeometry::kWholeTexture;
+    if (type_ == Type::Sliced && sprite_ && sprite_->hasBorder()) return ImageGeometry::Sliced(rect, *sprite_);
     if (preserveAspect_ && sprite_ && sprite_->rect.height > 0)
         rect = ImageGeometry::PreserveAspect(rect, r->pivot(), sprite_->rect.width / sprite_->rect.height);
     if (type_ == Type::Filled)

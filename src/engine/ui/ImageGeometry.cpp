@@ -43,12 +43,9 @@ std::vector<Vector2> Fan(Vector2 hub, float start, float sweep) {
     return out;
 }
 
-Vector2 OnRect(const Rect& r, Vector2 unit) {
-    return {r.x + r.width * unit.x, r.y + r.height * unit.y};
-}
+Vector2 OnRect(const Rect& r, Vector2 unit) { return {r.x + r.width * unit.x, r.y + r.height * unit.y}; }
 
-void AddFan(UIMesh& mesh, const Rect& rect, const ImageGeometry::UvRect& uv,
-            const std::vector<Vector2>& poly) {
+void AddFan(UIMesh& mesh, const Rect& rect, const ImageGeometry::UvRect& uv, const std::vector<Vector2>& poly) {
     if (poly.size() < 3) return;
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (Vector2 p : poly) mesh.vertices.push_back({OnRect(rect, p), uv.At(p)});
@@ -69,10 +66,10 @@ void AddQuad(UIMesh& mesh, Vector2 p0, Vector2 p1, Vector2 t0, Vector2 t1) {
 }  // namespace
 
 ImageGeometry::UvRect ImageGeometry::SpriteUv(const Sprite& sprite) {
-    const float w = sprite.texture && sprite.texture->width > 0 ? static_cast<float>(sprite.texture->width)
-                                                                : sprite.rect.width;
-    const float h = sprite.texture && sprite.texture->height > 0 ? static_cast<float>(sprite.texture->height)
-                                                                 : sprite.rect.height;
+    const float w =
+        sprite.texture && sprite.texture->width > 0 ? static_cast<float>(sprite.texture->width) : sprite.rect.width;
+    const float h =
+        sprite.texture && sprite.texture->height > 0 ? static_cast<float>(sprite.texture->height) : sprite.rect.height;
     if (w <= 0 || h <= 0) return kWholeTexture;
     // Texture rows run from the top; the rectangle's bottom is the region's last row.
     return {sprite.rect.xMin() / w, sprite.rect.yMax() / h, sprite.rect.xMax() / w, sprite.rect.yMin() / h};
@@ -97,8 +94,7 @@ UIMesh ImageGeometry::Sliced(const Rect& rect, const Sprite& sprite) {
     UIMesh mesh;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            AddQuad(mesh, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, uv.At({ux[i], uy[j]}),
-                    uv.At({ux[i + 1], uy[j + 1]}));
+            AddQuad(mesh, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, uv.At({ux[i], uy[j]}), uv.At({ux[i + 1], uy[j + 1]}));
     return mesh;
 }
 
@@ -139,8 +135,8 @@ std::vector<Vector2> ImageGeometry::FillPolygon(FillMethod method, int origin, b
     return {};
 }
 
-UIMesh ImageGeometry::Filled(const Rect& rect, const UvRect& uv, FillMethod method, int origin,
-                             bool clockwise, float amount) {
+UIMesh ImageGeometry::Filled(const Rect& rect, const UvRect& uv, FillMethod method, int origin, bool clockwise,
+                             float amount) {
     UIMesh mesh;
     AddFan(mesh, rect, uv, FillPolygon(method, origin, clockwise, amount));
     return mesh;

@@ -13,26 +13,16 @@
 namespace engine {
 namespace {
 
-std::u32string ToChars(std::string_view utf8) {
-    return utf8::utf8to32(utf8::replace_invalid(std::string(utf8)));
-}
+std::u32string ToChars(std::string_view utf8) { return utf8::utf8to32(utf8::replace_invalid(std::string(utf8))); }
 
-std::string ToUtf8(const std::u32string& chars) {
-    return utf8::utf32to8(chars);
-}
+std::string ToUtf8(const std::u32string& chars) { return utf8::utf32to8(chars); }
 
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 
-void InputField::SetText(std::string text) {
-    Assign(std::move(text), true);
-}
-void InputField::SetTextWithoutNotify(std::string text) {
-    Assign(std::move(text), false);
-}
+void InputField::SetText(std::string text) { Assign(std::move(text), true); }
+void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
 
 void InputField::Assign(std::string text, bool notify) {
     std::u32string chars = ToChars(text);
@@ -99,9 +89,7 @@ void InputField::OnSelect() {
     caret_ = static_cast<int>(ToChars(text_).size());
 }
 
-void InputField::OnDeselect() {
-    EndEdit();
-}
+void InputField::OnDeselect() { EndEdit(); }
 
 void InputField::EndEdit() {
     if (!focused_) return;
@@ -112,8 +100,7 @@ void InputField::EndEdit() {
 void InputField::OnDisable() {
     Selectable::OnDisable();
     EndEdit();
-    if (EventSystem::currentSelectedGameObject() == &gameObject())
-        EventSystem::SetSelectedGameObject(nullptr);
+    if (EventSystem::currentSelectedGameObject() == &gameObject()) EventSystem::SetSelectedGameObject(nullptr);
 }
 
 bool InputField::Accepts(char32_t c, const std::u32string& current, size_t at) const {
@@ -124,15 +111,12 @@ bool InputField::Accepts(char32_t c, const std::u32string& current, size_t at) c
     const bool hasMinus = !current.empty() && current[0] == U'-';
     const bool numberChar = IsDigit(c) || (c == U'-' && at == 0 && !hasMinus);
     switch (contentType_) {
-        case ContentType::Standard:
-            return true;
-        case ContentType::IntegerNumber:
-            return !(hasMinus && at == 0) && numberChar;
+        case ContentType::Standard: return true;
+        case ContentType::IntegerNumber: return !(hasMinus && at == 0) && numberChar;
         case ContentType::DecimalNumber:
             if (hasMinus && at == 0) return false;
             return numberChar || (c == U'.' && current.find(U'.') == std::u32string::npos);
-        case ContentType::Alphanumeric:
-            return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+        case ContentType::Alphanumeric: return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }
     return false;
 }
@@ -185,18 +169,10 @@ void InputField::OnUpdateSelected() {
                 chars.erase(static_cast<size_t>(caret_), 1);
                 Edited(std::move(chars));
                 break;
-            case Key::Left:
-                caret_ = std::max(caret_ - 1, 0);
-                break;
-            case Key::Right:
-                caret_ = std::min(caret_ + 1, length);
-                break;
-            case Key::Home:
-                caret_ = 0;
-                break;
-            case Key::End:
-                caret_ = length;
-                break;
+            case Key::Left: caret_ = std::max(caret_ - 1, 0); break;
+            case Key::Right: caret_ = std::min(caret_ + 1, length); break;
+            case Key::Home: caret_ = 0; break;
+            case Key::End: caret_ = length; break;
             case Key::Return:
                 if (lineType_ == LineType::MultiLine) {
                     if (!readOnly_) Insert(U"\n");
@@ -216,8 +192,7 @@ void InputField::OnUpdateSelected() {
                     Insert(pasted);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

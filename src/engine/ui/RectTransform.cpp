@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
-}
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();
@@ -99,9 +97,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Place();
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
@@ -136,9 +132,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(d);
 }
 
-Vector2 RectTransform::size() const {
-    return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-}
+Vector2 RectTransform::size() const { return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
 
 Rect RectTransform::rect() const {
     const Vector2 s = size();
@@ -160,9 +154,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 // Kept local values mean kept anchored values, placed under the new parent; a transform moved to
 // keep its world position keeps it.
-void RectTransform::OnTransformParentChanged() {
-    ForceUpdateRectTransforms();
-}
+void RectTransform::OnTransformParentChanged() { ForceUpdateRectTransforms(); }
 
 void RectTransform::OnTransformChildrenChanged() {
     for (Transform* child : GetChildren())

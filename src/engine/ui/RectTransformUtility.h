@@ -13,8 +13,7 @@ class RectTransformUtility {
 public:
     // The point in the rectangle's local space (its pivot at (0, 0)); nothing when the rectangle
     // is turned edge-on to the screen.
-    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                     Vector2 screen);
+    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen);
     // Edges count as inside.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen);
 };

@@ -128,18 +128,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
         TextRun run;
         for (const Token* s : styles) {
             switch (s->kind) {
-                case TagKind::Bold:
-                    run.bold = true;
-                    break;
-                case TagKind::Italic:
-                    run.italic = true;
-                    break;
-                case TagKind::Size:
-                    run.size = s->size;
-                    break;
-                case TagKind::Color:
-                    run.color = s->color;
-                    break;
+                case TagKind::Bold: run.bold = true; break;
+                case TagKind::Italic: run.italic = true; break;
+                case TagKind::Size: run.size = s->size; break;
+                case TagKind::Color: run.color = s->color; break;
             }
         }
         return run;

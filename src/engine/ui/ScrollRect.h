@@ -52,9 +52,7 @@ public:
     void StopMovement() { velocity_ = {}; }
     bool isDragging() const { return dragging_; }
 
-    Vector2 normalizedPosition() const {
-        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
-    }
+    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void SetNormalizedPosition(Vector2 p);
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }

@@ -14,9 +14,7 @@ void Selectable::SetInteractable(bool v) {
     RefreshTint();
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::InteractableAt(transform());
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableAt(transform()); }
 
 void Selectable::SetTargetGraphic(Graphic* g) {
     if (Graphic* old = target_.get(); old && old != g) old->SetTint(Color::white());
@@ -37,13 +35,9 @@ void Selectable::SetColors(const ColorBlock& c) {
     RefreshTint();
 }
 
-RectTransform* Selectable::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
-void Selectable::Awake() {
-    RefreshTint();
-}
+void Selectable::Awake() { RefreshTint(); }
 
 void Selectable::OnDisable() {
     pressed_ = false;
@@ -62,9 +56,7 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     RefreshTint();
 }
 
-void Selectable::RemapReferences(const CloneMap& map) {
-    target_ = map.Remap(target_);
-}
+void Selectable::RemapReferences(const CloneMap& map) { target_ = map.Remap(target_); }
 
 void Selectable::RefreshTint() {
     if (!targetChosen_ && !target_) target_ = GetComponent<Graphic>();

@@ -17,12 +17,8 @@ float Slider::Clean(float v) const {
     return whole_ ? std::round(v) : v;
 }
 
-void Slider::SetValue(float v) {
-    Set(v, true);
-}
-void Slider::SetValueWithoutNotify(float v) {
-    Set(v, false);
-}
+void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 
 void Slider::Set(float v, bool notify) {
     v = Clean(v);
@@ -35,13 +31,9 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged_.Invoke(value_);
 }
 
-float Slider::normalizedValue() const {
-    return max_ == min_ ? 0 : Mathf::InverseLerp(min_, max_, value_);
-}
+float Slider::normalizedValue() const { return max_ == min_ ? 0 : Mathf::InverseLerp(min_, max_, value_); }
 
-void Slider::SetNormalizedValue(float n) {
-    SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(n)));
-}
+void Slider::SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(n))); }
 
 void Slider::SetMinValue(float v) {
     min_ = v;

@@ -10,9 +10,7 @@
 
 namespace engine {
 
-class Slider : public Copyable<Slider, Selectable>,
-               public IDragHandler,
-               public IInitializePotentialDragHandler {
+class Slider : public Copyable<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -51,12 +49,8 @@ private:
     float Clean(float v) const;
     void UpdateVisuals();
     void FollowPointer(const PointerEventData& e);
-    bool vertical() const {
-        return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
-    }
-    bool reversed() const {
-        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-    }
+    bool vertical() const { return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom; }
+    bool reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
 
     float value_ = 0;
     float min_ = 0;

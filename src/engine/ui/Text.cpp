@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void Text::Changed() {
-    ++version_;
-}
+void Text::Changed() { ++version_; }
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -112,13 +110,9 @@ const TextLayout& Text::layout() const {
     return cached_;
 }
 
-float Text::preferredWidth() const {
-    return Build(false, 0).width;
-}
+float Text::preferredWidth() const { return Build(false, 0).width; }
 
-float Text::preferredHeight() const {
-    return Build(false, 0).height;
-}
+float Text::preferredHeight() const { return Build(false, 0).height; }
 
 Vector2 Text::LinePosition(int index) const {
     const TextLayout& l = layout();
@@ -133,8 +127,6 @@ Vector2 Text::LinePosition(int index) const {
     return {x, top};
 }
 
-std::string Text::shownText() const {
-    return richText_ ? RichText::PlainText(text_) : text_;
-}
+std::string Text::shownText() const { return richText_ ? RichText::PlainText(text_) : text_; }
 
 }  // namespace engine

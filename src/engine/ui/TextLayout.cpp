@@ -18,8 +18,7 @@ struct Glyph {
     float lineHeight;
 };
 
-std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs, const TextLayout::Settings& s,
-                          const TextMeasurer& m) {
+std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs, const TextLayout::Settings& s, const TextMeasurer& m) {
     std::vector<Glyph> glyphs;
     for (size_t r = 0; r < runs.size(); ++r) {
         const TextRun& run = runs[r];
@@ -37,9 +36,7 @@ std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs, const TextLayout::Se
     return glyphs;
 }
 
-bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t' || c == 0x3000;
-}
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 // Punctuation that may not begin a line: it belongs to the character before it.
 bool IsClosing(char32_t c) {
@@ -70,8 +67,7 @@ bool CanBreakBefore(const std::vector<Glyph>& g, size_t lineStart, size_t k, boo
 
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Settings& settings,
-                             const TextMeasurer& measurer) {
+TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Settings& settings, const TextMeasurer& measurer) {
     const std::vector<Glyph> glyphs = Glyphs(runs, settings, measurer);
     const float baseHeight = measurer.LineHeight(settings.font, settings.fontSize);
     TextLayout layout;
@@ -81,16 +77,14 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Settings& s
         float x = 0.0f;
         float height = 0.0f;
         size_t visibleEnd = end;
-        while (visibleEnd > begin &&
-               (IsSpace(glyphs[visibleEnd - 1].code) || glyphs[visibleEnd - 1].code == U'\n')) {
+        while (visibleEnd > begin && (IsSpace(glyphs[visibleEnd - 1].code) || glyphs[visibleEnd - 1].code == U'\n')) {
             --visibleEnd;
         }
         for (size_t i = begin; i < end; ++i) {
             const Glyph& g = glyphs[i];
             if (g.code == U'\n') continue;
             height = std::max(height, g.lineHeight);
-            if (line.pieces.empty() || line.pieces.back().run != g.run)
-                line.pieces.push_back({g.run, "", x, 0.0f});
+            if (line.pieces.empty() || line.pieces.back().run != g.run) line.pieces.push_back({g.run, "", x, 0.0f});
             line.pieces.back().text += g.utf8;
             line.pieces.back().width += g.advance;
             x += g.advance;

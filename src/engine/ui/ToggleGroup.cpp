@@ -6,8 +6,7 @@
 
 namespace engine {
 
-ToggleGroup::ToggleGroup(const ToggleGroup& other)
-    : Copyable(other), allowSwitchOff_(other.allowSwitchOff_) {}
+ToggleGroup::ToggleGroup(const ToggleGroup& other) : Copyable(other), allowSwitchOff_(other.allowSwitchOff_) {}
 
 std::vector<Toggle*> ToggleGroup::Members() const {
     std::vector<Toggle*> out;
@@ -18,8 +17,7 @@ std::vector<Toggle*> ToggleGroup::Members() const {
 
 void ToggleGroup::Register(Toggle& t) {
     std::erase_if(toggles_, [](const Handle<Toggle>& h) { return !h; });
-    if (std::find(toggles_.begin(), toggles_.end(), Handle<Toggle>(t)) == toggles_.end())
-        toggles_.emplace_back(t);
+    if (std::find(toggles_.begin(), toggles_.end(), Handle<Toggle>(t)) == toggles_.end()) toggles_.emplace_back(t);
     // A toggle that joins switched on takes over from the one that was on.
     if (t.isOn() && isActiveAndEnabled()) NotifyToggleOn(t, true);
 }
@@ -28,9 +26,7 @@ void ToggleGroup::Unregister(const Toggle& t) {
     std::erase_if(toggles_, [&](const Handle<Toggle>& h) { return !h || h.get() == &t; });
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-    return !ActiveToggles().empty();
-}
+bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;

@@ -17,9 +17,7 @@ struct UIMesh {
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;  // three per triangle
 
-    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        indices.insert(indices.end(), {a, b, c});
-    }
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
     // Total area of the triangles (for checks and culling).
     float Area() const;
     // True when a triangle covers the point (edges included).

@@ -30,8 +30,7 @@ void AudioManager::Update() {
     }
 }
 
-std::shared_ptr<const engine::AudioClip> AudioManager::LoadClip(std::string_view folder,
-                                                                std::string_view fileName) {
+std::shared_ptr<const engine::AudioClip> AudioManager::LoadClip(std::string_view folder, std::string_view fileName) {
     std::string path(folder);
     path += fileName;
     return engine::Resources::Shared().LoadAudioClip(path);
@@ -123,8 +122,7 @@ void AudioManager::DelayPlayAtPoint(float delayTime, const std::string& fileName
     StartCoroutine(DelayPlayAtPointSequence(delayTime, fileName, position));
 }
 
-engine::Task AudioManager::DelayPlayAtPointSequence(float delayTime, std::string fileName,
-                                                    engine::Vector3 position) {
+engine::Task AudioManager::DelayPlayAtPointSequence(float delayTime, std::string fileName, engine::Vector3 position) {
     co_await engine::Wait(delayTime);
     PlayAtPoint(fileName, position);
 }
@@ -146,9 +144,7 @@ void AudioManager::RemuseBGM() {
     curAudioBGM->SetVolume(kResumeVolume);
 }
 
-bool AudioManager::IsPlayingSE() const {
-    return curAudioSE->isPlaying();
-}
+bool AudioManager::IsPlayingSE() const { return curAudioSE->isPlaying(); }
 
 void AudioManager::Stop() {
     curAudioSE->Stop();

@@ -1,9 +1,9 @@
 #include "foundation/csv/CsvConvert.h"
 
+#include <fmt/format.h>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace NxaUtils::EasyCSV {
 
@@ -23,9 +23,7 @@ std::string_view StripPlus(std::string_view s) {
     return s;
 }
 
-std::string NotA(std::string_view what, std::string_view text) {
-    return fmt::format("\"{}\" is not {}", text, what);
-}
+std::string NotA(std::string_view what, std::string_view text) { return fmt::format("\"{}\" is not {}", text, what); }
 
 }  // namespace
 
@@ -66,8 +64,8 @@ bool CsvConvert::ParseDouble(std::string_view text, double& out, std::string& er
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
     if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) {
-        error = ec == std::errc::result_out_of_range ? fmt::format("\"{}\" is out of range", text)
-                                                      : NotA("a number", text);
+        error =
+            ec == std::errc::result_out_of_range ? fmt::format("\"{}\" is out of range", text) : NotA("a number", text);
         return false;
     }
     out = v;

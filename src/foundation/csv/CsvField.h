@@ -32,11 +32,14 @@ struct CsvField {
 
 template <class Value>
 constexpr CsvFieldKind CsvKindOf() {
-    if constexpr (std::is_same_v<Value, int32_t>) return CsvFieldKind::Int;
-    else if constexpr (std::is_same_v<Value, float>) return CsvFieldKind::Float;
+    if constexpr (std::is_same_v<Value, int32_t>)
+        return CsvFieldKind::Int;
+    else if constexpr (std::is_same_v<Value, float>)
+        return CsvFieldKind::Float;
     else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<std::string>>)
         return CsvFieldKind::String;
-    else return CsvFieldKind::Other;
+    else
+        return CsvFieldKind::Other;
 }
 
 template <class Record, class Value>

@@ -38,8 +38,7 @@ std::string_view CsvTable::GetLinkBreak(LineBreak lineBreak) {
 }
 
 bool CsvTable::HasCell(int row, int column) const {
-    return row >= 0 && row < RowCount() && column >= 0 &&
-           column < static_cast<int>(m_RawDataList[row].size());
+    return row >= 0 && row < RowCount() && column >= 0 && column < static_cast<int>(m_RawDataList[row].size());
 }
 
 const std::string& CsvTable::Read(int row, int column) const {
@@ -55,9 +54,7 @@ const std::string& CsvTable::Read(std::string_view id, std::string_view columnNa
     return Read(GetRowByID(id), columnName);
 }
 
-const std::string& CsvTable::Read(std::string_view id, int column) const {
-    return Read(GetRowByID(id), column);
-}
+const std::string& CsvTable::Read(std::string_view id, int column) const { return Read(GetRowByID(id), column); }
 
 void CsvTable::Write(int row, int column, std::string_view value) {
     if (row < 0 || column < 0) return;
@@ -83,9 +80,7 @@ void CsvTable::Write(std::string_view id, std::string_view columnName, std::stri
     Write(GetRowByID(id), columnName, value);
 }
 
-void CsvTable::Write(std::string_view id, int column, std::string_view value) {
-    Write(GetRowByID(id), column, value);
-}
+void CsvTable::Write(std::string_view id, int column, std::string_view value) { Write(GetRowByID(id), column, value); }
 
 void CsvTable::Append(std::string_view data) { InsertData(RowCount(), data); }
 

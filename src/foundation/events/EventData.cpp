@@ -86,7 +86,8 @@ int EventData::CorventToInt(int id) const {
     std::string error;
     if (const std::string* text = AsText(v, scratch)) {
         int64_t n = 0;
-        if (CsvConvert::ParseInteger(*text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n, error)) {
+        if (CsvConvert::ParseInteger(*text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n,
+                                     error)) {
             return static_cast<int>(n);
         }
         WarnCannotConvert(id, "an int", error);

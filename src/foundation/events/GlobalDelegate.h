@@ -21,20 +21,22 @@ public:
     GlobalDelegate() = default;
 
     template <class R, class C, class... P>
-        requires std::derived_from<R, C> && (std::same_as<std::remove_cvref_t<P>, Args> && ...)
-    GlobalDelegate(R* receiver, void (C::*member)(P...))
+    requires std::derived_from<R, C> &&
+        (std::same_as<std::remove_cvref_t<P>, Args>&&...)GlobalDelegate(R* receiver, void (C::*member)(P...))
         : id_(HandlerIdentity::Of(static_cast<const C*>(receiver), member)),
           fn_([target = static_cast<C*>(receiver), member](const Args&... args) { (target->*member)(args...); }) {}
 
     template <class R, class C, class... P>
-        requires std::derived_from<R, C> && (std::same_as<std::remove_cvref_t<P>, Args> && ...)
-    GlobalDelegate(const R* receiver, void (C::*member)(P...) const)
+    requires std::derived_from<R, C> &&
+        (std::same_as<std::remove_cvref_t<P>, Args>&&...)GlobalDelegate(const R* receiver,
+                                                                        void (C::*member)(P...) const)
         : id_(HandlerIdentity::Of(static_cast<const C*>(receiver), member)),
-          fn_([target = static_cast<const C*>(receiver), member](const Args&... args) { (target->*member)(args...); }) {}
+          fn_([target = static_cast<const C*>(receiver), member](const Args&... args) { (target->*member)(args...); }) {
+    }
 
     template <class... P>
-        requires(std::same_as<std::remove_cvref_t<P>, Args> && ...)
-    GlobalDelegate(void (*function)(P...))  // NOLINT: implicit like a plain function reference
+    requires(std::same_as<std::remove_cvref_t<P>, Args>&&...)
+        GlobalDelegate(void (*function)(P...))  // NOLINT: implicit like a plain function reference
         : id_(HandlerIdentity::Of(nullptr, function)), fn_([function](const Args&... args) { function(args...); }) {}
 
     // For callables without a member: `owner` and `key` stand in for (receiver, member).

@@ -84,8 +84,9 @@ private:
     using Dictionary = std::unordered_map<std::string, std::shared_ptr<const ChainBase>, NameHash, std::equal_to<>>;
 
     template <class T>
-    using ArgumentType = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
-                                            std::string, std::remove_cvref_t<T>>;
+    using ArgumentType =
+        std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+                           std::string, std::remove_cvref_t<T>>;
 
     template <class... Args, class... Given>
     static void DispatchAs(std::string_view eventType, Given&&... args);

@@ -4,16 +4,10 @@
 
 namespace NxaEvents {
 
-void GlobalEventListener::OnEnable() {
-    GlobalEvent::Addlistener(EVENT_NAME, this, &GlobalEventListener::OnEvent);
-}
+void GlobalEventListener::OnEnable() { GlobalEvent::Addlistener(EVENT_NAME, this, &GlobalEventListener::OnEvent); }
 
-void GlobalEventListener::OnDisable() {
-    GlobalEvent::Removelistener(EVENT_NAME, this, &GlobalEventListener::OnEvent);
-}
+void GlobalEventListener::OnDisable() { GlobalEvent::Removelistener(EVENT_NAME, this, &GlobalEventListener::OnEvent); }
 
-void GlobalEventListener::OnEvent() {
-    events.Invoke();
-}
+void GlobalEventListener::OnEvent() { events.Invoke(); }
 
 }  // namespace NxaEvents

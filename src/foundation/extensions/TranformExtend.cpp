@@ -11,12 +11,8 @@ namespace NxaUtils {
 
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-bool IsUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Names as people sort them: "a" < "B" < "b" < "c".
 int CompareNames(const std::string& a, const std::string& b) {
@@ -51,8 +47,7 @@ engine::Transform* TranformExtend::GetLastChild(const engine::Transform& transfo
 
 engine::Transform& TranformExtend::GetFirstChild(const engine::Transform& transform) {
     engine::Transform* first = transform.GetChild(0);
-    if (first == nullptr)
-        throw std::out_of_range("GetFirstChild: '" + transform.name() + "' has no children");
+    if (first == nullptr) throw std::out_of_range("GetFirstChild: '" + transform.name() + "' has no children");
     return *first;
 }
 

@@ -14,8 +14,7 @@ void FSMRandomValue::OnStateEnter(engine::Animator& animator, const engine::Anim
 void FSMRandomValue::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo) {
     if (!stateInfo.loop) return;
     const float t = stateInfo.normalizedTime;
-    if (t >= 1.0f && t - std::floor(t) <= 0.1f)
-        animator.SetFloat(floatKey, PlatformRandom::Range(minValue, maxValue));
+    if (t >= 1.0f && t - std::floor(t) <= 0.1f) animator.SetFloat(floatKey, PlatformRandom::Range(minValue, maxValue));
 }
 
 }  // namespace NxaUtils

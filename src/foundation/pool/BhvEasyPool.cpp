@@ -33,9 +33,7 @@ void BhvEasyPool::Prefill(int count) {
     for (int i = 0; i < count; ++i) Put(MakeCopy());
 }
 
-engine::GameObject* BhvEasyPool::MakeCopy() {
-    return engine::Instantiate(*cloneObject, &transform());
-}
+engine::GameObject* BhvEasyPool::MakeCopy() { return engine::Instantiate(*cloneObject, &transform()); }
 
 engine::GameObject* BhvEasyPool::Get() {
     engine::GameObject* obj = nullptr;
@@ -87,8 +85,6 @@ void BhvEasyPool::PutAll() {
     }
 }
 
-void BhvEasyPool::RemapReferences(const engine::CloneMap& map) {
-    cloneObject = map.Remap(cloneObject);
-}
+void BhvEasyPool::RemapReferences(const engine::CloneMap& map) { cloneObject = map.Remap(cloneObject); }
 
 }  // namespace NxaUtils

@@ -6,15 +6,15 @@
 
 namespace NxaUtils {
 
-Pool::Pool(const std::string& poolName, const engine::Template* templ, engine::GameObject* root,
-           int /*initialCount*/, PoolInflationType type) {
+Pool::Pool(const std::string& poolName, const engine::Template* templ, engine::GameObject* root, int /*initialCount*/,
+           PoolInflationType type) {
     if (templ == nullptr || !*templ) return;
     Setup(poolName, root, type);
     AdoptFirstCopy(templ->Instantiate(&rootObj_->transform()));
 }
 
-Pool::Pool(const std::string& poolName, const engine::GameObject* templ, engine::GameObject* root,
-           int /*initialCount*/, PoolInflationType type) {
+Pool::Pool(const std::string& poolName, const engine::GameObject* templ, engine::GameObject* root, int /*initialCount*/,
+           PoolInflationType type) {
     if (templ == nullptr) return;
     Setup(poolName, root, type);
     AdoptFirstCopy(engine::Instantiate(*templ, &rootObj_->transform()));
@@ -47,17 +47,15 @@ void Pool::Fill(int count) {
     for (int i = 0; i < count; ++i) {
         DropDead();
         if (availableObjStack_.empty()) return;
-        engine::GameObject* copy =
-            engine::Instantiate(availableObjStack_.back()->gameObject(), &rootObj_->transform());
+        engine::GameObject* copy = engine::Instantiate(availableObjStack_.back()->gameObject(), &rootObj_->transform());
         if (PoolObject* po = copy->GetComponent<PoolObject>()) Add(*po);
     }
 }
 
 // Resting objects destroyed by someone else are forgotten rather than handed out.
 void Pool::DropDead() {
-    std::erase_if(availableObjStack_, [](const engine::Handle<PoolObject>& h) {
-        return !h || h->gameObject().IsPendingDestroy();
-    });
+    std::erase_if(availableObjStack_,
+                  [](const engine::Handle<PoolObject>& h) { return !h || h->gameObject().IsPendingDestroy(); });
 }
 
 engine::GameObject* Pool::Get(bool autoActive) {

@@ -16,10 +16,10 @@ namespace NxaUtils {
 class Pool {
 public:
     // `initialCount` does not pre-fill the pool. Without a template the pool stays empty and unnamed.
-    Pool(const std::string& poolName, const engine::Template* templ, engine::GameObject* root,
-         int initialCount, PoolInflationType type);
-    Pool(const std::string& poolName, const engine::GameObject* templ, engine::GameObject* root,
-         int initialCount, PoolInflationType type);
+    Pool(const std::string& poolName, const engine::Template* templ, engine::GameObject* root, int initialCount,
+         PoolInflationType type);
+    Pool(const std::string& poolName, const engine::GameObject* templ, engine::GameObject* root, int initialCount,
+         PoolInflationType type);
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 

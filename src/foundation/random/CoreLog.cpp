@@ -7,9 +7,7 @@ namespace NxaUtils {
 namespace {
 
 void WriteToStderr(CoreLog::Level level, std::string_view message) {
-    const char* tag = level == CoreLog::Level::Error     ? "error"
-                      : level == CoreLog::Level::Warning ? "warning"
-                                                         : "info";
+    const char* tag = level == CoreLog::Level::Error ? "error" : level == CoreLog::Level::Warning ? "warning" : "info";
     std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(message.size()), message.data());
 }
 

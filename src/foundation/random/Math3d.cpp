@@ -31,8 +31,7 @@ bool Math3d::IsInsideLine(Vector3 start, Vector3 end, float x, float y) {
            y <= std::max(start.y, end.y);
 }
 
-Vector3 Math3d::LineLineIntersectionPoint(Vector3 lineAStart, Vector3 lineAEnd, Vector3 lineBStart,
-                                          Vector3 lineBEnd) {
+Vector3 Math3d::LineLineIntersectionPoint(Vector3 lineAStart, Vector3 lineAEnd, Vector3 lineBStart, Vector3 lineBEnd) {
     const bool aVertical = lineAStart.x == lineAEnd.x;
     const bool bVertical = lineBStart.x == lineBEnd.x;
     if (aVertical && bVertical) return {};

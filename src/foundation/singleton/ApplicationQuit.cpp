@@ -7,8 +7,6 @@ engine::Signal<>& ApplicationQuit::Listeners() {
     return listeners;
 }
 
-void ApplicationQuit::Notify() {
-    Listeners().Emit();
-}
+void ApplicationQuit::Notify() { Listeners().Emit(); }
 
 }  // namespace NxaUtils

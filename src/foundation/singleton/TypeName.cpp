@@ -1,7 +1,7 @@
 #include "foundation/singleton/TypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 

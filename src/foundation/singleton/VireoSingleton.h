@@ -13,8 +13,7 @@ template <class T>
 class VireoSingleton : public engine::Component {
 public:
     static T* GetSingleton() {
-        if (!NxaUtils::IsLive(Instance))
-            NxaUtils::MakeSingletonObject<T>(NxaUtils::TypeName<T>(), Instance, true);
+        if (!NxaUtils::IsLive(Instance)) NxaUtils::MakeSingletonObject<T>(NxaUtils::TypeName<T>(), Instance, true);
         return Instance.get();
     }
 

@@ -255,9 +255,7 @@ void BoardDrawer::Paint(Vector2Int at, int value) {
             for (int x = 0; x < row; ++x)
                 for (int y = 0; y < col; ++y) SetOneBlock({x, y}, value);
             break;
-        default:
-            SetOneBlock(at, value);
-            break;
+        default: SetOneBlock(at, value); break;
     }
 }
 

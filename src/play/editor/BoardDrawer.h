@@ -66,12 +66,12 @@ public:
     // The cell under a screen point, if it is on the grid.
     bool CellUnder(engine::Vector2 screen, NxaUtils::Vector2Int& cell) const;
 
-    engine::Vector2 boardSize;       // the content rectangle, measured when first shown
-    engine::Vector2 boardOriginPos;  // its lower-left corner, local
+    engine::Vector2 boardSize;         // the content rectangle, measured when first shown
+    engine::Vector2 boardOriginPos;    // its lower-left corner, local
     engine::Vector2 _leftMinPosition;  // the grid's lower-left corner, local
     float cellSize = 0;
     std::string _curBoardData;
-    std::vector<std::vector<int>> slotList;  // [x][y]: 1 tile, 0 empty
+    std::vector<std::vector<int>> slotList;                                      // [x][y]: 1 tile, 0 empty
     std::map<std::string, engine::Handle<engine::Transform>> cacheChildrenCell;  // by "XxY"
     bool _updateFlag = false;
 

@@ -40,8 +40,7 @@ std::string_view EnumName(WxWithDrawType type);
 // (succeed, amount just credited, new total), yuan.
 using MoneyChangedDelegate = std::function<void(bool succeed, float current, float total)>;
 // The economy reads only totalCoins.
-using CoinsChangedDelegate =
-    std::function<void(int curCoinsn, int curMoney, int totalCoins, int curTotal)>;
+using CoinsChangedDelegate = std::function<void(int curCoinsn, int curMoney, int totalCoins, int curTotal)>;
 // Subscribers of every money change: (amount of the change, new total), yuan. A subscriber is
 // identified by its (receiver, member), so the same pair removes it again.
 using MoneyChangeHandler = NxaEvents::GlobalDelegate<float, float>;
@@ -49,7 +48,7 @@ using MoneyChangeHandler = NxaEvents::GlobalDelegate<float, float>;
 using CoinsChangeHandler = NxaEvents::GlobalDelegate<int, int, int, int>;
 using VideoCallback = std::function<void(bool watched, RedpacketVideoErrorReason reason)>;
 using WithDrawTaskStateCallback = std::function<void(bool todayAlready, const std::string& json)>;
-using WxLoginCallback = std::function<void(bool success, const std::string& url, const std::string& username,
-                                           int coins, int number)>;
+using WxLoginCallback =
+    std::function<void(bool success, const std::string& url, const std::string& username, int coins, int number)>;
 
 }  // namespace NxaNative::Ads

@@ -80,9 +80,7 @@ void BaseRPAdManager::GetTaskReward(int, int, bool, CoinsChangedDelegate callbac
     if (callback) callback(1, 1, 100, 1000);
 }
 
-void BaseRPAdManager::ShowCardAd(RedpacketCardAdType type) {
-    engine::Log::Info("ShowCardAd{}", EnumName(type));
-}
+void BaseRPAdManager::ShowCardAd(RedpacketCardAdType type) { engine::Log::Info("ShowCardAd{}", EnumName(type)); }
 
 void BaseRPAdManager::WxLogin(WxLoginCallback callback) {
     if (callback) callback(false, "测试用户", "12", 0, 5);

@@ -22,7 +22,8 @@ void UITestInterstitial::Install(BaseAdManager& ads) {
                              if (AudioManager::HasInstance()) AudioManager::Instance().RemuseBGM();
                          }});
     ads.SetTestWindow([&ads] {
-        UITestInterstitial* window = UIManager::Instance ? UIManager::Instance->OpenWindow<UITestInterstitial>() : nullptr;
+        UITestInterstitial* window =
+            UIManager::Instance ? UIManager::Instance->OpenWindow<UITestInterstitial>() : nullptr;
         if (window) window->Init([&ads] { ads.OnTestButtonDown(); });
         return window != nullptr;
     });

@@ -59,13 +59,10 @@ AntiAddictionMessage AntiAddictionUIKit::ConfiguredAnswer() {
         case AntiAddictionCodes::LoginSuccess:
         case AntiAddictionCodes::PeriodRestrict:
         case AntiAddictionCodes::DurationLimit:
-        case AntiAddictionCodes::RealNameStop:
-            return {code, {std::string(DescriptionOf(code))}};
+        case AntiAddictionCodes::RealNameStop: return {code, {std::string(DescriptionOf(code))}};
         default:
-            engine::Log::Warning("AntiAddictionUIKit: unknown start-up code {} in the settings; answering 500",
-                                 code);
-            return {AntiAddictionCodes::LoginSuccess,
-                    {std::string(DescriptionOf(AntiAddictionCodes::LoginSuccess))}};
+            engine::Log::Warning("AntiAddictionUIKit: unknown start-up code {} in the settings; answering 500", code);
+            return {AntiAddictionCodes::LoginSuccess, {std::string(DescriptionOf(AntiAddictionCodes::LoginSuccess))}};
     }
 }
 
@@ -88,12 +85,15 @@ void AntiAddictionUIKit::Startup(bool, const std::string&, const std::string&) {
     ++state.startups;
     const AntiAddictionMessage answer = state.fixedAnswer ? *state.fixedAnswer : ConfiguredAnswer();
     std::weak_ptr<int> run = state.run;
-    engine::Scheduler::Invoke(nullptr, [answer, run] {
-        if (run.expired()) return;
-        KitState& now = State();
-        if (answer.code == AntiAddictionCodes::LoginSuccess) now.loggedIn = true;
-        if (now.onMessage) now.onMessage(answer);
-    }, kAnswerDelaySeconds);
+    engine::Scheduler::Invoke(
+        nullptr,
+        [answer, run] {
+            if (run.expired()) return;
+            KitState& now = State();
+            if (answer.code == AntiAddictionCodes::LoginSuccess) now.loggedIn = true;
+            if (now.onMessage) now.onMessage(answer);
+        },
+        kAnswerDelaySeconds);
 }
 
 void AntiAddictionUIKit::EnterGame() { State().inGame = true; }

@@ -42,10 +42,8 @@ void TapSDKManager::OnMessage(const AntiAddictionMessage& data) {
             break;
         case AntiAddictionCodes::PeriodRestrict:
         case AntiAddictionCodes::DurationLimit:
-        case AntiAddictionCodes::RealNameStop:
-            break;
-        default:
-            return;
+        case AntiAddictionCodes::RealNameStop: break;
+        default: return;
     }
     // Each start-up is answered once.
     StartUpCallback callback = std::move(onStartUpCallback);

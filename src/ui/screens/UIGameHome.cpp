@@ -5,8 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
 #include "services/ads/RPAdManagerWrapper.h"
@@ -19,8 +19,8 @@
 #include "ui/screens/UITopMessage.h"
 
 using namespace engine;
-using NxaEvents::GlobalEvents;
 using NxaEvents::GlobalEvent;
+using NxaEvents::GlobalEvents;
 using NxaUtils::AudioManager;
 
 namespace {

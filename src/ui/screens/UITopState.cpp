@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/events/GlobalEvents.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "play/UIEditMain.h"
 #include "services/analytics/AnalyticsWrapper.h"
@@ -21,8 +21,8 @@
 #include "ui/widgets/UIImageFlyTo.h"
 
 using namespace engine;
-using NxaEvents::GlobalEvents;
 using NxaEvents::GlobalEvent;
+using NxaEvents::GlobalEvents;
 
 namespace {
 

@@ -31,6 +31,5 @@ void UIPageHandle::UpdateTabState(GameObject& handle, bool isSelected) {
 }
 
 void UIPageHandle::OnButtonDown(int index) {
-    if (Transform* dot = transform().GetChild(index))
-        Tweens::PunchScale(*dot, {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);
+    if (Transform* dot = transform().GetChild(index)) Tweens::PunchScale(*dot, {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);
 }

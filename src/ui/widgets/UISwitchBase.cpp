@@ -23,7 +23,8 @@ void UISwitchBase::SetIndex(int index) {
     index = std::clamp(index, 0, std::max(0, mode == MODE::SELECT_ONE ? c - 1 : c));
     for (int j = 0; j < c; ++j) {
         Transform* child = p.GetChild(isReverse ? c - 1 - j : j);
-        const bool state = mode == MODE::SELECT_ONE ? j == index : (mode == MODE::DISPLAY_COUNT ? j < index : j >= index);
+        const bool state =
+            mode == MODE::SELECT_ONE ? j == index : (mode == MODE::DISPLAY_COUNT ? j < index : j >= index);
         UpdateChild(*child, state);
     }
     _index = index;

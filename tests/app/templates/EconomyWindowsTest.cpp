@@ -168,7 +168,8 @@ TEST_F(EconomyWindowsTest, TheMoneyWindowTellsTheWayToAWithdrawalAndCollectsOnce
         *closes = 0;
         service.SetTotal(c.total + 3);
         int answers = 0;
-        ASSERT_TRUE(RewardWindows::Instance().OpenGetMoney(0.5f, c.total, [&] { ++answers; }, false));
+        ASSERT_TRUE(RewardWindows::Instance().OpenGetMoney(
+            0.5f, c.total, [&] { ++answers; }, false));
         auto* window = Find<UIGetMoney>();
         EXPECT_EQ(window->GetMoney_Txt->shownText(), "0.50元");
         EXPECT_EQ(LabelOf(*window, "content/panel/now"), fmt::format("当前金额: {:.2f}元", c.total));
@@ -220,7 +221,10 @@ TEST_F(EconomyWindowsTest, TheMoneyButtonOpensTheWithdrawalScreenWhichAlwaysEnds
     TapOn(*window, "page/moneyLayout/tab2");
     EXPECT_EQ(window->moneyLayout->SelectedAmount(), 300);
     auto frame = [&](int i) {
-        return At(*window, "page/moneyLayout/tab" + std::to_string(i))->gameObject().GetComponent<UIFrameIndex>()->index();
+        return At(*window, "page/moneyLayout/tab" + std::to_string(i))
+            ->gameObject()
+            .GetComponent<UIFrameIndex>()
+            ->index();
     };
     EXPECT_EQ(std::vector<int>({frame(0), frame(1), frame(2), frame(3)}), std::vector<int>({0, 0, 1, 0}));
 
@@ -390,7 +394,8 @@ TEST_F(EconomyWindowsTest, HomeOpensTheSignInBoardAndTheQuestBoardWhichSendsTheP
     TapAt(layout->GetChild(4)->Find("Button"));
     RunFor(0.5f);
     EXPECT_FALSE(quests->gameObject().activeSelf()) << "an unfinished quest closes the board";
-    EXPECT_TRUE(Find<UIWithdraw>() && Find<UIWithdraw>()->gameObject().activeSelf()) << "and sends the player to withdraw";
+    EXPECT_TRUE(Find<UIWithdraw>() && Find<UIWithdraw>()->gameObject().activeSelf())
+        << "and sends the player to withdraw";
 }
 
 }  // namespace

@@ -17,8 +17,11 @@ using NxaUtils::AudioManager;
 class GameWindowsTest : public ScreenScene {
 protected:
     static float Grey(const Component& window, const char* button) {
-        return window.transform().Find(std::string("content/") + button)->gameObject()
-            .GetComponent<UIGrayEffect>()->effectFactor();
+        return window.transform()
+            .Find(std::string("content/") + button)
+            ->gameObject()
+            .GetComponent<UIGrayEffect>()
+            ->effectFactor();
     }
     static int Stored(const char* key) { return SettingsStore::Shared().GetInt(key, -1); }
 };
@@ -72,8 +75,8 @@ TEST_F(GameWindowsTest, SettingsShowTheVersionOpenTheDocumentsAndClose) {
     EXPECT_EQ(settings->versionText->text(), "版本号: 1.4.2");
     TapOn(*settings, "content/agreement");
     TapOn(*settings, "content/privacy");
-    EXPECT_EQ(platform->OpenedUrls(),
-              (std::vector<std::string>{UIPopPrivacyWindow::URL_User_Agreement, UIPopPrivacyWindow::URL_Privacy_Policy}));
+    EXPECT_EQ(platform->OpenedUrls(), (std::vector<std::string>{UIPopPrivacyWindow::URL_User_Agreement,
+                                                                UIPopPrivacyWindow::URL_Privacy_Policy}));
     EXPECT_TRUE(settings->gameObject().activeSelf()) << "the window stays while the documents show";
     TapOn(*settings, "content/sound");
     EXPECT_FALSE(AudioManager::Instance().canPlaySound);

@@ -38,7 +38,11 @@ protected:
     }
     void Used(std::string item) { used.push_back(item); }
     std::string Stock(const char* item) {
-        return hud->transform().Find(std::string("items/") + item + "/count/label")->gameObject().GetComponent<Text>()->text();
+        return hud->transform()
+            .Find(std::string("items/") + item + "/count/label")
+            ->gameObject()
+            .GetComponent<Text>()
+            ->text();
     }
     bool FreeShown(const char* item) {
         return hud->transform().Find(std::string("items/") + item + "/bg/free")->gameObject().activeSelf();

@@ -19,8 +19,8 @@
 namespace screentest {
 namespace {
 
-using NxaEvents::GlobalEvents;
 using NxaEvents::GlobalEvent;
+using NxaEvents::GlobalEvents;
 using NxaNative::Compliance::AntiAddictionUIKit;
 using NxaNative::Compliance::TapSDKManager;
 
@@ -131,7 +131,8 @@ TEST_F(TopStateTest, TheRedPacketButtonPlaysAVideoOnlyWithStoredPacketsAndAlways
     // Economy windows that cannot be opened: the pause is lifted at once.
     TapOn(*top, "bar/bottomGroup/lucky");
     TapOn(*top, "bar/money");
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"PauseGame(false)", "ResumeGame", "PauseGame(false)", "ResumeGame"}));
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"PauseGame(false)", "ResumeGame", "PauseGame(false)", "ResumeGame"}));
 }
 
 class HomeTest : public ScreenScene {

@@ -37,12 +37,16 @@ protected:
     void OnEnable() override { Note("OnEnable", onEnable); }
     void Start() override { Note("Start", onStart); }
     void Update() override {
-        if (recordUpdates) Note("Update", onUpdate);
-        else if (onUpdate) onUpdate(*this);
+        if (recordUpdates)
+            Note("Update", onUpdate);
+        else if (onUpdate)
+            onUpdate(*this);
     }
     void LateUpdate() override {
-        if (recordUpdates) Note("LateUpdate", onLateUpdate);
-        else if (onLateUpdate) onLateUpdate(*this);
+        if (recordUpdates)
+            Note("LateUpdate", onLateUpdate);
+        else if (onLateUpdate)
+            onLateUpdate(*this);
     }
     void OnDisable() override { Note("OnDisable", onDisable); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }

@@ -62,8 +62,7 @@ TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder) {
     EXPECT_THAT(journal.Take(),
                 ElementsAre("Input hook", "keeper.Start", "keeper.Update", "Update hook", "coroutine", "invoke",
                             "TimedSequences hook", "Tweens hook", "keeper.LateUpdate", "LateUpdate hook",
-                            "victim.OnDisable", "victim.OnDestroy", "Next built", "EndOfFrame hook",
-                            "Render hook"));
+                            "victim.OnDisable", "victim.OnDestroy", "Next built", "EndOfFrame hook", "Render hook"));
     EXPECT_FALSE(FrameLoop::inFrame());
 }
 

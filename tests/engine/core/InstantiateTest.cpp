@@ -21,9 +21,9 @@ namespace {
 struct Tile : Copyable<Tile> {
     Journal* journal = nullptr;
     int kind = 0;
-    Transform* freeMark = nullptr;    // inside the tile's own tree
-    GameObject* board = nullptr;      // outside it
-    Handle<GameObject> selection;     // inside, kept weakly
+    Transform* freeMark = nullptr;  // inside the tile's own tree
+    GameObject* board = nullptr;    // outside it
+    Handle<GameObject> selection;   // inside, kept weakly
 
     void Awake() override {
         if (!freeMark) freeMark = transform().Find("bg/free");

@@ -27,8 +27,8 @@ TEST_F(LifecycleTest, CreationRunsAwakeAndOnEnableAtOnceAndStartBeforeFirstUpdat
     EXPECT_THAT(journal.Take(), ElementsAre("a.Awake", "a.OnEnable", "a2.Awake", "a2.OnEnable"));
 
     driver.RunFrames(1);
-    EXPECT_THAT(journal.Take(), ElementsAre("a.Start", "a2.Start", "a.Update", "a2.Update", "a.LateUpdate",
-                                            "a2.LateUpdate"));
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("a.Start", "a2.Start", "a.Update", "a2.Update", "a.LateUpdate", "a2.LateUpdate"));
     driver.RunFrames(1);
     EXPECT_THAT(journal.Take(), ElementsAre("a.Update", "a2.Update", "a.LateUpdate", "a2.LateUpdate"));
 }
@@ -110,11 +110,11 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartUpdatingNextFrame) {
     };
     journal.Take();
     driver.RunFrames(1);
-    EXPECT_THAT(journal.Take(), ElementsAre("spawner.Start", "spawner.Update", "spawned.Awake",
-                                            "spawned.OnEnable", "spawner.LateUpdate"));
+    EXPECT_THAT(journal.Take(), ElementsAre("spawner.Start", "spawner.Update", "spawned.Awake", "spawned.OnEnable",
+                                            "spawner.LateUpdate"));
     driver.RunFrames(1);
-    EXPECT_THAT(journal.Take(), ElementsAre("spawned.Start", "spawner.Update", "spawned.Update",
-                                            "spawner.LateUpdate", "spawned.LateUpdate"));
+    EXPECT_THAT(journal.Take(), ElementsAre("spawned.Start", "spawner.Update", "spawned.Update", "spawner.LateUpdate",
+                                            "spawned.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToEndOfFrame) {
@@ -126,16 +126,24 @@ TEST_F(LifecycleTest, DestroyDuringUpdateIsDeferredToEndOfFrame) {
         std::vector<std::string> frame2;
     };
     const std::vector<Case> cases = {
-        {"later object", "a", "b",
+        {"later object",
+         "a",
+         "b",
          {"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.OnDisable", "bc.OnDisable", "b.OnDestroy",
           "bc.OnDestroy"}},
-        {"itself", "b", "b",
+        {"itself",
+         "b",
+         "b",
          {"a.Update", "b.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.OnDisable", "bc.OnDisable",
           "b.OnDestroy", "bc.OnDestroy"}},
-        {"earlier object, already updated", "c", "a",
+        {"earlier object, already updated",
+         "c",
+         "a",
          {"a.Update", "b.Update", "bc.Update", "c.Update", "b.LateUpdate", "bc.LateUpdate", "c.LateUpdate",
           "a.OnDisable", "a.OnDestroy"}},
-        {"only the child", "a", "bc",
+        {"only the child",
+         "a",
+         "bc",
          {"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "bc.OnDisable",
           "bc.OnDestroy"}},
     };
@@ -279,8 +287,8 @@ TEST_F(LifecycleTest, DeactivatingAnotherObjectDuringUpdateSkipsItsUpdate) {
     Record(a).onUpdate = [&](Recorder&) { b->SetActive(false); };
     Record(b);
     driver.RunFrames(1);
-    EXPECT_THAT(journal.Take(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start",
-                                            "b.Start", "a.Update", "b.OnDisable", "a.LateUpdate"));
+    EXPECT_THAT(journal.Take(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                                            "a.Update", "b.OnDisable", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ResetDestroysLiveObjectsWithTheirCallbacks) {

@@ -76,10 +76,9 @@ TEST_F(SceneTest, SwitchHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
 
     driver.RunFrames(1);  // frame 4: asks for the switch in Update
     // Everything of the old scene still gets its LateUpdate; then it goes, then the new one is built.
-    EXPECT_THAT(journal.Take(),
-                ElementsAre("splash.Update", "keeper.Update", "splash.LateUpdate", "keeper.LateUpdate",
-                            "splash.OnDisable", "splash.OnDestroy", "requester.OnDisable", "requester.OnDestroy",
-                            "board.Awake", "board.OnEnable"));
+    EXPECT_THAT(journal.Take(), ElementsAre("splash.Update", "keeper.Update", "splash.LateUpdate", "keeper.LateUpdate",
+                                            "splash.OnDisable", "splash.OnDestroy", "requester.OnDisable",
+                                            "requester.OnDestroy", "board.Awake", "board.OnEnable"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
     EXPECT_EQ(builtInto, &SceneManager::GetActiveScene());
     EXPECT_FALSE(splash);
@@ -89,8 +88,8 @@ TEST_F(SceneTest, SwitchHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
 
     int updatesBefore = ticker.updates, ticksBefore = ticker.ticks;
     driver.RunFrames(1);
-    EXPECT_THAT(journal.Take(), ElementsAre("board.Start", "keeper.Update", "board.Update", "keeper.LateUpdate",
-                                            "board.LateUpdate"));
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("board.Start", "keeper.Update", "board.Update", "keeper.LateUpdate", "board.LateUpdate"));
     EXPECT_EQ(ticker.updates, updatesBefore + 1);
     EXPECT_EQ(ticker.ticks, ticksBefore + 1);  // its coroutine goes on too
 

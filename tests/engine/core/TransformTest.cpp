@@ -43,10 +43,10 @@ TEST_F(TransformTest, SiblingOrderAfterMoves) {
         {"backward", [](auto&, auto&, auto&, auto&, auto& d) { d.SetSiblingIndex(1); }, {"a", "d", "b", "c"}},
         {"last", [](auto&, auto& a, auto&, auto&, auto&) { a.SetAsLastSibling(); }, {"b", "c", "d", "a"}},
         {"first", [](auto&, auto&, auto&, auto& c, auto&) { c.SetAsFirstSibling(); }, {"c", "a", "b", "d"}},
-        {"index clamped high", [](auto&, auto& a, auto&, auto&, auto&) { a.SetSiblingIndex(99); },
+        {"index clamped high",
+         [](auto&, auto& a, auto&, auto&, auto&) { a.SetSiblingIndex(99); },
          {"b", "c", "d", "a"}},
-        {"index clamped low", [](auto&, auto&, auto&, auto&, auto& d) { d.SetSiblingIndex(-5); },
-         {"d", "a", "b", "c"}},
+        {"index clamped low", [](auto&, auto&, auto&, auto&, auto& d) { d.SetSiblingIndex(-5); }, {"d", "a", "b", "c"}},
         {"same place", [](auto&, auto&, auto& b, auto&, auto&) { b.SetSiblingIndex(1); }, {"a", "b", "c", "d"}},
         {"leave and come back",
          [](auto& p, auto&, auto& b, auto&, auto&) {
@@ -99,9 +99,14 @@ TEST_F(TransformTest, FindByNameAndPath) {
         GameObject* expected;
     };
     const Case cases[] = {
-        {"bg", bg},        {"bg/free", free}, {"icon", icon},  // inactive children are found too
+        {"bg", bg},
+        {"bg/free", free},
+        {"icon", icon},  // inactive children are found too
         {"free", &tile->transform().GetChild(2)->gameObject()},
-        {"bg/missing", nullptr}, {"missing/free", nullptr}, {"", nullptr}, {"bg//free", nullptr},
+        {"bg/missing", nullptr},
+        {"missing/free", nullptr},
+        {"", nullptr},
+        {"bg//free", nullptr},
     };
     for (const auto& c : cases) {
         Transform* found = tile->transform().Find(c.path);
@@ -135,8 +140,8 @@ TEST_F(TransformTest, LocalWorldConversionsUnderRotatedScaledParent) {
     struct Case {
         Vector3 local, world;
     };
-    const Case points[] = {{{0, 0, 0}, {10, 0, 0}}, {{1, 0, 0}, {10, 2, 0}}, {{0, 1, 0}, {9, 0, 0}},
-                           {{1, 1, 3}, {9, 2, 3}}};
+    const Case points[] = {
+        {{0, 0, 0}, {10, 0, 0}}, {{1, 0, 0}, {10, 2, 0}}, {{0, 1, 0}, {9, 0, 0}}, {{1, 1, 3}, {9, 2, 3}}};
     for (const auto& pt : points) {
         c.SetLocalPosition(pt.local);
         ExpectNear(c.position(), pt.world, "position");

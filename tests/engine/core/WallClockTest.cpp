@@ -32,8 +32,8 @@ TEST_F(WallClockTest, CalendarFieldsRoundTrip) {
         {2024, 1, 1, 0, 0, 0, 0, 1, 1'704'067'200'000},
         {2024, 2, 29, 2, 59, 59, 999, 4, 1'709'175'599'999},  // leap day, just before 03:00
         {2000, 2, 29, 12, 0, 0, 0, 2, 951'825'600'000},
-        {2038, 1, 19, 3, 14, 8, 0, 2, 2'147'483'648'000},      // past 32-bit seconds
-        {2100, 3, 1, 0, 0, 0, 0, 1, 4'107'542'400'000},         // 2100 is not a leap year
+        {2038, 1, 19, 3, 14, 8, 0, 2, 2'147'483'648'000},  // past 32-bit seconds
+        {2100, 3, 1, 0, 0, 0, 0, 1, 4'107'542'400'000},    // 2100 is not a leap year
     };
     for (const auto& c : cases) {
         int64_t ms = WallClock::FromLocal(c.year, c.month, c.day, c.hour, c.minute, c.second, c.ms);

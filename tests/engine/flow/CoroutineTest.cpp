@@ -157,8 +157,8 @@ TEST_F(CoroutineTest, WaitsEndInTheExpectedFrame) {
             s.fn = [&r, &c] { r.StartCoroutine(r.Waits(c.wait)); };
         }
         driver.RunFrames(c.endFrame + 5);
-        EXPECT_THAT(journal.Take(), ElementsAre("begin@" + std::to_string(c.startFrame),
-                                                "end@" + std::to_string(c.endFrame)))
+        EXPECT_THAT(journal.Take(),
+                    ElementsAre("begin@" + std::to_string(c.startFrame), "end@" + std::to_string(c.endFrame)))
             << c.what;
     }
 }
@@ -236,8 +236,7 @@ TEST_F(CoroutineTest, StoppedByDeactivationAndDestructionButNotByDisablingTheCom
         {"component destroyed", [](GameObject&, GameObject&, Component& c) { Destroy(&c); }, false},
         {"destroyed at once", [](GameObject&, GameObject& self, Component&) { DestroyImmediate(&self); }, false},
         {"component disabled", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); }, true},
-        {"delayed destroy not yet due", [](GameObject&, GameObject& self, Component&) { Destroy(&self, 10); },
-         true},
+        {"delayed destroy not yet due", [](GameObject&, GameObject& self, Component&) { Destroy(&self, 10); }, true},
     };
     for (const auto& c : cases) {
         Engine::Reset();
@@ -293,7 +292,7 @@ TEST_F(CoroutineTest, StopCoroutineAndStopAll) {
     Coroutine a = r.StartCoroutine(r.Child("a", 0.5f));
     Coroutine b = r.StartCoroutine(r.Child("b", 0.5f));
     r.StopCoroutine(a);
-    r.StopCoroutine(a);           // twice is harmless
+    r.StopCoroutine(a);            // twice is harmless
     r.StopCoroutine(Coroutine());  // and so is nothing
     driver.RunFrames(31);
     EXPECT_THAT(journal.Take(), ElementsAre("a.in@0", "b.in@0", "b.out@30"));
@@ -319,7 +318,7 @@ TEST_F(CoroutineTest, StartingOnAnInactiveObjectIsRefused) {
 TEST_F(CoroutineTest, ExceptionInATaskIsLoggedWithTheObjectNameAndTheLoopGoesOn) {
     Runner& bad = MakeRunner("BoardManager");
     Runner& good = MakeRunner("good");
-    bad.StartCoroutine(bad.Throws(0));    // fails inside StartCoroutine
+    bad.StartCoroutine(bad.Throws(0));      // fails inside StartCoroutine
     bad.StartCoroutine(bad.Throws(0.25f));  // fails in a later frame
     good.StartCoroutine(good.Forever());
     driver.RunFrames(20);
@@ -339,7 +338,8 @@ TEST_F(CoroutineTest, ExceptionInAnAwaitedTaskReachesTheAwaitingTask) {
 
 TEST_F(CoroutineTest, FailingWaitUntilPredicateStopsOnlyThatTask) {
     Runner& r = MakeRunner("pred");
-    Coroutine co = r.StartCoroutine(r.Waits([] { return WaitUntil([]() -> bool { throw std::runtime_error("bad"); }); }));
+    Coroutine co =
+        r.StartCoroutine(r.Waits([] { return WaitUntil([]() -> bool { throw std::runtime_error("bad"); }); }));
     driver.RunFrames(2);
     EXPECT_FALSE(co.IsRunning());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Task of 'pred' failed: bad"));

@@ -6,8 +6,8 @@
 #include "engine/media/TextRasterizer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Shadow.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScene.h"
 

@@ -23,13 +23,11 @@ TEST_P(UrlPolicyTest, OnlyHttpAndHttpsLinksWithAHost) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UrlPolicyTest,
     ::testing::Values(UrlCase{"https://example.com/privacy.html", true}, UrlCase{"http://example.com", true},
-                      UrlCase{"HTTPS://Example.com/a?b=c#d", true},
-                      UrlCase{"https://user@example.com:8443/x", true},
+                      UrlCase{"HTTPS://Example.com/a?b=c#d", true}, UrlCase{"https://user@example.com:8443/x", true},
                       UrlCase{"https://example.com/$(id)`id`;&|", true}, UrlCase{"file:///etc/passwd", false},
                       UrlCase{"javascript:alert(1)", false}, UrlCase{"ftp://example.com", false},
-                      UrlCase{"intent://scan/#Intent;end", false},
-                      UrlCase{"mailto:someone@example.com", false}, UrlCase{"example.com", false},
-                      UrlCase{"https:example.com", false}, UrlCase{"https://", false},
+                      UrlCase{"intent://scan/#Intent;end", false}, UrlCase{"mailto:someone@example.com", false},
+                      UrlCase{"example.com", false}, UrlCase{"https:example.com", false}, UrlCase{"https://", false},
                       UrlCase{"https:///path", false}, UrlCase{"https://:80/", false},
                       UrlCase{" https://example.com", false}, UrlCase{"https://example.com/a b", false},
                       UrlCase{"https://example.com/\nrm -rf", false}, UrlCase{"-https://example.com", false},
@@ -102,21 +100,19 @@ TEST_P(LocaleTest, MapsToTheDeviceLanguage) {
     EXPECT_EQ(LanguageFromLocale(GetParam().locale), GetParam().language) << GetParam().locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LocaleTest,
-                         ::testing::Values(LocaleCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-                                           LocaleCase{"zh_SG", SystemLanguage::ChineseSimplified},
-                                           LocaleCase{"zh-Hans", SystemLanguage::ChineseSimplified},
-                                           LocaleCase{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-                                           LocaleCase{"zh_HK", SystemLanguage::ChineseTraditional},
-                                           LocaleCase{"zh-Hant-TW", SystemLanguage::ChineseTraditional},
-                                           LocaleCase{"en_US.UTF-8", SystemLanguage::English},
-                                           LocaleCase{"pt_BR", SystemLanguage::Portuguese},
-                                           LocaleCase{"de_DE@euro", SystemLanguage::German},
-                                           LocaleCase{"ja_JP:en", SystemLanguage::Japanese},
-                                           LocaleCase{"it_IT", SystemLanguage::Italian},
-                                           LocaleCase{"C", SystemLanguage::Unknown},
-                                           LocaleCase{"POSIX", SystemLanguage::Unknown},
-                                           LocaleCase{"", SystemLanguage::Unknown}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocaleTest,
+    ::testing::Values(LocaleCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+                      LocaleCase{"zh_SG", SystemLanguage::ChineseSimplified},
+                      LocaleCase{"zh-Hans", SystemLanguage::ChineseSimplified},
+                      LocaleCase{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+                      LocaleCase{"zh_HK", SystemLanguage::ChineseTraditional},
+                      LocaleCase{"zh-Hant-TW", SystemLanguage::ChineseTraditional},
+                      LocaleCase{"en_US.UTF-8", SystemLanguage::English},
+                      LocaleCase{"pt_BR", SystemLanguage::Portuguese}, LocaleCase{"de_DE@euro", SystemLanguage::German},
+                      LocaleCase{"ja_JP:en", SystemLanguage::Japanese}, LocaleCase{"it_IT", SystemLanguage::Italian},
+                      LocaleCase{"C", SystemLanguage::Unknown}, LocaleCase{"POSIX", SystemLanguage::Unknown},
+                      LocaleCase{"", SystemLanguage::Unknown}));
 
 TEST(SystemLanguageNames, AreReadable) {
     EXPECT_EQ(ToString(SystemLanguage::ChineseSimplified), "ChineseSimplified");

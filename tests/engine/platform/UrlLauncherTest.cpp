@@ -31,8 +31,7 @@ TEST(UrlLauncher, PassesTheLinkAsOneArgumentWithoutAShell) {
     const auto marker = folder / "marker";
     {
         std::ofstream script(opener);
-        script << "#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$1\"; echo end; } > '" << record.string()
-               << "'\n";
+        script << "#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$1\"; echo end; } > '" << record.string() << "'\n";
     }
     chmod(opener.c_str(), 0755);
     // Shell syntax inside the link: run through a shell, it would create the marker file.

@@ -14,7 +14,8 @@ inline void Write(const std::filesystem::path& file, const std::string& bytes) {
 }
 
 inline void Put32(std::string& b, std::uint32_t v, bool big) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(big ? (v >> (24 - 8 * i)) & 0xFF : (v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<char>(big ? (v >> (24 - 8 * i)) & 0xFF : (v >> (8 * i)) & 0xFF));
 }
 
 // The start of a PNG: signature and IHDR, which is all a size reader needs.

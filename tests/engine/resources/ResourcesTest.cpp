@@ -140,8 +140,7 @@ TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     EXPECT_FALSE(resources.LoadText("").has_value());
     EXPECT_EQ(resources.LoadSpriteAtlas("../atlas"), nullptr);
     EXPECT_EQ(log.Warnings("refused"), 5);
-    std::filesystem::remove(folder.Path().parent_path() /
-                            (folder.Path().filename().string() + "-secret.txt"));
+    std::filesystem::remove(folder.Path().parent_path() / (folder.Path().filename().string() + "-secret.txt"));
 }
 
 TEST_F(ResourcesTest, FilesThatDoNotDecodeAreReportedOnce) {

@@ -78,10 +78,9 @@ TEST(Json, RoundTripKeepsEveryMember) {
 TEST(Json, MembersAreWrittenInDeclarationOrder) {
     Record r;
     r.money = 0.1f;
-    EXPECT_EQ(
-        Json::ToJson(r),
-        "{\"level\":0,\"firstPlayFlag\":false,\"money\":0.1,\"stamp\":0,\"name\":\"player\",\"kind\":0,"
-        "\"firstEnterLevels\":[],\"current\":{\"CurMoney\":0,\"Status\":-1},\"datas\":[],\"ratio\":0.5}");
+    EXPECT_EQ(Json::ToJson(r),
+              "{\"level\":0,\"firstPlayFlag\":false,\"money\":0.1,\"stamp\":0,\"name\":\"player\",\"kind\":0,"
+              "\"firstEnterLevels\":[],\"current\":{\"CurMoney\":0,\"Status\":-1},\"datas\":[],\"ratio\":0.5}");
 }
 
 TEST(Json, MissingMembersKeepTheirInitialValues) {
@@ -129,18 +128,17 @@ TEST_P(JsonWrongType, KeepsTheInitialValueAndWarns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonWrongType,
-    ::testing::Values(
-        WrongCase{R"({"level":"5"})", "test.level"}, WrongCase{R"({"level":2.5})", "test.level"},
-        WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":4294967296})", "test.level"},
-        WrongCase{R"({"level":null})", "test.level"},
-        WrongCase{R"({"firstPlayFlag":1})", "test.firstPlayFlag"},
-        WrongCase{R"({"money":"1.5"})", "test.money"}, WrongCase{R"({"money":1e300})", "test.money"},
-        WrongCase{R"({"name":5})", "test.name"}, WrongCase{R"({"kind":"Cash"})", "test.kind"},
-        WrongCase{R"({"firstEnterLevels":{}})", "test.firstEnterLevels"},
-        WrongCase{R"({"firstEnterLevels":[1,"2",3]})", "test.firstEnterLevels"},
-        WrongCase{R"({"current":[30,1]})", "test.current"},
-        WrongCase{R"({"current":{"Status":"x"}})", "test.current.Status"},
-        WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}));
+    ::testing::Values(WrongCase{R"({"level":"5"})", "test.level"}, WrongCase{R"({"level":2.5})", "test.level"},
+                      WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":4294967296})", "test.level"},
+                      WrongCase{R"({"level":null})", "test.level"},
+                      WrongCase{R"({"firstPlayFlag":1})", "test.firstPlayFlag"},
+                      WrongCase{R"({"money":"1.5"})", "test.money"}, WrongCase{R"({"money":1e300})", "test.money"},
+                      WrongCase{R"({"name":5})", "test.name"}, WrongCase{R"({"kind":"Cash"})", "test.kind"},
+                      WrongCase{R"({"firstEnterLevels":{}})", "test.firstEnterLevels"},
+                      WrongCase{R"({"firstEnterLevels":[1,"2",3]})", "test.firstEnterLevels"},
+                      WrongCase{R"({"current":[30,1]})", "test.current"},
+                      WrongCase{R"({"current":{"Status":"x"}})", "test.current.Status"},
+                      WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}));
 
 TEST(Json, OneWrongMemberDoesNotStopTheOthers) {
     Record r;

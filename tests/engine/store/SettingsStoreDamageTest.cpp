@@ -36,8 +36,7 @@ std::string RandomBytes(size_t n, unsigned seed) {
 // A healthy store with enough rows to span many pages, closed (and so checkpointed).
 void FillStore(const fs::path& file) {
     SettingsStore store(file);
-    for (int i = 0; i < 300; ++i)
-        store.SetString("key" + std::to_string(i), std::string(500, char('a' + i % 26)));
+    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(500, char('a' + i % 26)));
 }
 
 std::vector<fs::path> MovedAside(const fs::path& folder) {
@@ -109,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const fs::path& f) {
                                  sqlite3* db = nullptr;
                                  sqlite3_open(f.string().c_str(), &db);
-                                 sqlite3_exec(db, "CREATE TABLE settings (name, number)", nullptr, nullptr,
-                                              nullptr);
+                                 sqlite3_exec(db, "CREATE TABLE settings (name, number)", nullptr, nullptr, nullptr);
                                  sqlite3_close(db);
                              }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -50,15 +50,14 @@ struct WaveCase {
 
 TEST(MotionCurvesTest, PunchWaveSwingsOutThenBackWithElasticity) {
     const WaveCase cases[] = {
-        {0.5f, 1, 1, 1.0f},      // a single pulse reaches the full punch
-        {0.25f, 2, 1, 1.0f},     // first half-swing
-        {0.75f, 2, 1, -0.5f},    // second one goes back, smaller
-        {0.75f, 2, 0, 0.0f},     // without elasticity it never goes back past the start
-        {0.75f, 2, 2, -0.5f},    // elasticity above 1 acts as 1
-        {0.5f, 4, 1, 0.0f},      // between half-swings
-        {0.625f, 4, 1, 0.5f},    // third half-swing: 1 - 2/4
-        {0.0f, 4, 1, 0.0f},
-        {1.0f, 4, 1, 0.0f},
+        {0.5f, 1, 1, 1.0f},    // a single pulse reaches the full punch
+        {0.25f, 2, 1, 1.0f},   // first half-swing
+        {0.75f, 2, 1, -0.5f},  // second one goes back, smaller
+        {0.75f, 2, 0, 0.0f},   // without elasticity it never goes back past the start
+        {0.75f, 2, 2, -0.5f},  // elasticity above 1 acts as 1
+        {0.5f, 4, 1, 0.0f},    // between half-swings
+        {0.625f, 4, 1, 0.5f},  // third half-swing: 1 - 2/4
+        {0.0f, 4, 1, 0.0f},   {1.0f, 4, 1, 0.0f},
     };
     for (const WaveCase& c : cases) {
         EXPECT_NEAR(MotionCurves::PunchWave(c.t, c.halfSwings, c.elasticity), c.expected, 1e-6)
@@ -84,8 +83,7 @@ TEST(MotionCurvesTest, JumpArcHopsAndLands) {
 }
 
 TEST_F(MotionTweenTest, PunchPeaksAtThePunchAndEndsWhereItStarted) {
-    tweens.Create<PunchTween<V3>>(Target(), Get(), Set(), V3{0.3f, 0.3f, 0.3f}, 1.0f, 2, 1.0f)
-        .SetEase(Ease::Linear);
+    tweens.Create<PunchTween<V3>>(Target(), Get(), Set(), V3{0.3f, 0.3f, 0.3f}, 1.0f, 2, 1.0f).SetEase(Ease::Linear);
     const auto seen = Run(9);
     EXPECT_NEAR(seen[1].x, 10.3f, 1e-5);   // t 0.25: top of the first half-swing
     EXPECT_NEAR(seen[5].y, 19.85f, 1e-5);  // t 0.75: back past the start by half

@@ -24,8 +24,8 @@ TEST_P(RotationTweenTest, TurnsTheWayAskedAndLandsOnTheAnglesAskedFor) {
     TweenManager tweens;
     V3 euler = c.from;
     tweens
-        .Create<RotationTween<V3>>(TweenTarget{}, [&] { return euler; }, [&](const V3& v) { euler = v; }, c.to,
-                                   1.0f, c.mode)
+        .Create<RotationTween<V3>>(
+            TweenTarget{}, [&] { return euler; }, [&](const V3& v) { euler = v; }, c.to, 1.0f, c.mode)
         .SetEase(Ease::Linear);
     tweens.Update(0.5f);
     EXPECT_NEAR(euler.x, c.halfway.x, 1e-4);

@@ -60,8 +60,8 @@ TEST_F(SequenceTest, CallbacksAndIntervalsFireInTimeOrder) {
         .InsertCallback(0.5f, NoteTime("inserted"))
         .OnComplete(NoteTime("done"));
     Frames(8);
-    EXPECT_EQ(events, (Strings{"first@0.125000", "moved@0.250000", "inserted@0.500000",
-                               "after-interval@0.750000", "done@0.750000"}));
+    EXPECT_EQ(events, (Strings{"first@0.125000", "moved@0.250000", "inserted@0.500000", "after-interval@0.750000",
+                               "done@0.750000"}));
 }
 
 TEST_F(SequenceTest, ANestedDelayOffsetsItsTweenInsideTheSequence) {

@@ -161,9 +161,12 @@ TEST_F(TweenManagerTest, ATweenCanKillItselfFromItsOwnCallbacks) {
     Linear(a, 1, 1.0f).SetId("self").OnUpdate([this] {
         if (a.value >= 0.25f) tweens.Kill("self");
     });
-    Linear(b, 1, 1.0f).SetId("done").OnUpdate([this] {
-        if (b.value >= 0.25f) tweens.Kill("done", true);
-    }).OnComplete(Note("complete"));
+    Linear(b, 1, 1.0f)
+        .SetId("done")
+        .OnUpdate([this] {
+            if (b.value >= 0.25f) tweens.Kill("done", true);
+        })
+        .OnComplete(Note("complete"));
     Frames(4);
     EXPECT_FLOAT_EQ(a.value, 0.25f);
     EXPECT_EQ(b.value, 1);

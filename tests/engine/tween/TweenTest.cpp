@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoopCase{"Once", 1, LoopType::Restart, {{2, 0.5f}, {4, 1.0f}, {6, 1.0f}}, 4},
         LoopCase{"ZeroMeansOnce", 0, LoopType::Restart, {{4, 1.0f}, {8, 1.0f}}, 4},
-        LoopCase{"RestartThrice", 3, LoopType::Restart, {{2, 0.5f}, {5, 0.25f}, {7, 0.75f}, {9, 0.25f}, {12, 1.0f}},
-                 12},
+        LoopCase{
+            "RestartThrice", 3, LoopType::Restart, {{2, 0.5f}, {5, 0.25f}, {7, 0.75f}, {9, 0.25f}, {12, 1.0f}}, 12},
         LoopCase{"YoyoTwice", 2, LoopType::Yoyo, {{2, 0.5f}, {4, 1.0f}, {5, 0.75f}, {7, 0.25f}, {8, 0.0f}}, 8},
         LoopCase{"YoyoThrice", 3, LoopType::Yoyo, {{6, 0.5f}, {10, 0.5f}, {12, 1.0f}}, 12},
         LoopCase{"Endless", -1, LoopType::Restart, {{4, 0.0f}, {21, 0.25f}}, -1},

@@ -42,7 +42,10 @@ TEST_P(TweensKillTest, ByTargetStopsOnlyThatTargetsTweens) {
 TEST_P(TweensKillTest, ByObjectIdStopsTweensOfOtherTargetsTaggedWithIt) {
     GameObject* window = GameObject::Create("window");
     GameObject* content = GameObject::Create("content", &window->transform());
-    Tweens::LocalMoveX(content->transform(), 1, 1).SetEase(Ease::Linear).SetId(window).OnComplete(Note("complete"))
+    Tweens::LocalMoveX(content->transform(), 1, 1)
+        .SetEase(Ease::Linear)
+        .SetId(window)
+        .OnComplete(Note("complete"))
         .OnKill(Note("kill"));
     Tweens::LocalMoveY(content->transform(), 1, 1).SetId("other");
     Frames(2);
@@ -71,7 +74,8 @@ TEST_F(TweensLifetime, AComponentIsTheSameKeyWhateverBaseItIsSeenAs) {
     auto& m = GameObject::Create("m")->AddComponent<Mixed>();
     const Component* asComponent = &m;
     ASSERT_NE(static_cast<const void*>(asComponent), static_cast<const void*>(&m));
-    Tweens::To<float>(m, [&] { return m.value; }, [&](const float& v) { m.value = v; }, 1, 1);
+    Tweens::To<float>(
+        m, [&] { return m.value; }, [&](const float& v) { m.value = v; }, 1, 1);
     Tweens::LocalMoveX(m.transform(), 1, 1).SetId(asComponent);
     EXPECT_TRUE(Tweens::IsTweening(asComponent));
     EXPECT_EQ(Tweens::Kill(asComponent), 2);
@@ -88,7 +92,9 @@ TEST_P(TweensDestroyedTest, ATweenOnADestroyedTargetIsDroppedWithoutCallbacks) {
     GameObject* tile = GameObject::Create("tile");
     GameObject* root = GameObject::Create("root", &tile->transform());
     int updates = 0;
-    Tweens::LocalMoveX(tile->transform(), 1, 1).OnUpdate([&] { ++updates; }).OnComplete(Note("complete"))
+    Tweens::LocalMoveX(tile->transform(), 1, 1)
+        .OnUpdate([&] { ++updates; })
+        .OnComplete(Note("complete"))
         .OnKill(Note("kill"));
     Tweens::Sequence(root->transform())
         .Append(Tweens::Scale(root->transform(), 0.8f, 0.3f))
@@ -107,11 +113,10 @@ TEST_P(TweensDestroyedTest, ATweenOnADestroyedTargetIsDroppedWithoutCallbacks) {
     EXPECT_EQ(Tweens::Manager().ActiveCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Destroy, TweensDestroyedTest,
-    ::testing::Values(DestroyCase{"AtTheEndOfTheFrame", [](GameObject* o) { Destroy(o); }},
-                      DestroyCase{"Immediately", [](GameObject* o) { DestroyImmediate(o); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Destroy, TweensDestroyedTest,
+                         ::testing::Values(DestroyCase{"AtTheEndOfTheFrame", [](GameObject* o) { Destroy(o); }},
+                                           DestroyCase{"Immediately", [](GameObject* o) { DestroyImmediate(o); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Destroys another object from its Update.
 struct Destroyer : Component {

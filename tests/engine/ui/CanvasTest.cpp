@@ -40,20 +40,19 @@ TEST_P(CanvasScaling, FitsTheReferenceResolutionToTheWindow) {
 using M = CanvasScaler::ScreenMatchMode;
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasScaling,
-    ::testing::Values(
-        ScaleCase{"Reference", {720, 1280}, M::MatchWidthOrHeight, 0, 1, {720, 1280}},
-        ScaleCase{"FullHd", {1080, 1920}, M::MatchWidthOrHeight, 0, 1.5f, {720, 1280}},
-        ScaleCase{"TallPhone", {1080, 2340}, M::MatchWidthOrHeight, 0, 1.5f, {720, 1560}},
-        ScaleCase{"WideMatchedByHeight", {1080, 1440}, M::MatchWidthOrHeight, 1, 1.125f, {960, 1280}},
-        ScaleCase{"HalfwayIsLogarithmic",
-                  {1440, 1280},
-                  M::MatchWidthOrHeight,
-                  0.5f,
-                  std::sqrt(2.0f),
-                  {1440 / std::sqrt(2.0f), 1280 / std::sqrt(2.0f)}},
-        ScaleCase{"Expand", {1440, 1280}, M::Expand, 0, 1, {1440, 1280}},
-        ScaleCase{"Shrink", {1440, 1280}, M::Shrink, 0, 2, {720, 640}},
-        ScaleCase{"SmallDesktopWindow", {360, 640}, M::MatchWidthOrHeight, 0, 0.5f, {720, 1280}}),
+    ::testing::Values(ScaleCase{"Reference", {720, 1280}, M::MatchWidthOrHeight, 0, 1, {720, 1280}},
+                      ScaleCase{"FullHd", {1080, 1920}, M::MatchWidthOrHeight, 0, 1.5f, {720, 1280}},
+                      ScaleCase{"TallPhone", {1080, 2340}, M::MatchWidthOrHeight, 0, 1.5f, {720, 1560}},
+                      ScaleCase{"WideMatchedByHeight", {1080, 1440}, M::MatchWidthOrHeight, 1, 1.125f, {960, 1280}},
+                      ScaleCase{"HalfwayIsLogarithmic",
+                                {1440, 1280},
+                                M::MatchWidthOrHeight,
+                                0.5f,
+                                std::sqrt(2.0f),
+                                {1440 / std::sqrt(2.0f), 1280 / std::sqrt(2.0f)}},
+                      ScaleCase{"Expand", {1440, 1280}, M::Expand, 0, 1, {1440, 1280}},
+                      ScaleCase{"Shrink", {1440, 1280}, M::Shrink, 0, 2, {720, 640}},
+                      ScaleCase{"SmallDesktopWindow", {360, 640}, M::MatchWidthOrHeight, 0, 0.5f, {720, 1280}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiScene, ConstantPixelSizeAndNoScalerUseAFixedFactor) {

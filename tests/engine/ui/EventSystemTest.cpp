@@ -1,5 +1,5 @@
-#include "engine/core/LogCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/LogCapture.h"
 #include "engine/ui/UiScene.h"
 
 namespace engine {

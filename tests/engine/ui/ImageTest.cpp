@@ -35,24 +35,9 @@ TEST_P(ImageFill, CoversTheFilledShare) {
 INSTANTIATE_TEST_SUITE_P(
     Fills, ImageFill,
     ::testing::Values(
-        FillCase{"HorizontalFromLeft",
-                 FillMethod::Horizontal,
-                 0,
-                 true,
-                 0.3f,
-                 0.3f,
-                 {{0.1f, 0.5f}},
-                 {{0.5f, 0.5f}}},
-        FillCase{"HorizontalFromRight",
-                 FillMethod::Horizontal,
-                 1,
-                 true,
-                 0.3f,
-                 0.3f,
-                 {{0.9f, 0.5f}},
-                 {{0.5f, 0.5f}}},
-        FillCase{
-            "VerticalFromTop", FillMethod::Vertical, 1, true, 0.5f, 0.5f, {{0.5f, 0.9f}}, {{0.5f, 0.1f}}},
+        FillCase{"HorizontalFromLeft", FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {{0.1f, 0.5f}}, {{0.5f, 0.5f}}},
+        FillCase{"HorizontalFromRight", FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {{0.9f, 0.5f}}, {{0.5f, 0.5f}}},
+        FillCase{"VerticalFromTop", FillMethod::Vertical, 1, true, 0.5f, 0.5f, {{0.5f, 0.9f}}, {{0.5f, 0.1f}}},
         FillCase{"RadialQuarterFromTopClockwise",
                  FillMethod::Radial360,
                  2,
@@ -88,24 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0.9f, 0.5f}, {0.6f, 0.1f}}},
         FillCase{"RadialFull", FillMethod::Radial360, 3, true, 1, 1, {{0.01f, 0.01f}, {0.99f, 0.99f}}, {}},
         FillCase{"RadialEmpty", FillMethod::Radial360, 0, true, 0, 0, {}, {{0.5f, 0.9f}}},
-        FillCase{"HalfDiscFromBottom",
-                 FillMethod::Radial180,
-                 0,
-                 true,
-                 0.5f,
-                 0.5f,
-                 {{0.25f, 0.5f}},
-                 {{0.75f, 0.5f}}},
+        FillCase{"HalfDiscFromBottom", FillMethod::Radial180, 0, true, 0.5f, 0.5f, {{0.25f, 0.5f}}, {{0.75f, 0.5f}}},
         FillCase{"CornerHalf", FillMethod::Radial90, 0, true, 0.5f, 0.5f, {{0.2f, 0.8f}}, {{0.8f, 0.2f}}},
         // 27 degrees from the top edge, seen from the top-right corner: tan(27°) / 2 of the square.
-        FillCase{"CornerFromTopRight",
-                 FillMethod::Radial90,
-                 2,
-                 false,
-                 0.3f,
-                 0.254763f,
-                 {{0.5f, 0.95f}},
-                 {{0.95f, 0.5f}}}),
+        FillCase{
+            "CornerFromTopRight", FillMethod::Radial90, 2, false, 0.3f, 0.254763f, {{0.5f, 0.95f}}, {{0.95f, 0.5f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageGeometry, SpritesMapToTheirPartOfTheTexture) {
@@ -133,8 +105,7 @@ TEST(ImageGeometry, SlicedImagesKeepTheirBorders) {
     // The left column stays 10 wide however wide the image is.
     float leftColumnWidth = 0;
     for (const UIVertex& v : wide.vertices)
-        if (v.position.x > -50 && v.position.x < 0)
-            leftColumnWidth = std::max(leftColumnWidth, v.position.x + 50);
+        if (v.position.x > -50 && v.position.x < 0) leftColumnWidth = std::max(leftColumnWidth, v.position.x + 50);
     EXPECT_FLOAT_EQ(leftColumnWidth, 10);
 
     const UIMesh small = ImageGeometry::Sliced({0, 0, 15, 15}, sprite);
@@ -143,8 +114,7 @@ TEST(ImageGeometry, SlicedImagesKeepTheirBorders) {
 }
 
 TEST(ImageGeometry, PreserveAspectKeepsThePivotsPlace) {
-    EXPECT_EQ(ImageGeometry::PreserveAspect({-100, -50, 200, 100}, {0.5f, 0.5f}, 1),
-              (Rect{-50, -50, 100, 100}));
+    EXPECT_EQ(ImageGeometry::PreserveAspect({-100, -50, 200, 100}, {0.5f, 0.5f}, 1), (Rect{-50, -50, 100, 100}));
     EXPECT_EQ(ImageGeometry::PreserveAspect({0, -50, 200, 100}, {0, 0.5f}, 1), (Rect{0, -50, 100, 100}));
     EXPECT_EQ(ImageGeometry::PreserveAspect({-50, -100, 100, 200}, {0.5f, 1}, 2), (Rect{-50, 50, 100, 50}));
 }

@@ -1,5 +1,5 @@
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiScene.h"
 
 namespace engine {

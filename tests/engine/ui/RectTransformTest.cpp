@@ -11,9 +11,7 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
 }
-Vector2 XY(Vector3 v) {
-    return v.xy();
-}
+Vector2 XY(Vector3 v) { return v.xy(); }
 
 class RectTransformTest : public ::testing::Test {
 protected:
@@ -59,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"StretchedInset", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, {-190, -80}, {190, 80}},
         LayoutCase{"TopLeftCorner", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {30, 10}, {-195, 85}, {-165, 95}},
         LayoutCase{"BottomStrip", {0, 0}, {1, 0}, {.5f, 0}, {0, 10}, {-40, 30}, {-180, -90}, {180, -60}},
-        LayoutCase{
-            "PivotOnTheRight", {.75f, .5f}, {.75f, .5f}, {1, .5f}, {0, 0}, {20, 20}, {80, -10}, {100, 10}},
+        LayoutCase{"PivotOnTheRight", {.75f, .5f}, {.75f, .5f}, {1, .5f}, {0, 0}, {20, 20}, {80, -10}, {100, 10}},
         LayoutCase{"ShiftedStretch", {.25f, 0}, {.75f, 1}, {0, 0}, {10, 5}, {0, -10}, {-90, -95}, {110, 95}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,38 +44,40 @@ TEST_P(TextWrapTest, BreaksLines) {
     EXPECT_FLOAT_EQ(layout.height, 24.0f * c.lines.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextWrapTest,
-    ::testing::Values(WrapCase{"NoWrap", "hello world", 0, {"hello world"}, 110},
-                      WrapCase{"WrapAtSpace", "hello world", 60, {"hello ", "world"}, 50},
-                      WrapCase{"FitsExactly", "hello", 50, {"hello"}, 50},
-                      WrapCase{"NewLines", "a\nbb", 0, {"a", "bb"}, 20},
-                      WrapCase{"TrailingNewLine", "a\n", 0, {"a", ""}, 10}, WrapCase{"Empty", "", 0, {""}, 0},
-                      WrapCase{"WideCharacters", "你好世界", 50, {"你好", "世界"}, 40},
-                      WrapCase{"LongWordBroken", "abcdefghij", 40, {"abcd", "efgh", "ij"}, 40},
-                      WrapCase{"MixedScripts", "ab你好", 45, {"ab你", "好"}, 40},
-                      WrapCase{"MarkupTakesNoSpace", "<b></b>ab<i>cd</i>", 0, {"abcd"}, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextWrapTest,
+                         ::testing::Values(WrapCase{"NoWrap", "hello world", 0, {"hello world"}, 110},
+                                           WrapCase{"WrapAtSpace", "hello world", 60, {"hello ", "world"}, 50},
+                                           WrapCase{"FitsExactly", "hello", 50, {"hello"}, 50},
+                                           WrapCase{"NewLines", "a\nbb", 0, {"a", "bb"}, 20},
+                                           WrapCase{"TrailingNewLine", "a\n", 0, {"a", ""}, 10},
+                                           WrapCase{"Empty", "", 0, {""}, 0},
+                                           WrapCase{"WideCharacters", "你好世界", 50, {"你好", "世界"}, 40},
+                                           WrapCase{"LongWordBroken", "abcdefghij", 40, {"abcd", "efgh", "ij"}, 40},
+                                           WrapCase{"MixedScripts", "ab你好", 45, {"ab你", "好"}, 40},
+                                           WrapCase{"MarkupTakesNoSpace", "<b></b>ab<i>cd</i>", 0, {"abcd"}, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Closing marks stay with the character before them, opening marks with the one after.
 INSTANTIATE_TEST_SUITE_P(
     Punctuation, TextWrapTest,
-    ::testing::Values(
-        WrapCase{"FullStopTakesItsCharacterDown", "一二三四。", 80, {"一二三", "四。"}, 60},
-        WrapCase{"CommaTakesItsCharacterDown", "一二三四，五", 80, {"一二三", "四，五"}, 60},
-        WrapCase{"AsciiStopTakesItsCharacterDown", "一二三四.", 80, {"一二三", "四."}, 60},
-        WrapCase{"ClosingBracketAndEllipsis", "一二三四）…", 90, {"一二三", "四）…"}, 60},
-        WrapCase{"TwoClosingMarksGoTogether", "一二三四！」", 80, {"一二三", "四！」"}, 60},
-        WrapCase{"OpeningBracketGoesDown", "一二（三四", 60, {"一二", "（三四"}, 60},
-        WrapCase{"OpeningBookTitleMarkGoesDown", "一二三《四》", 80, {"一二三", "《四》"}, 60},
-        WrapCase{"AsciiOpeningBeforeWide", "ab(你好", 40, {"ab", "(你", "好"}, 30},
-        WrapCase{"LongWordKeepsItsStop", "abcd.efgh", 40, {"abc", "d.ef", "gh"}, 40},
-        WrapCase{"OpeningBeforeSpaceStaysAfterIt", "ab ( cd", 40, {"ab ", "( cd"}, 40},
-        WrapCase{"PlayTimeNotice", "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。", 320,
-                 {"您已连续在线超过2个小时", "请合理安排游戏时间，享受健康生", "活。"}, 300},
-        WrapCase{"NothingButMarksIsStillBroken", "。。。。。", 40, {"。。", "。。", "。"}, 40},
-        WrapCase{"NoLineBeginsWithASpace", "一二 。", 50, {"一", "二 。"}, 50},
-        WrapCase{"MarkThatFitsStaysOnItsLine", "一二三。四", 80, {"一二三。", "四"}, 80}),
+    ::testing::Values(WrapCase{"FullStopTakesItsCharacterDown", "一二三四。", 80, {"一二三", "四。"}, 60},
+                      WrapCase{"CommaTakesItsCharacterDown", "一二三四，五", 80, {"一二三", "四，五"}, 60},
+                      WrapCase{"AsciiStopTakesItsCharacterDown", "一二三四.", 80, {"一二三", "四."}, 60},
+                      WrapCase{"ClosingBracketAndEllipsis", "一二三四）…", 90, {"一二三", "四）…"}, 60},
+                      WrapCase{"TwoClosingMarksGoTogether", "一二三四！」", 80, {"一二三", "四！」"}, 60},
+                      WrapCase{"OpeningBracketGoesDown", "一二（三四", 60, {"一二", "（三四"}, 60},
+                      WrapCase{"OpeningBookTitleMarkGoesDown", "一二三《四》", 80, {"一二三", "《四》"}, 60},
+                      WrapCase{"AsciiOpeningBeforeWide", "ab(你好", 40, {"ab", "(你", "好"}, 30},
+                      WrapCase{"LongWordKeepsItsStop", "abcd.efgh", 40, {"abc", "d.ef", "gh"}, 40},
+                      WrapCase{"OpeningBeforeSpaceStaysAfterIt", "ab ( cd", 40, {"ab ", "( cd"}, 40},
+                      WrapCase{"PlayTimeNotice",
+                               "您已连续在线超过2个小时\n请合理安排游戏时间，享受健康生活。",
+                               320,
+                               {"您已连续在线超过2个小时", "请合理安排游戏时间，享受健康生", "活。"},
+                               300},
+                      WrapCase{"NothingButMarksIsStillBroken", "。。。。。", 40, {"。。", "。。", "。"}, 40},
+                      WrapCase{"NoLineBeginsWithASpace", "一二 。", 50, {"一", "二 。"}, 50},
+                      WrapCase{"MarkThatFitsStaysOnItsLine", "一二三。四", 80, {"一二三。", "四"}, 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayout, RunsKeepTheirOwnSizeAndPosition) {
@@ -90,9 +92,7 @@ TEST(TextLayout, RunsKeepTheirOwnSizeAndPosition) {
     EXPECT_FLOAT_EQ(layout.lines[0].height, 48) << "the tallest run sets the line height";
 }
 
-TEST(TextLayout, LineSpacingScalesLineHeight) {
-    EXPECT_FLOAT_EQ(Lay("a\nb", false, 0, 1.5f).height, 72);
-}
+TEST(TextLayout, LineSpacingScalesLineHeight) { EXPECT_FLOAT_EQ(Lay("a\nb", false, 0, 1.5f).height, 72); }
 
 TEST(TextLayout, InvalidBytesDoNotStopTheLayout) {
     const TextLayout layout =

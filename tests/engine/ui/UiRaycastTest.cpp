@@ -1,8 +1,8 @@
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiScene.h"
 
 namespace engine {
@@ -53,8 +53,7 @@ TEST_F(UiRaycastTest, WhatDoesNotTakeHitsIsPassedOver) {
          }},
         {"not a raycast target",
          [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetRaycastTarget(false); }},
-        {"graphic disabled",
-         [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetEnabled(false); }},
+        {"graphic disabled", [](RectTransform& o) { o.gameObject().GetComponent<Image>()->SetEnabled(false); }},
         {"group lets raycasts through",
          [](RectTransform& o) { o.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
         {"scaled down away from the point",

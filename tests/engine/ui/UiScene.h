@@ -47,8 +47,7 @@ protected:
         return r;
     }
     // Centred in its parent.
-    static RectTransform* Box(const char* name, Transform* parent, Vector2 position, Vector2 size,
-                              bool image = true) {
+    static RectTransform* Box(const char* name, Transform* parent, Vector2 position, Vector2 size, bool image = true) {
         return Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size, image);
     }
 

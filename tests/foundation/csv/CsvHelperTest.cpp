@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/csv/CsvHelper.h"
 #include "foundation/LogCapture.h"
+#include "foundation/csv/CsvHelper.h"
 
 using namespace NxaUtils::EasyCSV;
 
@@ -111,9 +111,8 @@ TEST_P(CsvIntCell, ConvertsOrKeepsDefault) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, CsvIntCell,
                          testing::Values(CellCase{"42", 42, false}, CellCase{" -3 ", -3, false},
-                                         CellCase{"+5", 5, false}, CellCase{"", 8, false},
-                                         CellCase{"3.5", 8, true}, CellCase{"abc", 8, true},
-                                         CellCase{"12x", 8, true}, CellCase{"- 3", 8, true},
+                                         CellCase{"+5", 5, false}, CellCase{"", 8, false}, CellCase{"3.5", 8, true},
+                                         CellCase{"abc", 8, true}, CellCase{"12x", 8, true}, CellCase{"- 3", 8, true},
                                          CellCase{"2147483648", 8, true}, CellCase{"-2147483648", -2147483648, false},
                                          CellCase{"  ", 8, true}, CellCase{"+-1", 8, true}));
 

@@ -25,15 +25,13 @@ TEST_P(CsvParse, GivesRows) {
 
 const std::string Q = "\"";
 
-INSTANTIATE_TEST_SUITE_P(
-    LineBreaks, CsvParse,
-    testing::Values(ParseCase{"crlf", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
-                    ParseCase{"lf with final break", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-                    ParseCase{"cr cr", "a\r\rb", {{"a"}, {""}, {"b"}}},
-                    ParseCase{"mixed", "a\r\nb\nc\rd", {{"a"}, {"b"}, {"c"}, {"d"}}},
-                    ParseCase{"lf cr is two breaks", "a\n\rb", {{"a"}, {""}, {"b"}}},
-                    ParseCase{"empty text", "", {}},
-                    ParseCase{"only a break", "\n", {{""}}}));
+INSTANTIATE_TEST_SUITE_P(LineBreaks, CsvParse,
+                         testing::Values(ParseCase{"crlf", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+                                         ParseCase{"lf with final break", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+                                         ParseCase{"cr cr", "a\r\rb", {{"a"}, {""}, {"b"}}},
+                                         ParseCase{"mixed", "a\r\nb\nc\rd", {{"a"}, {"b"}, {"c"}, {"d"}}},
+                                         ParseCase{"lf cr is two breaks", "a\n\rb", {{"a"}, {""}, {"b"}}},
+                                         ParseCase{"empty text", "", {}}, ParseCase{"only a break", "\n", {{""}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, CsvParse,

@@ -82,8 +82,8 @@ TEST_F(EventComponentsTest, QuickEventsShareATagAndReactToTheirOwnMessages) {
         q.eventTag = tag;
         for (const std::string& m : messages) {
             BhvQuickGlobalEvent::MsgHandle handle{m, {}};
-            handle.events.AddListener(CallbackList<>::Handler(
-                &q, 0, [this, objectName, m] { calls.push_back(objectName + ":" + m); }));
+            handle.events.AddListener(
+                CallbackList<>::Handler(&q, 0, [this, objectName, m] { calls.push_back(objectName + ":" + m); }));
             q.msgHandles.push_back(std::move(handle));
         }
         return &q;

@@ -19,8 +19,12 @@ struct Receiver {
     void A() { calls.push_back(name + ".A"); }
     void B() { calls.push_back(name + ".B"); }
     void Item(const std::string& item) { calls.push_back(name + ".Item:" + item); }
-    void Fly(float x, float delay) { calls.push_back(name + ".Fly:" + std::to_string(int(x)) + "," + std::to_string(int(delay))); }
-    void Five(int a, int b, int c, int d, int e) { calls.push_back(name + ".Five:" + std::to_string(a + b + c + d + e)); }
+    void Fly(float x, float delay) {
+        calls.push_back(name + ".Fly:" + std::to_string(int(x)) + "," + std::to_string(int(delay)));
+    }
+    void Five(int a, int b, int c, int d, int e) {
+        calls.push_back(name + ".Five:" + std::to_string(a + b + c + d + e));
+    }
     void Count(int n) const { calls.push_back(name + ".Count:" + std::to_string(n)); }
     void Fail() {
         calls.push_back(name + ".Fail");
@@ -70,8 +74,10 @@ TEST_P(GlobalEventChain, AddAndRemoveRules) {
         return GlobalDelegate<>(who, step.back() == 'A' ? &Receiver::A : &Receiver::B);
     };
     for (const auto& [op, step] : GetParam().steps) {
-        if (op == '+') GlobalEvent::Addlistener("e", handler(step));
-        else GlobalEvent::Removelistener("e", handler(step));
+        if (op == '+')
+            GlobalEvent::Addlistener("e", handler(step));
+        else
+            GlobalEvent::Removelistener("e", handler(step));
     }
     GlobalEvent::Dispatcher("e");
     EXPECT_EQ(calls, GetParam().dispatched);
@@ -84,13 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"order of adding", {{'+', "r1.A"}, {'+', "r2.A"}, {'+', "r1.B"}}, {"r1.A", "r2.A", "r1.B"}, 3},
         ChainCase{"twice while alone stays single", {{'+', "r1.A"}, {'+', "r1.A"}}, {"r1.A"}, 1},
         ChainCase{"twice alone then one removal empties", {{'+', "r1.A"}, {'+', "r1.A"}, {'-', "r1.A"}}, {}, 0},
-        ChainCase{"again among others is held twice", {{'+', "r1.A"}, {'+', "r2.A"}, {'+', "r1.A"}},
-                  {"r1.A", "r2.A", "r1.A"}, 3},
+        ChainCase{"again among others is held twice",
+                  {{'+', "r1.A"}, {'+', "r2.A"}, {'+', "r1.A"}},
+                  {"r1.A", "r2.A", "r1.A"},
+                  3},
         ChainCase{"removal takes the last occurrence",
                   {{'+', "r1.A"}, {'+', "r2.A"}, {'+', "r1.A"}, {'+', "r2.B"}, {'-', "r1.A"}},
-                  {"r1.A", "r2.A", "r2.B"}, 3},
-        ChainCase{"same member other receiver is another handler", {{'+', "r1.A"}, {'+', "r2.A"}, {'-', "r2.A"}},
-                  {"r1.A"}, 1},
+                  {"r1.A", "r2.A", "r2.B"},
+                  3},
+        ChainCase{"same member other receiver is another handler",
+                  {{'+', "r1.A"}, {'+', "r2.A"}, {'-', "r2.A"}},
+                  {"r1.A"},
+                  1},
         ChainCase{"never added changes nothing", {{'+', "r1.A"}, {'-', "r1.B"}, {'-', "r2.A"}}, {"r1.A"}, 1},
         ChainCase{"removal from an event without entry", {{'-', "r1.A"}}, {}, 0},
         ChainCase{"re-adding after emptying", {{'+', "r1.A"}, {'-', "r1.A"}, {'+', "r2.B"}}, {"r2.B"}, 1}));

@@ -101,8 +101,9 @@ TEST(EventDataTest, Conversions) {
         float real;
         bool flag;
     };
-    for (const Case& c : {Case{0, " 42 ", 42, 42.0f, false}, Case{1, "2.5", 2, 2.5f, true},
-                          Case{2, "True", 1, 1.0f, true}, Case{3, "true", 0, 0.0f, true}, Case{4, "3.5", 4, 3.5f, true}}) {
+    for (const Case& c :
+         {Case{0, " 42 ", 42, 42.0f, false}, Case{1, "2.5", 2, 2.5f, true}, Case{2, "True", 1, 1.0f, true},
+          Case{3, "true", 0, 0.0f, true}, Case{4, "3.5", 4, 3.5f, true}}) {
         LogCapture log;
         EXPECT_EQ(data.CorventToString(c.id), c.text) << c.id;
         EXPECT_EQ(data.CorventToInt(c.id), c.number) << c.id;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/LogCapture.h"
 #include "foundation/extensions/SerializeTool.h"
 #include "foundation/extensions/StringExtentions.h"
-#include "foundation/LogCapture.h"
 
 using NxaUtils::SerializeTool;
 using NxaUtils::StringExtentions;
@@ -14,8 +14,8 @@ TEST(StringExtentionsTest, ToFirstCharUpper) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"idle", "Idle"}, Case{"rUN", "Run"}, Case{"x", "X"}, Case{"9lives", "9lives"},
-                          Case{"关卡", "关卡"}}) {
+    for (const Case& c :
+         {Case{"idle", "Idle"}, Case{"rUN", "Run"}, Case{"x", "X"}, Case{"9lives", "9lives"}, Case{"关卡", "关卡"}}) {
         EXPECT_EQ(StringExtentions::ToFirstCharUpper(c.in), c.out) << c.in;
     }
     EXPECT_THROW(StringExtentions::ToFirstCharUpper(""), std::invalid_argument);

@@ -21,8 +21,7 @@ using NxaUtils::FSMClearSignals;
 using NxaUtils::FSMMessagePass;
 using NxaUtils::FSMRandomValue;
 
-class AttackJournal : public engine::Copyable<AttackJournal>,
-                      public NxaEvents::MessageHandlers<AttackJournal> {
+class AttackJournal : public engine::Copyable<AttackJournal>, public NxaEvents::MessageHandlers<AttackJournal> {
 public:
     std::vector<std::string> calls;
     AttackJournal() {

@@ -62,10 +62,9 @@ TEST(BhvFSMNames, MessageNames) {
         BhvFSM::Phase phase;
         const char* message;
     };
-    for (const Case& c : {Case{"idle", BhvFSM::Phase::Enter, "OnIdleEnter"},
-                          Case{"Run", BhvFSM::Phase::Update, "OnRunUpdate"},
-                          Case{"jumpHIGH", BhvFSM::Phase::Exit, "OnJumpHIGHExit"},
-                          Case{"", BhvFSM::Phase::Enter, "OnEnter"}}) {
+    for (const Case& c :
+         {Case{"idle", BhvFSM::Phase::Enter, "OnIdleEnter"}, Case{"Run", BhvFSM::Phase::Update, "OnRunUpdate"},
+          Case{"jumpHIGH", BhvFSM::Phase::Exit, "OnJumpHIGHExit"}, Case{"", BhvFSM::Phase::Enter, "OnEnter"}}) {
         EXPECT_EQ(BhvFSM::MessageName(c.state, c.phase), c.message);
     }
 }
@@ -122,8 +121,7 @@ TEST_F(BhvFSMTest, ChangeFromInsideAnEnterMessageNests) {
     fsm->AddStates({"idle", "run", "jump"});
     journal->jumpFromRun = true;
     fsm->ChangeState("run");
-    EXPECT_EQ(journal->calls,
-              (std::vector<std::string>{"OnIdleExit", "OnRunEnter", "OnRunExit", "OnJumpEnter"}));
+    EXPECT_EQ(journal->calls, (std::vector<std::string>{"OnIdleExit", "OnRunEnter", "OnRunExit", "OnJumpEnter"}));
     EXPECT_EQ(fsm->currentState(), "jump");
     EXPECT_EQ(fsm->preState(), "run");
 }

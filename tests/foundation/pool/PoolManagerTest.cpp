@@ -92,8 +92,7 @@ TEST_F(PoolManagerTest, GrowthKinds) {
             EXPECT_TRUE(got->activeSelf());
             EXPECT_FALSE(got->GetComponent<PoolObject>()->isPooled);
             EXPECT_FLOAT_EQ(got->transform().localScale().x, 2.0f);
-            EXPECT_EQ(CountsOf("effect/star"), c.afterEachGet[i])
-                << static_cast<int>(c.type) << " get " << i + 1;
+            EXPECT_EQ(CountsOf("effect/star"), c.afterEachGet[i]) << static_cast<int>(c.type) << " get " << i + 1;
         }
     }
 }

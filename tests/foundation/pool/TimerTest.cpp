@@ -27,8 +27,11 @@ TEST(TimerTest, FinishesOnTheThirdTickOnly) {
     Timer timer(1.0f, false);
     timer.StartTimer(1.0f);
     ExpectTicks(timer, 0.4f,
-                {{S::Running, false, 0.4f}, {S::Running, false, 0.8f}, {S::Finished, true, 1.2f},
-                 {S::Finished, false, 1.6f}, {S::Finished, false, 2.0f}});
+                {{S::Running, false, 0.4f},
+                 {S::Running, false, 0.8f},
+                 {S::Finished, true, 1.2f},
+                 {S::Finished, false, 1.6f},
+                 {S::Finished, false, 2.0f}});
     EXPECT_TRUE(timer.IsFinshed());
     EXPECT_FLOAT_EQ(timer.progress(), 1.0f);
 }
@@ -37,8 +40,12 @@ TEST(TimerTest, LoopRestartsOnTheTickAfterFinishing) {
     Timer timer(1.0f, true);
     timer.StartTimer(1.0f);
     ExpectTicks(timer, 0.4f,
-                {{S::Running, false, 0.4f}, {S::Running, false, 0.8f}, {S::Finished, true, 1.2f},
-                 {S::Running, false, 0.0f}, {S::Running, false, 0.4f}, {S::Running, false, 0.8f},
+                {{S::Running, false, 0.4f},
+                 {S::Running, false, 0.8f},
+                 {S::Finished, true, 1.2f},
+                 {S::Running, false, 0.0f},
+                 {S::Running, false, 0.4f},
+                 {S::Running, false, 0.8f},
                  {S::Finished, true, 1.2f}});
 }
 

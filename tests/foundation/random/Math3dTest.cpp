@@ -49,11 +49,9 @@ TEST(Math3d, ProjectionsOntoLinesAndSegments) {
         Vector3 projected;
     };
     const Case cases[] = {
-        {{1, 5, 0}, 0, {1, 0, 0}},
-        {{-2, 1, 0}, 1, {0, 0, 0}},
+        {{1, 5, 0}, 0, {1, 0, 0}},  {{-2, 1, 0}, 1, {0, 0, 0}},
         {{0, 3, 0}, 1, {0, 0, 0}},  // exactly at the first end counts as before it
-        {{7, -1, 0}, 2, {4, 0, 0}},
-        {{4, 1, 0}, 0, {4, 0, 0}},
+        {{7, -1, 0}, 2, {4, 0, 0}}, {{4, 1, 0}, 0, {4, 0, 0}},
     };
     for (const Case& c : cases) {
         const Vector3 q = Math3d::ProjectPointOnLine({0, 0, 0}, {1, 0, 0}, c.point);

@@ -12,9 +12,9 @@ TEST(MathTool, MapIsLinearAndUnclamped) {
     EXPECT_FLOAT_EQ(MathTool::Map(20.0f, 0.0f, 10.0f, 100.0f, 200.0f), 300);
     EXPECT_FLOAT_EQ(MathTool::Map(0.0f, 0.0f, 10.0f, 200.0f, 100.0f), 200);
     // Integer form rounds halves to even.
-    EXPECT_EQ(MathTool::Map(1, 0, 4, 0, 10), 2);   // 2.5
-    EXPECT_EQ(MathTool::Map(3, 0, 4, 0, 10), 8);   // 7.5
-    EXPECT_EQ(MathTool::Map(1, 0, 3, 0, 10), 3);   // 3.33
+    EXPECT_EQ(MathTool::Map(1, 0, 4, 0, 10), 2);  // 2.5
+    EXPECT_EQ(MathTool::Map(3, 0, 4, 0, 10), 8);  // 7.5
+    EXPECT_EQ(MathTool::Map(1, 0, 3, 0, 10), 3);  // 3.33
 }
 
 TEST(MathTool, MapScaler) {
@@ -28,8 +28,8 @@ TEST(MathTool, Snapping) {
         float input, gap, start, nearest, floor, ceil;
     };
     const Case cases[] = {
-        {2.5f, 1, 0, 2, 2, 3},  {3.5f, 1, 0, 4, 3, 4},      {7, 0, 0, 7, 7, 7},
-        {7, 5, 1, 6, 6, 11},    {-2.5f, 1, 0, -2, -3, -2},  {4.2f, 0.5f, 0.1f, 4.1f, 4.1f, 4.6f},
+        {2.5f, 1, 0, 2, 2, 3}, {3.5f, 1, 0, 4, 3, 4},     {7, 0, 0, 7, 7, 7},
+        {7, 5, 1, 6, 6, 11},   {-2.5f, 1, 0, -2, -3, -2}, {4.2f, 0.5f, 0.1f, 4.1f, 4.1f, 4.6f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(MathTool::SnapTo(c.input, c.gap, c.start), c.nearest, 1e-5f) << c.input;

@@ -49,13 +49,38 @@ TEST(MyRandom, DrawCounting) {
         {"Range(3, 3)", [] { EXPECT_EQ(MyRandom::Range(3, 3), 3); }, 1},
         {"List of one element", [] { EXPECT_EQ(MyRandom::List(std::vector<int>{9}), 9); }, 0},
         {"List of no element", [] { EXPECT_EQ(MyRandom::List(std::vector<int>{}), 0); }, 0},
-        {"List of three elements", [] { MyRandom::List(std::vector<int>{1, 2, 3}); }, 1},
-        {"ListWeight of one element", [] { EXPECT_EQ(MyRandom::ListWeight(std::vector<int>{9}, std::vector<int>{1}), 9); }, 0},
+        {"List of three elements",
+         [] {
+             MyRandom::List(std::vector<int>{1, 2, 3});
+         },
+         1},
+        {"ListWeight of one element",
+         [] { EXPECT_EQ(MyRandom::ListWeight(std::vector<int>{9}, std::vector<int>{1}), 9); }, 0},
         {"WeightIndex of no weights", [] { EXPECT_EQ(MyRandom::WeightIndex(std::vector<int>{}, 0), -1); }, 1},
-        {"WeightIndex of zero weights", [] { EXPECT_EQ(MyRandom::WeightIndex(std::vector<int>{0, 0}, 0), -1); }, 1},
-        {"Shuffle of one element", [] { std::vector<int> v{1}; MyRandom::Shuffle(v); EXPECT_EQ(v, std::vector<int>{1}); }, 1},
-        {"Shuffle of no element", [] { std::vector<int> v; MyRandom::Shuffle(v); }, 0},
-        {"Shuffle of four elements", [] { std::vector<int> v{1, 2, 3, 4}; MyRandom::Shuffle(v); }, 4},
+        {"WeightIndex of zero weights",
+         [] {
+             EXPECT_EQ(MyRandom::WeightIndex(std::vector<int>{0, 0}, 0), -1);
+         },
+         1},
+        {"Shuffle of one element",
+         [] {
+             std::vector<int> v{1};
+             MyRandom::Shuffle(v);
+             EXPECT_EQ(v, std::vector<int>{1});
+         },
+         1},
+        {"Shuffle of no element",
+         [] {
+             std::vector<int> v;
+             MyRandom::Shuffle(v);
+         },
+         0},
+        {"Shuffle of four elements",
+         [] {
+             std::vector<int> v{1, 2, 3, 4};
+             MyRandom::Shuffle(v);
+         },
+         4},
         {"Bool", [] { MyRandom::Bool(); }, 1},
         {"Circle2D", [] { MyRandom::Circle2D(1.0f); }, 2},
         {"SplitInt(10, 3)", [] { MyRandom::SplitInt(10, 3); }, 2},
@@ -108,12 +133,9 @@ TEST(MyRandom, WeightIndexFollowsTheWeights) {
         int expected;
     };
     const Case cases[] = {
-        {{0, 5, 0}, 0, 1},
-        {{2, 3}, 1, 0},    // only the first weight counts
-        {{}, 0, -1},
-        {{0, 0, 0}, 0, -1},
-        {{0, 0, 7}, 2, -1},  // the only weight is beyond the limit
-        {{-4, 6}, 0, 1},     // a negative weight counts as 0
+        {{0, 5, 0}, 0, 1}, {{2, 3}, 1, 0},                          // only the first weight counts
+        {{}, 0, -1},       {{0, 0, 0}, 0, -1}, {{0, 0, 7}, 2, -1},  // the only weight is beyond the limit
+        {{-4, 6}, 0, 1},                                            // a negative weight counts as 0
     };
     for (const Case& c : cases) {
         for (int seed = 0; seed < 50; ++seed) {

@@ -228,7 +228,7 @@ struct HourCase {
 
 TEST_F(BaseRPAdManagerTest, PlayTimeNoticeEveryFurtherHour) {
     service.Init(false);
-    const HourCase table[] = {{0, false, 0},  {29, false, 0}, {30, false, 0}, {31, true, 1}, {31, false, 1},
+    const HourCase table[] = {{0, false, 0},  {29, false, 0}, {30, false, 0}, {31, true, 1},   {31, false, 1},
                               {60, false, 1}, {89, false, 1}, {91, true, 2},  {150, false, 2}, {151, true, 3}};
     for (const HourCase& c : table) {
         WallClock::Set(kStart + c.minutes * 60'000LL);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "services/TempSettings.h"
 #include "engine/store/TempFolder.h"
+#include "services/TempSettings.h"
 
 using NxaNative::Analytics::BaseAnalytics;
 
@@ -72,11 +72,9 @@ TEST_P(StoredCacheText, ReplacesTheCacheWhenReadable) {
 // A list with a bad entry is not taken; text that is no object keeps what is known.
 INSTANTIATE_TEST_SUITE_P(Table, StoredCacheText,
                          testing::Values(CacheTextCase{R"({"events":["a","b"]})", {"a", "b"}},
-                                         CacheTextCase{R"({"events":[]})", {}},
-                                         CacheTextCase{R"({})", {}},
+                                         CacheTextCase{R"({"events":[]})", {}}, CacheTextCase{R"({})", {}},
                                          CacheTextCase{R"({"events":["a",3]})", {}},
-                                         CacheTextCase{R"({"events":"a"})", {}},
-                                         CacheTextCase{R"(["a"])", {"before"}},
+                                         CacheTextCase{R"({"events":"a"})", {}}, CacheTextCase{R"(["a"])", {"before"}},
                                          CacheTextCase{"{\"events\":[\"re", {"before"}},
                                          CacheTextCase{"not json", {"before"}}));
 

@@ -55,7 +55,9 @@ protected:
     }
     void TearDown() override { RealNameAuthCheck::SetWindowFinder(nullptr); }
 
-    void RunCheck() { RealNameAuthCheck::Run(service, [this] { ++started; }); }
+    void RunCheck() {
+        RealNameAuthCheck::Run(service, [this] { ++started; });
+    }
 
     // Every byte the settings store left on disk.
     std::string StoreBytes() {

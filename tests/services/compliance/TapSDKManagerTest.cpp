@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "services/TempSettings.h"
-#include "services/compliance/AntiAddictionUIKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/LogCapture.h"
+#include "services/TempSettings.h"
+#include "services/compliance/AntiAddictionUIKit.h"
 
 using namespace NxaNative::Compliance;
 
@@ -38,7 +38,8 @@ protected:
 
     // The home screen's start button.
     void PressStart() {
-        manager->VerifyThenStart([this] { ++gamesStarted; }, [this](const std::string& t) { topMessages.push_back(t); });
+        manager->VerifyThenStart([this] { ++gamesStarted; },
+                                 [this](const std::string& t) { topMessages.push_back(t); });
     }
 
     TempSettings settings;

@@ -110,8 +110,8 @@ TEST(PlayTimeCheck, NoticeOncePerFurtherHourWithItsText) {
         if (!notice) continue;
         EXPECT_EQ(notice->hours, *c.hours);
         EXPECT_EQ(notice->title, "防沉迷提示");
-        EXPECT_EQ(notice->text, "您已连续在线超过" + std::to_string(*c.hours) +
-                                    "个小时\n请合理安排游戏时间，享受健康生活。");
+        EXPECT_EQ(notice->text,
+                  "您已连续在线超过" + std::to_string(*c.hours) + "个小时\n请合理安排游戏时间，享受健康生活。");
     }
     WallClock::UseSystemClock();
 }

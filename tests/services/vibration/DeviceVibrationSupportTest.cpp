@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceModel,
                                          ModelCase{"iPhone10,3", true}, ModelCase{"iPhone14,7", true},
                                          ModelCase{"iPad7,5", false}, ModelCase{"iPad13,1", false},
                                          ModelCase{"Xiaomi MI 8", true}, ModelCase{"HUAWEI P30", true},
-                                         ModelCase{"", true}, ModelCase{"iPhone", false},
-                                         ModelCase{"iPhoneX,1", false},
+                                         ModelCase{"", true}, ModelCase{"iPhone", false}, ModelCase{"iPhoneX,1", false},
                                          ModelCase{"iPhone99999999999,1", false}));
 
 }  // namespace

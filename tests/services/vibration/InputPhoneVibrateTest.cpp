@@ -53,8 +53,7 @@ TEST_F(InputPhoneVibrateTest, OnlyASideJerkTowardsPositiveXAboveTheThresholdCoun
         {-0.5f, 0},  // back the other way, by 2.4
         {1.2f, 1},   // 1.7 towards positive x
         {1.2f, 1},   // held there
-        {-1.0f, 1},
-        {0.5f, 2},
+        {-1.0f, 1}, {0.5f, 2},
     };
     for (const Step& s : steps) {
         Frame(s.x);

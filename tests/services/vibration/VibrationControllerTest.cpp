@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -130,9 +130,8 @@ struct SustainCase {
 
 TEST_F(VibrationControllerTest, SustainPlaysOneImpactPerIntervalWhileDurationLasts) {
     // 0.4 / 0.1 leaves a float residue after four steps; it is no fifth interval.
-    const SustainCase table[] = {{0.1f, 0.35f, 0, 4},  {0.1f, 0.4f, 0, 4}, {0.1f, 0.05f, 0.2f, 1},
-                                 {0.25f, 1, 0.5f, 4}, {0.3f, 1, 0, 4},    {0.1f, 0, 0, 0},
-                                 {0.1f, -1, 0, 0}};
+    const SustainCase table[] = {{0.1f, 0.35f, 0, 4}, {0.1f, 0.4f, 0, 4}, {0.1f, 0.05f, 0.2f, 1}, {0.25f, 1, 0.5f, 4},
+                                 {0.3f, 1, 0, 4},     {0.1f, 0, 0, 0},    {0.1f, -1, 0, 0}};
     for (const SustainCase& c : table) {
         haptics->ClearPlayed();
         MakeController().ImpactSustain(c.interval, c.duration, c.delay);

@@ -12,9 +12,7 @@
 
 namespace pptest {
 
-std::filesystem::path BuildDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path();
-}
+std::filesystem::path BuildDir() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
 
 std::filesystem::path GeneratedAssets() {
     if (const char* env = std::getenv("PP_ASSETS"); env && *env) return env;
@@ -24,7 +22,8 @@ std::filesystem::path GeneratedAssets() {
 Picture Picture::Crop(int x, int y, int cw, int ch) const {
     Picture p{cw, ch, std::vector<uint8_t>(static_cast<size_t>(cw) * ch * 4)};
     for (int row = 0; row < ch; ++row) {
-        std::copy_n(&rgba[(static_cast<size_t>(y + row) * w + x) * 4], cw * 4, &p.rgba[static_cast<size_t>(row) * cw * 4]);
+        std::copy_n(&rgba[(static_cast<size_t>(y + row) * w + x) * 4], cw * 4,
+                    &p.rgba[static_cast<size_t>(row) * cw * 4]);
     }
     return p;
 }

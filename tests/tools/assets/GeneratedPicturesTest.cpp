@@ -93,9 +93,9 @@ TEST(GeneratedPictures, TileAndUiAtlasesHoldThePicturesTheScreensAskFor) {
     const std::pair<const Atlas*, std::vector<std::string>> wanted[] = {
         {&tile, {"face", "select", "majiangIcon"}},
         {&ui,
-         {"panel", "button_red", "button_gold", "button_green", "icon_settings", "icon_pause", "icon_music",
-          "icon_sound", "icon_shuffle", "icon_skin", "icon_hammer", "icon_redpacket", "icon_coin", "icon_star",
-          "icon_close", "icon_tick", "bar_bg", "bar_fill", "backdrop", "badge_pill"}},
+         {"panel",      "button_red",   "button_gold", "button_green", "icon_settings",  "icon_pause", "icon_music",
+          "icon_sound", "icon_shuffle", "icon_skin",   "icon_hammer",  "icon_redpacket", "icon_coin",  "icon_star",
+          "icon_close", "icon_tick",    "bar_bg",      "bar_fill",     "backdrop",       "badge_pill"}},
     };
     for (const auto& [atlas, names] : wanted) {
         for (const auto& name : names) {
@@ -126,7 +126,8 @@ TEST(GeneratedPictures, TileAndUiAtlasesHoldThePicturesTheScreensAskFor) {
     for (int a = 0; a <= 9; ++a)
         for (int b = a + 1; b <= 9; ++b)
             EXPECT_GT(Distance(ui.Cut(*ui.Sprite("digit_gold_" + std::to_string(a))),
-                               ui.Cut(*ui.Sprite("digit_gold_" + std::to_string(b)))), 0.03)
+                               ui.Cut(*ui.Sprite("digit_gold_" + std::to_string(b)))),
+                      0.03)
                 << a << " and " << b;
     // Nine-slice borders must leave a centre to stretch.
     for (const auto& s : ui.meta["sprites"]) {

@@ -15,11 +15,10 @@ struct Clip {
 
 TEST(GeneratedSounds, EveryClipTheGamePlaysExistsWithAPlausibleLengthAndIsAudible) {
     const Clip clips[] = {
-        {"audio/se/click", 0.02, 0.3},        {"audio/se/btn_click", 0.02, 0.4},
-        {"audio/se/select", 0.05, 0.6},       {"audio/se/link_success", 0.2, 1.5},
-        {"audio/se/link_fail", 0.15, 1.0},    {"audio/se/firework", 0.8, 3.0},
-        {"audio/se/win", 0.8, 3.0},           {"audio/se/coin", 0.15, 1.0},
-        {"audio/se/fail", 0.8, 3.0},          {"audio/bgm/bgm1", 30.0, 120.0},
+        {"audio/se/click", 0.02, 0.3},       {"audio/se/btn_click", 0.02, 0.4}, {"audio/se/select", 0.05, 0.6},
+        {"audio/se/link_success", 0.2, 1.5}, {"audio/se/link_fail", 0.15, 1.0}, {"audio/se/firework", 0.8, 3.0},
+        {"audio/se/win", 0.8, 3.0},          {"audio/se/coin", 0.15, 1.0},      {"audio/se/fail", 0.8, 3.0},
+        {"audio/bgm/bgm1", 30.0, 120.0},
     };
     for (const Clip& c : clips) {
         SCOPED_TRACE(c.path);
@@ -34,8 +33,8 @@ TEST(GeneratedSounds, EveryClipTheGamePlaysExistsWithAPlausibleLengthAndIsAudibl
 }
 
 TEST(GeneratedSounds, EffectsStartAndEndWithoutAClick) {
-    for (const char* name : {"click", "btn_click", "select", "link_success", "link_fail", "firework", "win",
-                             "coin", "fail"}) {
+    for (const char* name :
+         {"click", "btn_click", "select", "link_success", "link_fail", "firework", "win", "coin", "fail"}) {
         SCOPED_TRACE(name);
         const Sound s = LoadWav(GeneratedAssets() / "audio" / "se" / (std::string(name) + ".wav"));
         ASSERT_GT(s.samples.size(), 2u);

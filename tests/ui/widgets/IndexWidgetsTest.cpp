@@ -35,16 +35,11 @@ TEST_F(IndexWidgetsTest, SwitchPatternsOverFourChildren) {
         const char* shown;  // per child in sibling order
     };
     const Case cases[] = {
-        {Mode::SELECT_ONE, false, 2, 2, "..x."},
-        {Mode::SELECT_ONE, false, 9, 3, "...x"},
-        {Mode::SELECT_ONE, false, -1, 0, "x..."},
-        {Mode::SELECT_ONE, true, 0, 0, "...x"},
-        {Mode::DISPLAY_COUNT, false, 4, 4, "xxxx"},
-        {Mode::DISPLAY_COUNT, false, 9, 4, "xxxx"},
-        {Mode::DISPLAY_COUNT, false, 0, 0, "...."},
-        {Mode::DISPLAY_COUNT, true, 1, 1, "...x"},
-        {Mode::HIDE_COUNT, false, 1, 1, ".xxx"},
-        {Mode::HIDE_COUNT, true, 3, 3, "x..."},
+        {Mode::SELECT_ONE, false, 2, 2, "..x."},    {Mode::SELECT_ONE, false, 9, 3, "...x"},
+        {Mode::SELECT_ONE, false, -1, 0, "x..."},   {Mode::SELECT_ONE, true, 0, 0, "...x"},
+        {Mode::DISPLAY_COUNT, false, 4, 4, "xxxx"}, {Mode::DISPLAY_COUNT, false, 9, 4, "xxxx"},
+        {Mode::DISPLAY_COUNT, false, 0, 0, "...."}, {Mode::DISPLAY_COUNT, true, 1, 1, "...x"},
+        {Mode::HIDE_COUNT, false, 1, 1, ".xxx"},    {Mode::HIDE_COUNT, true, 3, 3, "x..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " reverse " << c.reverse << " set " << c.set);

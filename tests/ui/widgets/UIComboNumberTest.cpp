@@ -21,7 +21,8 @@ protected:
         combo->root = shown;
         for (const char* name : {"shadow", "face"}) {
             GameObject* link = Box(name, &shown->transform(), {0, 0}, {300, 100});
-            for (const char* part : {"tens", "units", "word"}) Box(part, &link->transform(), {0, 0}, {40, 60})->AddComponent<Image>();
+            for (const char* part : {"tens", "units", "word"})
+                Box(part, &link->transform(), {0, 0}, {40, 60})->AddComponent<Image>();
             combo->links.push_back(&link->transform());
         }
         GameObject* bar = Box("bar", &shown->transform(), {0, -50}, {400, 12});

@@ -72,8 +72,8 @@ TEST_F(UIImageFlyToTest, WithoutAnIntervalExplosionsReleaseAtOnceJumpsOnePerFram
         Kind kind;
         int afterOneFrame;
     };
-    for (const Case& c : {Case{Kind::ExplodeMove, 6}, Case{Kind::ExplodeJumpTo, 6}, Case{Kind::JumpTo, 1},
-                          Case{Kind::CurveTo, 1}}) {
+    for (const Case& c :
+         {Case{Kind::ExplodeMove, 6}, Case{Kind::ExplodeJumpTo, 6}, Case{Kind::JumpTo, 1}, Case{Kind::CurveTo, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         fly->animateType = c.kind;
         fly->Emit(6, 0.5f);

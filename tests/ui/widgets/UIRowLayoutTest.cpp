@@ -12,8 +12,7 @@ protected:
         std::vector<float> out;
         for (Transform* t : row.transform().GetChildren()) {
             if (!t->gameObject().activeSelf()) continue;
-            out.push_back(t->gameObject().GetComponent<RectTransform>()->GetLocalCorners()[0].x +
-                          t->localPosition().x);
+            out.push_back(t->gameObject().GetComponent<RectTransform>()->GetLocalCorners()[0].x + t->localPosition().x);
         }
         return out;
     }

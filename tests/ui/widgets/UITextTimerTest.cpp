@@ -12,16 +12,14 @@ TEST(UITextTimerParse, UnitsAndPadding) {
         const char* text;
     };
     const Case cases[] = {
-        {3725.4f, "sec", "01:02:05"},
-        {3725.4f, "min", "01:02"},
-        {3725.4f, "ms", "01:02:05:400"},
-        {61.005f, "ms", "00:01:01:05"},   // 5 ms: one leading zero
-        {61.05f, "ms", "00:01:01:050"},   // 50 ms
-        {36000, "anything", "10:00:00"},
-        {90000, "sec", "01:00:00"},       // hours wrap at a day
+        {3725.4f, "sec", "01:02:05"},    {3725.4f, "min", "01:02"},
+        {3725.4f, "ms", "01:02:05:400"}, {61.005f, "ms", "00:01:01:05"},  // 5 ms: one leading zero
+        {61.05f, "ms", "00:01:01:050"},                                   // 50 ms
+        {36000, "anything", "10:00:00"}, {90000, "sec", "01:00:00"},      // hours wrap at a day
         {0, "sec", "00:00:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(UITextTimer::ParseTimeStamp(c.seconds, c.unit), c.text) << c.seconds << c.unit;
+    for (const Case& c : cases)
+        EXPECT_EQ(UITextTimer::ParseTimeStamp(c.seconds, c.unit), c.text) << c.seconds << c.unit;
 }
 
 class UITextTimerTest : public UiWindowScene {

@@ -47,7 +47,7 @@ struct Chord {
 
 const std::vector<Chord>& Chords() {
     static const std::vector<Chord> c = {
-        {48, false}, {43, false}, {45, true}, {43, false}, {48, false}, {40, true}, {43, false}, {48, false},
+        {48, false}, {43, false}, {45, true},  {43, false}, {48, false}, {40, true}, {43, false}, {48, false},
         {41, false}, {48, false}, {43, false}, {43, false}, {48, false}, {45, true}, {43, false}, {48, false},
     };
     return c;
@@ -70,9 +70,7 @@ Signal Pad(const Chord& c, float seconds) {
         s.Mix(Signal::Tone(seconds, Wave::Sine, hz * 0.998f), 0, 0.5f);
     }
     s.LowPass(900);
-    return s.Shape([seconds](float t) {
-        return std::min(1.0f, t / 0.4f) * std::min(1.0f, (seconds - t) / 0.4f);
-    });
+    return s.Shape([seconds](float t) { return std::min(1.0f, t / 0.4f) * std::min(1.0f, (seconds - t) / 0.4f); });
 }
 
 Signal Woodblock(uint32_t seed) {

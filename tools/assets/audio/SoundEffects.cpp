@@ -46,8 +46,9 @@ Signal SoundEffects::Click() {
 
 // A rounder "pop" for panel buttons: a quick downward sweep.
 Signal SoundEffects::ButtonClick() {
-    Signal s = Signal::Tone(0.12f, Wave::Sine, [](float t) { return 320 + 700 * std::exp(-t / 0.012f); })
-                   .Percussive(0.001f, 0.035f);
+    Signal s = Signal::Tone(0.12f, Wave::Sine, [](float t) {
+                   return 320 + 700 * std::exp(-t / 0.012f);
+               }).Percussive(0.001f, 0.035f);
     s.Mix(Signal::Noise(0.008f, 5).BandPass(2500, 1.5f).Percussive(0.0002f, 0.002f), 0, 0.6f);
     return s.Normalise(0.75f).Edges(0, 0.01f);
 }
@@ -142,9 +143,10 @@ Signal SoundEffects::Fail() {
 }
 
 std::vector<SoundEffects::Named> SoundEffects::Build() {
-    return {{"click", Click()},   {"btn_click", ButtonClick()}, {"select", Select()},
-            {"link_success", LinkSuccess()}, {"link_fail", LinkFail()}, {"firework", Firework()},
-            {"win", Win()},       {"coin", Coin()},             {"fail", Fail()}};
+    return {
+        {"click", Click()},        {"btn_click", ButtonClick()}, {"select", Select()}, {"link_success", LinkSuccess()},
+        {"link_fail", LinkFail()}, {"firework", Firework()},     {"win", Win()},       {"coin", Coin()},
+        {"fail", Fail()}};
 }
 
 }  // namespace assetgen

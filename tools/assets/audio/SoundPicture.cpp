@@ -29,7 +29,8 @@ Canvas SoundPicture::Draw(const Signal& s, float from, float seconds, int width,
             c.At(x, y) = {std::min(1.0f, v * 1.8f), v * v, 0.25f * (1 - v) + v * v * v, 1};
         }
         float peak = 0;
-        const long a = static_cast<long>(t * Signal::kRate), b = static_cast<long>((t + seconds / width) * Signal::kRate);
+        const long a = static_cast<long>(t * Signal::kRate),
+                   b = static_cast<long>((t + seconds / width) * Signal::kRate);
         for (long i = std::max(0L, a); i < std::min<long>(b, s.Size()); ++i) peak = std::max(peak, std::abs(s[i]));
         const int h = static_cast<int>(peak * (waveH - 2));
         for (int y = 0; y < h; ++y) c.At(x, height - 1 - y) = {0.5f, 0.9f, 0.6f, 1};

@@ -36,7 +36,7 @@ private:
 
     std::map<std::string, Mix_Chunk*> chunks_;  // by file
     std::unordered_map<VoiceId, int> channelOf_;
-    std::vector<VoiceId> voiceOn_;              // by channel
+    std::vector<VoiceId> voiceOn_;  // by channel
     VoiceId next_ = 0;
 };
 

@@ -58,9 +58,9 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& ev, con
         case SDL_MOUSEBUTTONUP: {
             const auto button = Button(ev.button.button);
             if (!button) return std::nullopt;
-            InputEvent e = Pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::ButtonDown
-                                                                  : InputEvent::Type::ButtonUp,
-                                   ev.button.x, ev.button.y, v);
+            InputEvent e =
+                Pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp,
+                        ev.button.x, ev.button.y, v);
             e.button = *button;
             return e;
         }

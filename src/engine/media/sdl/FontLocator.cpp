@@ -38,13 +38,13 @@ std::optional<std::filesystem::path> AskFontconfig(const std::string& family) {
 
 const FontEntry& FontLocator::TextFont() {
     static const FontEntry entry{"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                               "fonts-wqy-microhei"};
+                                 "fonts-wqy-microhei"};
     return entry;
 }
 
 const FontEntry& FontLocator::EmojiFont() {
     static const FontEntry entry{"Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-                               "fonts-noto-color-emoji"};
+                                 "fonts-noto-color-emoji"};
     return entry;
 }
 

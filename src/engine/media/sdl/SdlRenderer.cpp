@@ -119,7 +119,8 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
     if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height * 4) {
         return nullptr;  // a size without pixels (the header-only decoder): nothing to show
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
     if (!tex) {
         Log::Error("Cannot upload the texture \"{}\" ({} x {}): {}", t.name, t.width, t.height, SDL_GetError());
         return nullptr;
@@ -169,10 +170,10 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
     if (!tex) return;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = {viewport_.ToOutputX(dest.corners[i].x), viewport_.ToOutputY(dest.corners[i].y)};
-    const SDL_Rect src = texture ? SDL_Rect{static_cast<int>(source.x), static_cast<int>(source.y),
-                                            static_cast<int>(std::lround(source.width)),
-                                            static_cast<int>(std::lround(source.height))}
-                                 : SDL_Rect{0, 0, 1, 1};
+    const SDL_Rect src =
+        texture ? SDL_Rect{static_cast<int>(source.x), static_cast<int>(source.y),
+                           static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))}
+                : SDL_Rect{0, 0, 1, 1};
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     ++drawCalls_;
@@ -215,8 +216,8 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
     const float u0 = src.x / float(tw), u1 = (src.x + src.w) / float(tw);
     const float v0 = src.y / float(th), v1 = (src.y + src.h) / float(th);
     const SDL_Color white{255, 255, 255, 255};
-    const SDL_Vertex v[4] = {{p[0], white, {u0, v1}}, {p[1], white, {u1, v1}}, {p[2], white, {u1, v0}},
-                             {p[3], white, {u0, v0}}};
+    const SDL_Vertex v[4] = {
+        {p[0], white, {u0, v1}}, {p[1], white, {u1, v1}}, {p[2], white, {u1, v0}}, {p[3], white, {u0, v0}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
@@ -297,7 +298,8 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
     if (!out) return nullptr;
     SDL_Rect from = source;
     SDL_Texture* copy = nullptr;
-    if (SDL_SoftStretchLinear(upload.pixels, &from, out, nullptr) == 0) copy = SDL_CreateTextureFromSurface(renderer_, out);
+    if (SDL_SoftStretchLinear(upload.pixels, &from, out, nullptr) == 0)
+        copy = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
     if (copy) scaled_[key] = {copy, frame_};
     return copy;

@@ -27,7 +27,8 @@ std::vector<std::uint8_t> Shrink(const SDL_Surface* s, int size) {
     if (size >= side) {
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                if (const Uint8* p = at(x * side / size, y * side / size)) std::copy_n(p, 4, &out[(size_t(y) * size + x) * 4]);
+                if (const Uint8* p = at(x * side / size, y * side / size))
+                    std::copy_n(p, 4, &out[(size_t(y) * size + x) * 4]);
             }
         }
         return out;

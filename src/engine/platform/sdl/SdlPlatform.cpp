@@ -32,9 +32,7 @@ SystemLanguage SdlPlatform::Language() const { return LanguageFromEnvironment();
 
 PixelSize SdlPlatform::ScreenSize() const { return {CanvasViewport::kCanvasWidth, CanvasViewport::kCanvasHeight}; }
 
-PixelRect SdlPlatform::SafeArea() const {
-    return {0, 0, CanvasViewport::kCanvasWidth, CanvasViewport::kCanvasHeight};
-}
+PixelRect SdlPlatform::SafeArea() const { return {0, 0, CanvasViewport::kCanvasWidth, CanvasViewport::kCanvasHeight}; }
 
 std::string SdlPlatform::AppVersion() const { return kAppVersion; }
 

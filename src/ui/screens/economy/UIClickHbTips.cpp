@@ -23,4 +23,6 @@ void UIClickHbTips::Init() {
     logic().Init();
 }
 
-void UIClickHbTips::OnClickClose(engine::Transform* trans) { logic().OnClickClose(trans ? &trans->gameObject() : nullptr); }
+void UIClickHbTips::OnClickClose(engine::Transform* trans) {
+    logic().OnClickClose(trans ? &trans->gameObject() : nullptr);
+}

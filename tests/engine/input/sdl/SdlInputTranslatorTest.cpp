@@ -31,11 +31,11 @@ TEST(SdlInputTranslator, MousePositionsBecomeCanvasUnitsWithYUpThroughTheLetterb
         int outW, outH, x, y;
         float canvasX, canvasY;
     } cases[] = {
-        {720, 1280, 0, 0, 0.5f, 1279.5f},       // the top-left pixel
-        {720, 1280, 719, 1279, 719.5f, 0.5f},   // the bottom-right pixel
-        {450, 800, 225, 400, 360.8f, 639.2f},   // the middle of a 0.625 window
-        {1000, 800, 275, 799, 0.8f, 0.8f},      // past the left bar, bottom row
-        {1000, 800, 100, 400, -279.2f, 639.2f}, // in the bar: outside the canvas, not clamped
+        {720, 1280, 0, 0, 0.5f, 1279.5f},        // the top-left pixel
+        {720, 1280, 719, 1279, 719.5f, 0.5f},    // the bottom-right pixel
+        {450, 800, 225, 400, 360.8f, 639.2f},    // the middle of a 0.625 window
+        {1000, 800, 275, 799, 0.8f, 0.8f},       // past the left bar, bottom row
+        {1000, 800, 100, 400, -279.2f, 639.2f},  // in the bar: outside the canvas, not clamped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH << " at " << c.x << "," << c.y);
@@ -57,9 +57,16 @@ TEST(SdlInputTranslator, ButtonsKeysWheelAndTextMapAndTheRestIsDropped) {
     EXPECT_FALSE(SdlInputTranslator::Translate(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_X1), v));
 
     const std::pair<SDL_Keycode, engine::Key> keys[] = {
-        {SDLK_a, Key::A},          {SDLK_z, Key::Z},           {SDLK_0, Key::Alpha0},     {SDLK_9, Key::Alpha9},
-        {SDLK_F12, Key::F12},      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_KP_ENTER, Key::Return},
-        {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKQUOTE, Key::BackQuote}, {SDLK_RCTRL, Key::RightControl},
+        {SDLK_a, Key::A},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Alpha0},
+        {SDLK_9, Key::Alpha9},
+        {SDLK_F12, Key::F12},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_KP_ENTER, Key::Return},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_BACKQUOTE, Key::BackQuote},
+        {SDLK_RCTRL, Key::RightControl},
     };
     for (const auto& [sym, key] : keys) {
         const auto e = SdlInputTranslator::Translate(Key(SDL_KEYDOWN, sym), v);

@@ -150,7 +150,7 @@ TEST_F(SdlRendererTest, RotatedSlicedImageHasNoSeams) {
 
 TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
     Paint("corner", root, {10, 10}, {20, 20}, {1, 0, 0, 1});  // the canvas's lower-left corner
-    const Texture wide = Render(1000, 800);                     // 0.625: 450 x 800, bars of 275
+    const Texture wide = Render(1000, 800);                   // 0.625: 450 x 800, bars of 275
     ASSERT_EQ(wide.width, 1000);
     EXPECT_EQ(AtOutput(wide, 200, 795).r, 0) << "inside the left bar";
     EXPECT_GT(AtOutput(wide, 280, 795).r, 200) << "the canvas starts after the bar";
