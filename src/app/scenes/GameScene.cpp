@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "play/ConfigManager.h"
+#include "play/DebugLogCommand.h"
 #include "play/GameManager.h"
 
 void GameScene::Register(bool withWindows) {
@@ -44,4 +45,6 @@ void GameScene::BuildWithoutWindows(engine::Scene&) {
     BoardTemplates::MakeBoard(canvas, &background);
 
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The developer console's words for this scene.
+    engine::GameObject::Create("DebugLogCommand")->AddComponent<DebugLogCommand>();
 }
