@@ -1,5 +1,6 @@
 #include "app/scenes/GameScene.h"
 
+#include "app/console/PlayCommands.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/GameSceneUI.h"
 #include "engine/core/GameObject.h"
@@ -46,5 +47,7 @@ void GameScene::BuildWithoutWindows(engine::Scene&) {
 
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The developer console's words for this scene.
-    engine::GameObject::Create("DebugLogCommand")->AddComponent<DebugLogCommand>();
+    auto* commands = engine::GameObject::Create("DebugLogCommand");
+    commands->AddComponent<DebugLogCommand>();
+    commands->AddComponent<app::PlayCommands>();
 }
