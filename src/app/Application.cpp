@@ -136,7 +136,7 @@ bool Application::Start() {
         pump_->SetViewport(renderer_->viewport());
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
-    console_ = std::make_unique<GameConsole>();
+    console_ = std::make_unique<GameConsole>(options_.console, out_);
     console_->UseRenderer(renderer_);
 
     // The once-only analytics keys and the economy's record are in place before the first scene.
@@ -185,6 +185,7 @@ void Application::Render() {
 bool Application::Finished(int framesRun) const {
     if (Platform::Current().QuitRequested()) return true;
     if (options_.frames > 0) return framesRun >= options_.frames;
+    if (console_ && !console_->scriptDone()) return false;
     // The bot quits once its levels are played.
     if (autoPlayer_) return false;
     if (!options_.headless) return false;

@@ -1,8 +1,11 @@
 #include "app/console/GameConsole.h"
 
 #include "engine/console/sdl/SdlConsoleDrawer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/media/sdl/FontLocator.h"
 #include "engine/media/sdl/SdlRenderer.h"
+#include "play/GameManager.h"
 
 namespace app {
 namespace {
@@ -14,7 +17,10 @@ std::string ConsoleFont() {
 
 }  // namespace
 
-GameConsole::GameConsole() : view_(console_, ConsoleFont()) {}
+GameConsole::GameConsole(std::vector<std::string> script, std::ostream& out)
+    : view_(console_, ConsoleFont()), script_(std::move(script)), out_(out) {
+    if (!script_.empty()) hook_ = engine::ScopedHook(engine::FramePhase::EndOfFrame, [this] { Step(); });
+}
 
 GameConsole::~GameConsole() = default;
 
@@ -32,6 +38,28 @@ void GameConsole::Draw() {
     if (!renderer_) return;
     view_.SetViewport(renderer_->viewport());
     view_.Draw();
+}
+
+void GameConsole::Step() {
+    if (scriptDone()) return;
+    // The scene switch ends a frame; its objects start in the next one.
+    framesInGame_ = GameManager::Instance ? framesInGame_ + 1 : 0;
+    if (framesInGame_ < 2) {
+        waited_ += engine::Time::unscaledDeltaTime();
+        if (waited_ < kScriptPatience) return;
+        engine::Log::Error("--console: the game scene did not start within {} s; {} line(s) not run", kScriptPatience,
+                           script_.size() - next_);
+        next_ = script_.size();
+        return;
+    }
+    const auto id = console_.onAnswer().Connect([this](const std::string& line) { out_ << line << '\n'; });
+    while (!scriptDone()) {
+        const std::string& line = script_[next_++];
+        out_ << "> " << line << '\n';
+        console_.Submit(line);
+    }
+    console_.onAnswer().Disconnect(id);
+    out_.flush();
 }
 
 }  // namespace app

@@ -55,9 +55,9 @@ protected:
         Platform::Install(nullptr);
     }
 
-    // The console, then "Game", run until it has started.
-    void Start() {
-        console = std::make_unique<app::GameConsole>();
+    // The console (with these --console lines), then "Game", run until it has started.
+    void Start(std::vector<std::string> script = {}) {
+        console = std::make_unique<app::GameConsole>(std::move(script), out);
         SceneManager::LoadScene(GameScene::kName);
         driver.RunFrames(3);
     }
@@ -102,6 +102,7 @@ protected:
 
     SharedStoreSandbox store;
     LogCapture log;
+    std::ostringstream out;
     std::unique_ptr<app::GameConsole> console;
     FixedStepDriver driver;
 };
