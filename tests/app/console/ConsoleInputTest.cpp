@@ -115,5 +115,28 @@ TEST_F(ConsoleScene, AGameTextFieldTypesWhileTheConsoleIsClosedAndStaysAsItWasWh
     EXPECT_EQ(field->text(), "王明");
 }
 
+TEST_F(ConsoleScene, CtrlVPastesTheClipboardIntoTheCommandLineAndCtrlCCopiesFromIt) {
+    Start();
+    Platform::Current().SetClipboard("help hide");
+    Backquote();
+    Input::PressKey(Key::LeftControl);
+    Frames();
+    Press(Key::V);
+    EXPECT_FALSE(Input::GetKey(Key::LeftControl)) << "the game does not hold Ctrl either";
+    Input::ReleaseKey(Key::LeftControl);
+    Frames();
+    Press(Key::Return);
+    EXPECT_EQ(LogCount("hide - closes the console (DevConsole.Hide)"), 1u);
+
+    Type("seed 5");
+    Input::PressKey(Key::LeftControl);
+    Frames();
+    Press(Key::A);
+    Press(Key::C);
+    Input::ReleaseKey(Key::LeftControl);
+    Frames();
+    EXPECT_EQ(Platform::Current().GetClipboard(), "seed 5");
+}
+
 }  // namespace
 }  // namespace consoletest

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,15 @@ size_t Index(PointerButton b) { return static_cast<size_t>(b); }
 
 // Keys after which the rest of the frame's events wait: each runs on exactly the text before it.
 bool Acts(Key k) { return k == Key::Return || k == Key::Tab || k == Key::Up || k == Key::Down; }
+
+bool Modifier(Key k) {
+    return k == Key::LeftControl || k == Key::RightControl || k == Key::LeftShift || k == Key::RightShift;
+}
+
+bool ImGuiReads(Key k) {
+    const bool character = (k >= Key::A && k <= Key::Z) || (k >= Key::Alpha0 && k <= Key::Alpha9);
+    return !character && !(k >= Key::F1 && k <= Key::F12);
+}
 
 bool Readable(const std::string& file) {
     std::error_code ec;
@@ -83,7 +93,7 @@ ImVec4 ColourOf(ConsoleLog::Kind kind) {
 }  // namespace
 
 ImGuiConsole::ImGuiConsole(DevConsole& console, const std::string& fontFile)
-    : console_(console), keyTaken_(kKeys, false) {
+    : console_(console), keyTaken_(kKeys, false), keyQueued_(kKeys, false) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     context_ = ImGui::CreateContext(SharedAtlas(fontFile));
     ImGui::SetCurrentContext(context_);
@@ -113,6 +123,14 @@ ImGuiConsole::ImGuiConsole(DevConsole& console, const std::string& fontFile)
         {ImGuiKey_Z, Key::Z},
     };
     for (const auto& [imgui, ours] : keys) io.KeyMap[imgui] = static_cast<int>(ours);
+    // Ctrl+C and Ctrl+V go through the platform's clipboard, shared with the game and the desktop.
+    io.ClipboardUserData = this;
+    io.SetClipboardTextFn = [](void*, const char* text) { Platform::Current().SetClipboard(text ? text : ""); };
+    io.GetClipboardTextFn = [](void* self) -> const char* {
+        auto* console = static_cast<ImGuiConsole*>(self);
+        console->pasted_ = Platform::Current().GetClipboard();
+        return console->pasted_.c_str();
+    };
     ImGui::StyleColorsDark();
     if (previous) ImGui::SetCurrentContext(previous);
 
@@ -171,8 +189,10 @@ bool ImGuiConsole::Take(const InputEvent& e) {
             keyTaken_[k] = true;
             if (e.key == Key::Escape) {
                 console_.SetOpen(false);
-            } else {
+            } else if (ImGuiReads(e.key) || keyTaken_[Index(Key::LeftControl)] || keyTaken_[Index(Key::RightControl)]) {
+                // Letters and digits matter to ImGui only as shortcuts; typing comes as text.
                 queue_.push_back(e);
+                keyQueued_[k] = true;
             }
             return true;
         }
@@ -180,7 +200,8 @@ bool ImGuiConsole::Take(const InputEvent& e) {
             const size_t k = Index(e.key);
             const bool taken = keyTaken_[k];
             keyTaken_[k] = false;
-            if (open && taken) queue_.push_back(e);
+            if (open && keyQueued_[k]) queue_.push_back(e);
+            keyQueued_[k] = false;
             // A key the game held when the console opened is let go in the game too.
             return taken || (open && !Input::GetKey(e.key));
         }
@@ -218,6 +239,9 @@ void ImGuiConsole::Feed() {
     ImGuiIO& io = ImGui::GetIO();
     std::vector<bool> keyChanged(kKeys, false);
     std::array<bool, 3> buttonChanged{};
+    // ImGui takes a frame's characters before its keys, and ignores them while Ctrl is down: text
+    // after a key, and Ctrl or Shift after text, wait for the next frame to keep their order.
+    bool fedText = false, fedKey = false;
     size_t used = 0;
     for (; used < queue_.size(); ++used) {
         const InputEvent& e = queue_[used];
@@ -225,8 +249,9 @@ void ImGuiConsole::Feed() {
         if (e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp) {
             // ImGui reads held keys once a frame: a second change of a key waits for the next.
             const size_t k = Index(e.key);
-            if (keyChanged[k]) break;
+            if (keyChanged[k] || (fedText && Modifier(e.key))) break;
             keyChanged[k] = true;
+            fedKey = true;
             io.KeysDown[k] = e.type == InputEvent::Type::KeyDown;
             if (io.KeysDown[k] && Acts(e.key)) {
                 ++used;
@@ -241,8 +266,9 @@ void ImGuiConsole::Feed() {
         } else if (e.type == InputEvent::Type::PointerMove) {
             io.MousePos = at();
         } else if (e.type == InputEvent::Type::Text) {
-            if ((focusLine_ || holdText_ > 0) && !lineActive_) break;
+            if (fedKey || ((focusLine_ || holdText_ > 0) && !lineActive_)) break;
             io.AddInputCharactersUTF8(e.text.c_str());
+            fedText = true;
         } else if (e.type == InputEvent::Type::Wheel) {
             io.MouseWheel += e.wheel;
         }

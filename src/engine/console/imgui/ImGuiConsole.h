@@ -60,6 +60,7 @@ private:
     std::vector<InputEvent> queue_;
     std::array<bool, 3> buttonTaken_{};
     std::vector<bool> keyTaken_;
+    std::vector<bool> keyQueued_;  // its down went to ImGui, so its up goes too
     bool swallowBackquote_ = false;
     bool framed_ = false;  // an ImGui frame was built since the console opened
     bool focusLine_ = true;
@@ -73,6 +74,7 @@ private:
     std::array<char, 128> filter_{};
     std::vector<ConsoleLog::Line> lines_;
     uint64_t linesSeen_ = ~uint64_t{0};
+    std::string pasted_;  // ImGui reads the clipboard text through a pointer it does not own
 };
 
 }  // namespace engine
