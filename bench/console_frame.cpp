@@ -47,6 +47,8 @@ void BM_ConsoleFrame(benchmark::State& state) {
                 out->EndFrame();
             }
         }
+        state.counters["window_px"] = view.windowArea().width * view.windowArea().height;
+        state.counters["lines"] = static_cast<double>(console.log().Lines().size());
     }
     Log::SetStderrLevel(LogLevel::Info);
     out.reset();
