@@ -3,13 +3,10 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/console/imgui/ConsoleDrawer.h"
-#include "engine/core/Log.h"
+#include "engine/console/imgui/ConsoleFontAtlas.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +15,6 @@ namespace engine {
 namespace {
 
 constexpr size_t kKeys = static_cast<size_t>(Key::Count);
-constexpr float kFontPixels = 24.0f;  // at a 1280-pixel-high output; scaled with the output
 
 size_t Index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
 size_t Index(PointerButton b) { return static_cast<size_t>(b); }
@@ -33,51 +29,6 @@ bool Modifier(Key k) {
 bool ImGuiReads(Key k) {
     const bool character = (k >= Key::A && k <= Key::Z) || (k >= Key::Alpha0 && k <= Key::Alpha9);
     return !character && !(k >= Key::F1 && k <= Key::F12);
-}
-
-bool Readable(const std::string& file) {
-    std::error_code ec;
-    return !file.empty() && std::filesystem::is_regular_file(file, ec) && std::ifstream(file).good();
-}
-
-// One atlas per font file for the process: a Chinese glyph set takes long to rasterise, so it is
-// built once, before the first frame, and shared by every console made later (tests make many).
-ImFontAtlas* SharedAtlas(const std::string& fontFile) {
-    struct Built {
-        std::string file;
-        ImFontAtlas atlas;
-        ImVector<ImWchar> ranges;
-    };
-    static std::vector<std::unique_ptr<Built>> built;
-    const std::string file = Readable(fontFile) ? fontFile : std::string();
-    for (auto& b : built) {
-        if (b->file == file) return &b->atlas;
-    }
-    auto b = std::make_unique<Built>();
-    b->file = file;
-    const auto began = std::chrono::steady_clock::now();
-    ImFontConfig config;
-    config.SizePixels = kFontPixels;
-    config.OversampleH = 1;
-    if (file.empty()) {
-        if (!fontFile.empty()) Log::Warning("Console: cannot read the font {}; ASCII only", fontFile);
-        b->atlas.AddFontDefault(&config);
-    } else {
-        ImFontGlyphRangesBuilder ranges;
-        ranges.AddRanges(b->atlas.GetGlyphRangesChineseSimplifiedCommon());
-        // The console's own Chinese lines, whatever the common set leaves out.
-        ranges.AddText("成功！获得红包直接获得钱记录清除游戏时长需要配置窗口显示数量");
-        ranges.BuildRanges(&b->ranges);
-        if (!b->atlas.AddFontFromFileTTF(file.c_str(), kFontPixels, &config, b->ranges.Data)) {
-            Log::Warning("Console: the font {} did not load; ASCII only", file);
-            b->atlas.AddFontDefault(&config);
-        }
-    }
-    b->atlas.Build();
-    Log::Info("Console font atlas built in {} ms",
-              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
-    built.push_back(std::move(b));
-    return &built.back()->atlas;
 }
 
 ImVec4 ColourOf(ConsoleLog::Kind kind) {
@@ -95,7 +46,7 @@ ImVec4 ColourOf(ConsoleLog::Kind kind) {
 ImGuiConsole::ImGuiConsole(DevConsole& console, const std::string& fontFile)
     : console_(console), keyTaken_(kKeys, false), keyQueued_(kKeys, false) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext(SharedAtlas(fontFile));
+    context_ = ImGui::CreateContext(ConsoleFontAtlas::Shared(fontFile));
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
@@ -126,10 +77,10 @@ ImGuiConsole::ImGuiConsole(DevConsole& console, const std::string& fontFile)
     // Ctrl+C and Ctrl+V go through the platform's clipboard, shared with the game and the desktop.
     io.ClipboardUserData = this;
     io.SetClipboardTextFn = [](void*, const char* text) { Platform::Current().SetClipboard(text ? text : ""); };
-    io.GetClipboardTextFn = [](void* self) -> const char* {
-        auto* console = static_cast<ImGuiConsole*>(self);
-        console->pasted_ = Platform::Current().GetClipboard();
-        return console->pasted_.c_str();
+    io.GetClipboardTextFn = [](void* user) -> const char* {
+        auto* self = static_cast<ImGuiConsole*>(user);
+        self->pasted_ = Platform::Current().GetClipboard();
+        return self->pasted_.c_str();
     };
     ImGui::StyleColorsDark();
     if (previous) ImGui::SetCurrentContext(previous);
