@@ -11,6 +11,7 @@
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
 #include "app/TestScene.h"
+#include "app/console/GameConsole.h"
 #include "app/scenes/EditBoardScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
@@ -135,6 +136,8 @@ bool Application::Start() {
         pump_->SetViewport(renderer_->viewport());
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
+    console_ = std::make_unique<GameConsole>(options_.console, out_);
+    console_->UseRenderer(renderer_);
 
     // The once-only analytics keys and the economy's record are in place before the first scene.
     NxaNative::NativeServices::OnApplicationStart();
@@ -165,6 +168,7 @@ void Application::Render() {
     // Headless frames are drawn only when someone will look at them.
     if (options_.headless && !ShotDue()) return;
     canvasRenderer_.DrawFrame(*renderer_, kClear);
+    if (console_) console_->Draw();
     for (size_t i = 0; i < options_.shots.size(); ++i) {
         if (shotTaken_[i] || Time::unscaledTime() + kFrame / 2 < options_.shots[i].at) continue;
         shotTaken_[i] = true;
@@ -181,6 +185,7 @@ void Application::Render() {
 bool Application::Finished(int framesRun) const {
     if (Platform::Current().QuitRequested()) return true;
     if (options_.frames > 0) return framesRun >= options_.frames;
+    if (console_ && !console_->scriptDone()) return false;
     // The bot quits once its levels are played.
     if (autoPlayer_) return false;
     if (!options_.headless) return false;
@@ -226,6 +231,7 @@ void Application::Loop() {
 void Application::Shutdown() {
     if (!sdlStarted_) return;
     renderHook_ = ScopedHook();
+    console_.reset();
     autoPlayer_.reset();
     NxaUtils::ApplicationQuit::Notify();
     Engine::Reset();

@@ -1,5 +1,6 @@
 #include "app/scenes/GameScene.h"
 
+#include "app/console/PlayCommands.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/GameSceneUI.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "play/ConfigManager.h"
+#include "play/DebugLogCommand.h"
 #include "play/GameManager.h"
 
 void GameScene::Register(bool withWindows) {
@@ -44,4 +46,8 @@ void GameScene::BuildWithoutWindows(engine::Scene&) {
     BoardTemplates::MakeBoard(canvas, &background);
 
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The developer console's words for this scene.
+    auto* commands = engine::GameObject::Create("DebugLogCommand");
+    commands->AddComponent<DebugLogCommand>();
+    commands->AddComponent<app::PlayCommands>();
 }

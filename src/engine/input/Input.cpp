@@ -28,6 +28,11 @@ State& S() {
     return state;
 }
 
+Input::EventFilter& Filter() {
+    static Input::EventFilter filter;
+    return filter;
+}
+
 size_t Index(PointerButton b) { return static_cast<size_t>(b); }
 size_t Index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
 
@@ -90,6 +95,7 @@ void Input::BeginFrame() {
     }
     s.frame.swap(s.pending);
     s.pending.clear();
+    if (Filter()) std::erase_if(s.frame, [](const InputEvent& e) { return Filter()(e); });
     s.down.fill(false);
     s.up.fill(false);
     s.keyDown.fill(false);
@@ -126,6 +132,8 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { S() = State{}; }
+
+void Input::SetEventFilter(EventFilter filter) { Filter() = std::move(filter); }
 
 void Input::MovePointer(Vector2 position) {
     InputEvent e;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     static void InstallFrameHook();
     // After BeginFrame(), each frame.
     static Signal<>& onFrame();
+    // Sees every event, in order, before the frame does; an event it takes (returns true for)
+    // reaches neither this frame's state nor FrameEvents(). Overlays that own the keyboard while
+    // shown (the developer console) sit here. One filter at a time; Reset() keeps it.
+    using EventFilter = std::function<bool(const InputEvent&)>;
+    static void SetEventFilter(EventFilter filter);
 
     // Shorthands over Push for backends and tests.
     static void MovePointer(Vector2 position);

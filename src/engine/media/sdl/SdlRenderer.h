@@ -42,6 +42,8 @@ public:
     const CanvasViewport& viewport() const { return viewport_; }
     // The SDL driver in use ("opengl", "software", ...).
     const std::string& driverName() const { return driver_; }
+    // For overlays that draw with SDL themselves (the developer console).
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
     int uploadedTextures() const { return static_cast<int>(uploads_.size()); }
 
 private:
