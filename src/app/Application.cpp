@@ -64,6 +64,11 @@ Application::~Application() { Shutdown(); }
 const char* Application::DefaultScene() { return templates::LoaderScene::kName; }
 
 int Application::Run() {
+    // A question about the program, answered without starting the game.
+    if (options_.open == "list") {
+        for (const std::string& name : DevWindows::Names()) out_ << name << '\n';
+        return 0;
+    }
     if (!Start()) {
         Shutdown();
         return 1;
