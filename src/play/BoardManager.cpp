@@ -1,7 +1,9 @@
 #include "play/BoardManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -41,6 +43,17 @@ constexpr float kHammerChance = 0.4f;
 Chess* ChessOf(ILinkSlot* slot) { return slot ? dynamic_cast<Chess*>(slot->GetCell()) : nullptr; }
 
 Vector3 ToEngine(NxaUtils::Vector3 v) { return {v.x, v.y, v.z}; }
+
+// A tile's name "<y>x<9 - x>" as numbers; names of another form sort after every tile.
+std::pair<int, int> RowAndColumnKey(const std::string& name) {
+    const size_t cut = name.find('x');
+    try {
+        if (cut != std::string::npos && cut > 0)
+            return {std::stoi(name.substr(0, cut)), std::stoi(name.substr(cut + 1))};
+    } catch (const std::exception&) {
+    }
+    return {-1000000, -1000000};
+}
 
 }  // namespace
 
@@ -167,10 +180,11 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
         _LastShowHammer = true;
     }
 
-    // Rows nearer the bottom draw over the rows above them.
+    // Rows nearer the bottom draw over the rows above them; by number, as text "10x9" would sort
+    // between "1x9" and "2x9".
     std::vector<engine::Transform*> tiles = boardRoot->GetChildren();
     std::stable_sort(tiles.begin(), tiles.end(), [](const engine::Transform* a, const engine::Transform* b) {
-        return a->gameObject().name() > b->gameObject().name();
+        return RowAndColumnKey(a->gameObject().name()) > RowAndColumnKey(b->gameObject().name());
     });
     for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetSiblingIndex(static_cast<int>(i));
 }

@@ -80,6 +80,19 @@ TEST_F(BoardPlayTest, TilesAreDealtOnePerCellAndGlideToTheirCells) {
                                [](auto* a, auto* b) { return a->gameObject().name() > b->gameObject().name(); }));
 }
 
+TEST_F(BoardPlayTest, RowsOfASixteenRowBoardDrawBottomOverTopByTheirNumbers) {
+    Start(Full(3, 16), "", 8);
+    const auto children = board.boardRoot->GetChildren();
+    ASSERT_EQ(children.size(), 48u);
+    // Drawn first to last: top row (y 15) down to the bottom row (y 0), left to right in a row.
+    int i = 0;
+    for (int y = 15; y >= 0; --y) {
+        for (int x = 0; x < 3; ++x, ++i) {
+            EXPECT_EQ(children[i]->gameObject().name(), std::to_string(y) + "x" + std::to_string(9 - x)) << i;
+        }
+    }
+}
+
 TEST_F(BoardPlayTest, SelectionStaysOnSecondTapAndMovesSilentlyToAnotherPicture) {
     Start(Full(6, 6));
     const auto tiles = w.Tiles();
