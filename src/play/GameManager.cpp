@@ -146,6 +146,8 @@ void GameManager::RestartGame() {
 
 void GameManager::NextLevel() {
     RedpacketManager::redpacketData.todayPassLevel += 1;
+    // Saved here too: the record was written before this count, and a player who leaves now would lose it.
+    RedpacketManager::Instance().SaveData();
     GameSave::Data().level += 1;
     GameSave::Save();
     StartGame();

@@ -171,6 +171,18 @@ TEST_F(GameFlowTest, CompletingALevelReportsOnceAdvancesSavesAndStartsTheNext) {
         << "level 5 was reported finished before";
 }
 
+TEST_F(GameFlowTest, EveryClearedLevelCountsInTheSavedEconomyRecord) {
+    NxaNative::RedPacket::RedpacketManager::Instance();
+    Play(QuickRows(10));
+    for (int cleared = 1; cleared <= 2; ++cleared) {
+        ClearBoard();
+        w.Seconds(3);
+        // What a later start reads back: the record as stored, not the copy in memory.
+        const std::string stored = w.store.Store().GetString("recpacket_data", "");
+        EXPECT_NE(stored.find("\"todayPassLevel\":" + std::to_string(cleared)), std::string::npos) << stored;
+    }
+}
+
 TEST_F(GameFlowTest, LevelsBeyondTheTableReplayTheSeededRowEveryTime) {
     const std::vector<std::string> rows{"0,1,1,,1x2:11", "1,2,0,,4x4:1111111111111111", "2,3,2,,2x2:1111",
                                         "3,4,0,,3x4:111111111111"};
