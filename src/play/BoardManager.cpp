@@ -191,7 +191,8 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
 
 void BoardManager::SetAllBlockSkin(bool useFlipAnimation, int skinId) {
     const int n = static_cast<int>(gameResData.atlasArr.size());
-    curSpriteAtlas = gameResData.GetSpriteAtlas(n > 0 ? skinId % n : skinId);
+    curSkinIndex = n > 0 ? skinId % n : skinId;
+    curSpriteAtlas = gameResData.GetSpriteAtlas(curSkinIndex);
     if (bgImage) {
         const int count = static_cast<int>(gameResData.backgrounds.size());
         bgImage->SetSprite(gameResData.GetBackGround(PlatformRandom::Range(0, count)));
@@ -315,8 +316,12 @@ void BoardManager::OnUseItem(std::string itemName) {
         board.ShuffleData(true);
         RefreshBoard();
     } else if (itemName == "skin") {
-        SetAllBlockSkin(true, _testSkinIndex);
-        _testSkinIndex += 1;
+        // The item is paid for: it never lands on the skin already shown.
+        const int n = static_cast<int>(gameResData.atlasArr.size());
+        int next = _testSkinIndex;
+        if (n > 1 && next % n == curSkinIndex) next += 1;
+        SetAllBlockSkin(true, next);
+        _testSkinIndex = next + 1;
     }
 }
 

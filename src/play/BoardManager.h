@@ -56,6 +56,7 @@ public:
     bool hasShowRedpacket = false;
     engine::Vector3 lastSelectCellPos;
     int _testSkinIndex = 0;
+    int curSkinIndex = 0;  // index of curSpriteAtlas in gameResData.atlasArr
 
     // Pacing that carries over from level to level for the life of the process.
     static inline int RedpacketCDCount = 0;

@@ -309,19 +309,24 @@ TEST_F(BoardPlayTest, ShuffleKeepsTheLayoutAndSkinSwapsPictures) {
     for (const auto& [cell, id] : before) EXPECT_TRUE(after.contains(cell));
     EXPECT_GT(w.EventCount("on-refresh-board"), refreshes);
 
-    const std::string skin = board.curSpriteAtlas->name();
-    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("skin"));
-    EXPECT_EQ(board.curSpriteAtlas->name(), "img1");
+    // Every skin item shows another skin, and each tile takes it as its flip turns edge-on.
     Chess* tile = w.Tiles().front();
+    for (int press = 0; press < 3; ++press) {
+        const std::string shown = board.curSpriteAtlas->name();
+        const auto* picture = tile->iconImage->sprite().get();
+        NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("skin"));
+        EXPECT_NE(board.curSpriteAtlas->name(), shown) << press;
+        w.Seconds(0.1f);
+        EXPECT_EQ(tile->iconImage->sprite().get(), picture) << "still the old face before it is edge-on";
+        w.Seconds(0.25f);
+        EXPECT_EQ(tile->iconImage->transform().localScale(), engine::Vector3::one());
+        EXPECT_EQ(tile->iconImage->sprite(), board.curSpriteAtlas->GetSprite(std::to_string(tile->matchId())));
+        EXPECT_NE(tile->iconImage->sprite().get(), picture) << press;
+    }
     w.Seconds(0.15f);
-    EXPECT_LT(tile->iconImage->transform().localScale().x, 0.2f) << "the picture flips";
-    w.Seconds(0.2f);
-    EXPECT_EQ(tile->iconImage->transform().localScale(), engine::Vector3::one());
-    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("skin"));
-    EXPECT_EQ(board.curSpriteAtlas->name(), "img2");
+    const std::string last = board.curSpriteAtlas->name();
     NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("sparkle"));
-    EXPECT_EQ(board.curSpriteAtlas->name(), "img2");
-    (void)skin;
+    EXPECT_EQ(board.curSpriteAtlas->name(), last);
 
     board.SetAllBlockSkin(false, 3);
     tile->Refresh();
