@@ -143,6 +143,8 @@ void UITopState::OnButtonDown(const std::string& type) {
     } else if (type == "lucky") {
         UIGameFlow::PauseGame(false);
         UIEconomy::ShowDrawPhone([] { UIGameFlow::ResumeGame(); });
+    } else if (type == "quest") {
+        UIEconomy::OpenQuestBoard();
     } else if (type == "money") {
         UIGameFlow::PauseGame(false);
         UIEconomy::ShowWithdraw([] { UIGameFlow::ResumeGame(); });

@@ -31,7 +31,7 @@ public:
     void OnGameStart();
     void OnGameEnd();
     void OnCloseRedpacket();
-    // "redpacket", "super", "lucky", "money", "pause".
+    // "redpacket", "super", "lucky", "quest", "money", "pause".
     void OnButtonDown(const std::string& type);
 
 protected:
