@@ -1,6 +1,7 @@
 #include "play/BoardManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -43,6 +44,22 @@ constexpr float kHammerChance = 0.4f;
 Chess* ChessOf(ILinkSlot* slot) { return slot ? dynamic_cast<Chess*>(slot->GetCell()) : nullptr; }
 
 Vector3 ToEngine(NxaUtils::Vector3 v) { return {v.x, v.y, v.z}; }
+
+// Half the side of a tile's picture, in the board's units.
+float PictureHalfSize(const Chess& tile) {
+    const auto* rect =
+        tile.iconImage ? dynamic_cast<const engine::RectTransform*>(&tile.iconImage->transform()) : nullptr;
+    return rect ? rect->rect().width * 0.5f : 0.0f;
+}
+
+// Moves `end` towards `next` by `inset`, never past it.
+void TrimEnd(Vector2& end, Vector2 next, float inset) {
+    const Vector2 d = next - end;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= 0.0f) return;
+    const float t = std::min(inset, length) / length;
+    end = Vector2(end.x + d.x * t, end.y + d.y * t);
+}
 
 // A tile's name "<y>x<9 - x>" as numbers; names of another form sort after every tile.
 std::pair<int, int> RowAndColumnKey(const std::string& name) {
@@ -408,7 +425,14 @@ void BoardManager::ShowTipsPath() {
     if (!board.Match(first, second, path)) return;
     first->SetTipsAnimation(true);
     second->SetTipsAnimation(true);
-    if (pathDrawer) pathDrawer->DrawTipsPath(LocalPath(path));
+    if (!pathDrawer) return;
+    // The hint stays up for long: it ends at the pictures' edges instead of covering them.
+    std::vector<Vector2> points = LocalPath(path);
+    if (points.size() >= 2) {
+        TrimEnd(points[0], points[1], PictureHalfSize(*first));
+        TrimEnd(points.back(), points[points.size() - 2], PictureHalfSize(*second));
+    }
+    pathDrawer->DrawTipsPath(std::move(points));
 }
 
 void BoardManager::ResetTipState() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -187,6 +190,24 @@ TEST_F(BoardPlayTest, HintAppearsAfterFiveIdleSecondsOnceUntilTheNextMatch) {
     EXPECT_GT(hintPieces, 0);
     ASSERT_TRUE(board.lastTipsMatchableSlots.has_value());
     auto* hinted = dynamic_cast<Chess*>((*board.lastTipsMatchableSlots)[0]->GetCell());
+    auto* partner = dynamic_cast<Chess*>((*board.lastTipsMatchableSlots)[1]->GetCell());
+    // No hint line reaches into either hinted picture (88% of the cell, centred on it).
+    const float half = board.board.cellSize() * 0.44f;
+    for (engine::Transform* piece : board.pathDrawer->transform().GetChildren()) {
+        if (piece->gameObject().name() != "Line" || piece->gameObject().IsPendingDestroy()) continue;
+        const auto* rect = dynamic_cast<engine::RectTransform*>(piece);
+        const float a = piece->localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const engine::Vector3 start = piece->localPosition();
+        for (const Chess* tile : {hinted, partner}) {
+            const auto c = board.board.GetLocalPos(tile->GridPosition());
+            for (float s = 0; s <= 1.0f; s += 0.05f) {
+                const float x = start.x + std::cos(a) * rect->sizeDelta().x * s;
+                const float y = start.y + std::sin(a) * rect->sizeDelta().x * s;
+                EXPECT_FALSE(std::abs(x - c.x) < half - 0.5f && std::abs(y - c.y) < half - 0.5f)
+                    << "a hint line covers the picture of " << tile->gameObject().name();
+            }
+        }
+    }
     w.Seconds(0.5f);
     EXPECT_LT(hinted->root->localScale().x, 1.0f) << "the hinted tile pulses";
 
