@@ -18,6 +18,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
+#include "linkboard/BoardString.h"
 #include "play/Chess.h"
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
@@ -135,7 +136,15 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
 
     const engine::RectTransform* rect = BoardRect();
     const engine::Rect area = rect ? rect->rect() : engine::Rect{};
-    const Vector2 size(area.width, area.height);
+    Vector2 size(area.width, area.height);
+    if (ringMargin > 0) {
+        // H rows and the ring's half cell above and below: (H + 1) cells and the margins fit.
+        const auto parsed = LinkSystem::BoardString::Parse(boardData);
+        if (parsed.ok()) {
+            const float rows = static_cast<float>(parsed.height());
+            size.y = std::max(0.0f, area.height - 2 * ringMargin) * rows / (rows + 1);
+        }
+    }
     const Vector2 centre(area.x + area.width / 2, area.y + area.height / 2);
     if (!boardRoot || !tileTemplate) {
         engine::Log::Error("BoardManager: no board root or tile template; the level is not built");

@@ -44,6 +44,9 @@ public:
     engine::GameObject* bubbleRedpacket = nullptr;
     engine::GameObject* bubbleButton = nullptr;  // the bubble's button
     engine::Image* bgImage = nullptr;
+    // Room kept above and below the ring of outer cells (a path there and its corner dots):
+    // cells are sized so that tiles and ring fit the board's height. 0: tiles fill it.
+    float ringMargin = 0;
 
     std::shared_ptr<const engine::SpriteAtlas> curSpriteAtlas;
     LinkSystem::LinkBoard board;
