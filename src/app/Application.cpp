@@ -10,6 +10,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
+#include "app/KeyboardPlay.h"
 #include "app/TestScene.h"
 #include "app/scenes/EditBoardScene.h"
 #include "app/scenes/GameScene.h"
@@ -155,6 +156,7 @@ bool Application::Start() {
     }
     if (options_.autoplay > 0)
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+    keyboard_ = std::make_unique<KeyboardPlay>();
     SceneManager::LoadScene(scene);
     return true;
 }
@@ -232,6 +234,7 @@ void Application::Shutdown() {
     if (!sdlStarted_) return;
     renderHook_ = ScopedHook();
     autoPlayer_.reset();
+    keyboard_.reset();
     NxaUtils::ApplicationQuit::Notify();
     Engine::Reset();
     Resources::ResetShared();

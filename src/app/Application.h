@@ -21,6 +21,7 @@ class TtfFonts;
 namespace app {
 
 class AutoPlayer;
+class KeyboardPlay;
 
 // The game process: brings up SDL (a window, or offscreen drawing when headless), the fonts, the
 // sound, the platform and resource decoders, starts the first scene and runs frames until told
@@ -52,6 +53,7 @@ private:
     engine::sdl::SdlRenderer* renderer_ = nullptr;  // owned by Renderer::Current()
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
     std::shared_ptr<engine::sdl::TtfFonts> fonts_;
     std::shared_ptr<engine::sdl::SdlRumble> rumble_;
     engine::CanvasRenderer canvasRenderer_;
