@@ -36,6 +36,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
+    cli.add_option("--record-input", o.recordInput, "write every input event with its game time to FILE (JSON lines)");
+    cli.add_option("--replay-input", o.replayInput, "feed the input events of FILE (from --record-input) back in")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
         if (at.size() > shots.size()) throw CLI::ValidationError("--at", "more --at than --screenshot");

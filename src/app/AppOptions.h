@@ -23,8 +23,10 @@ struct AppOptions {
     int autoplay = 0;           // levels for the bot to play before quitting; 0: a person plays
     float autoplayPace = 1.2f;  // the bot's seconds per match (two taps)
     std::vector<Shot> shots;
-    std::string open;     // a window to open by name (DevWindows), for looking at it
-    float openAt = 1.0f;  // seconds of game time
+    std::string open;         // a window to open by name (DevWindows), for looking at it
+    float openAt = 1.0f;      // seconds of game time
+    std::string recordInput;  // input events go to this file as JSON lines
+    std::string replayInput;  // input events come from this file
     int windowWidth = 450, windowHeight = 800;
     bool windowGiven = false;
 

@@ -24,6 +24,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/media/sdl/SdlImageCodec.h"
@@ -157,6 +159,9 @@ bool Application::Start() {
     if (options_.autoplay > 0)
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
     keyboard_ = std::make_unique<KeyboardPlay>();
+    if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput);
+    if (!options_.replayInput.empty())
+        replay_ = std::make_unique<InputReplay>(InputReplay::FromFile(options_.replayInput));
     SceneManager::LoadScene(scene);
     return true;
 }
@@ -190,6 +195,7 @@ bool Application::Finished(int framesRun) const {
     if (options_.frames > 0) return framesRun >= options_.frames;
     // The bot quits once its levels are played.
     if (autoPlayer_) return false;
+    if (replay_ && !replay_->Finished()) return false;
     if (!options_.headless) return false;
     // Headless without a frame count: done once every screenshot is written.
     for (bool taken : shotTaken_) {
@@ -209,6 +215,8 @@ void Application::Loop() {
         const auto began = std::chrono::steady_clock::now();
         pump_->Pump();
         if (Platform::Current().QuitRequested()) break;
+        // Recorded events join the window's, up to the time the coming frame reaches.
+        if (replay_) replay_->PushUntil(Time::unscaledTime() + (realClock ? kFrame : step));
         if (realClock) {
             clock.RunFrame();
         } else {
@@ -235,6 +243,8 @@ void Application::Shutdown() {
     renderHook_ = ScopedHook();
     autoPlayer_.reset();
     keyboard_.reset();
+    recorder_.reset();
+    replay_.reset();
     NxaUtils::ApplicationQuit::Notify();
     Engine::Reset();
     Resources::ResetShared();

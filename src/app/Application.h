@@ -11,6 +11,10 @@
 
 struct SDL_Window;
 
+namespace engine {
+class InputRecorder;
+class InputReplay;
+}  // namespace engine
 namespace engine::sdl {
 class SdlEventPump;
 class SdlRenderer;
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<engine::InputRecorder> recorder_;
+    std::unique_ptr<engine::InputReplay> replay_;
     std::shared_ptr<engine::sdl::TtfFonts> fonts_;
     std::shared_ptr<engine::sdl::SdlRumble> rumble_;
     engine::CanvasRenderer canvasRenderer_;
