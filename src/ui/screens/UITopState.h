@@ -44,7 +44,9 @@ private:
     void ShowRedpacketButton(bool show);
     void OnBoardCleared();
     void OnLevelComplete();
+    static bool QuestBoardShown();
 
     int _levelStarts = 0;
-    int _startsAtClear = -1;  // levels started when the board was last cleared; -1 none pending
+    int _startsAtClear = -1;    // levels started when the board was last cleared; -1 none pending
+    bool _questPaused = false;  // the quest button paused the level
 };

@@ -281,6 +281,26 @@ TEST_F(EconomyWindowsTest, TheLuckyButtonSpinsTheWheelOnceAndCreditsTheSegmentIt
     EXPECT_EQ(data().rollAmount, 8);
 }
 
+TEST_F(EconomyWindowsTest, TheTopBarsQuestButtonOpensTheQuestBoardAndTheLevelWaitsUntilItCloses) {
+    UITopState* top = TopBarInALevel();
+    timerRun = true;
+    TakeCalls();
+    TapOn(*top, "bar/bottomGroup/quest");
+    auto* quests = Find<UIQuestBoard>();
+    ASSERT_TRUE(quests && quests->gameObject().activeSelf());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PauseGame(false)"});
+    RunFor(2);
+    EXPECT_TRUE(TakeCalls().empty()) << "paused while the board is up";
+    engine::Button* close = nullptr;
+    for (engine::Button* b : quests->gameObject().GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().name() == "close") close = b;
+    ASSERT_NE(close, nullptr);
+    TapAt(&close->transform());
+    RunFor(0.6f);
+    EXPECT_FALSE(quests->gameObject().activeSelf());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
+}
+
 TEST_F(EconomyWindowsTest, TheCountdownRedPacketBecomesReadyAfterAMinuteAndPaysThroughTheMoneyWindow) {
     UITopState* top = TopBarInALevel();
     CountDownHbCtrl* countdown = top->countDownHbCtrl.get();

@@ -141,7 +141,7 @@ TEST_F(TopStateTest, TheQuestButtonInALevelOpensTheQuestBoard) {
     GlobalEvent::Dispatcher(GlobalEvents::GameStart);
     ASSERT_TRUE(top->questButton->gameObject().activeInHierarchy());
     TapOn(*top, "bar/bottomGroup/quest");
-    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"OpenQuestBoard"});
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"OpenQuestBoard"}) << "no clock running: no pause";
 }
 
 class HomeTest : public ScreenScene {
