@@ -10,6 +10,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
+#include "app/KeyboardPlay.h"
 #include "app/TestScene.h"
 #include "app/console/GameConsole.h"
 #include "app/scenes/EditBoardScene.h"
@@ -24,6 +25,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/media/sdl/SdlImageCodec.h"
@@ -65,6 +68,11 @@ Application::~Application() { Shutdown(); }
 const char* Application::DefaultScene() { return templates::LoaderScene::kName; }
 
 int Application::Run() {
+    // A question about the program, answered without starting the game.
+    if (options_.open == "list") {
+        for (const std::string& name : DevWindows::Names()) out_ << name << '\n';
+        return 0;
+    }
     if (!Start()) {
         Shutdown();
         return 1;
@@ -153,6 +161,10 @@ bool Application::Start() {
     }
     if (options_.autoplay > 0)
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+    keyboard_ = std::make_unique<KeyboardPlay>();
+    if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput);
+    if (!options_.replayInput.empty())
+        replay_ = std::make_unique<InputReplay>(InputReplay::FromFile(options_.replayInput));
     SceneManager::LoadScene(scene);
     return true;
 }
@@ -188,6 +200,7 @@ bool Application::Finished(int framesRun) const {
     if (console_ && !console_->scriptDone()) return false;
     // The bot quits once its levels are played.
     if (autoPlayer_) return false;
+    if (replay_ && !replay_->Finished()) return false;
     if (!options_.headless) return false;
     // Headless without a frame count: done once every screenshot is written.
     for (bool taken : shotTaken_) {
@@ -207,6 +220,8 @@ void Application::Loop() {
         const auto began = std::chrono::steady_clock::now();
         pump_->Pump();
         if (Platform::Current().QuitRequested()) break;
+        // Recorded events join the window's, up to the time the coming frame reaches.
+        if (replay_) replay_->PushUntil(Time::unscaledTime() + (realClock ? kFrame : step));
         if (realClock) {
             clock.RunFrame();
         } else {
@@ -233,6 +248,9 @@ void Application::Shutdown() {
     renderHook_ = ScopedHook();
     console_.reset();
     autoPlayer_.reset();
+    keyboard_.reset();
+    recorder_.reset();
+    replay_.reset();
     NxaUtils::ApplicationQuit::Notify();
     Engine::Reset();
     Resources::ResetShared();

@@ -11,6 +11,10 @@
 
 struct SDL_Window;
 
+namespace engine {
+class InputRecorder;
+class InputReplay;
+}  // namespace engine
 namespace engine::sdl {
 class SdlEventPump;
 class SdlRenderer;
@@ -22,6 +26,7 @@ namespace app {
 
 class AutoPlayer;
 class GameConsole;
+class KeyboardPlay;
 
 // The game process: brings up SDL (a window, or offscreen drawing when headless), the fonts, the
 // sound, the platform and resource decoders, starts the first scene and runs frames until told
@@ -54,6 +59,9 @@ private:
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameConsole> console_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<engine::InputRecorder> recorder_;
+    std::unique_ptr<engine::InputReplay> replay_;
     std::shared_ptr<engine::sdl::TtfFonts> fonts_;
     std::shared_ptr<engine::sdl::SdlRumble> rumble_;
     engine::CanvasRenderer canvasRenderer_;

@@ -40,7 +40,8 @@ constexpr std::string_view kReshuffleLine = "无解的情况，需要打乱顺�
 constexpr int kStartKey = 1, kCompleteKey = 2;
 
 // The buttons a player answers a window with, most wanted first: go on playing.
-constexpr std::array<std::string_view, 7> kAnswers{"agree", "next", "start", "ok", "replay", "close", "get"};
+// A red packet is opened rather than declined.
+constexpr std::array<std::string_view, 8> kAnswers{"agree", "next", "start", "ok", "open", "replay", "close", "get"};
 // What the bot types into the real-name window: a made-up name and the sample number of the
 // identity-number standard.
 constexpr const char* kBotName = "测试玩家";

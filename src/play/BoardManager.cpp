@@ -1,7 +1,10 @@
 #include "play/BoardManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,6 +18,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
+#include "linkboard/BoardString.h"
 #include "play/Chess.h"
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
@@ -41,6 +45,33 @@ constexpr float kHammerChance = 0.4f;
 Chess* ChessOf(ILinkSlot* slot) { return slot ? dynamic_cast<Chess*>(slot->GetCell()) : nullptr; }
 
 Vector3 ToEngine(NxaUtils::Vector3 v) { return {v.x, v.y, v.z}; }
+
+// Half the side of a tile's picture, in the board's units.
+float PictureHalfSize(const Chess& tile) {
+    const auto* rect =
+        tile.iconImage ? dynamic_cast<const engine::RectTransform*>(&tile.iconImage->transform()) : nullptr;
+    return rect ? rect->rect().width * 0.5f : 0.0f;
+}
+
+// Moves `end` towards `next` by `inset`, never past it.
+void TrimEnd(Vector2& end, Vector2 next, float inset) {
+    const Vector2 d = next - end;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= 0.0f) return;
+    const float t = std::min(inset, length) / length;
+    end = Vector2(end.x + d.x * t, end.y + d.y * t);
+}
+
+// A tile's name "<y>x<9 - x>" as numbers; names of another form sort after every tile.
+std::pair<int, int> RowAndColumnKey(const std::string& name) {
+    const size_t cut = name.find('x');
+    try {
+        if (cut != std::string::npos && cut > 0)
+            return {std::stoi(name.substr(0, cut)), std::stoi(name.substr(cut + 1))};
+    } catch (const std::exception&) {
+    }
+    return {-1000000, -1000000};
+}
 
 }  // namespace
 
@@ -105,7 +136,15 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
 
     const engine::RectTransform* rect = BoardRect();
     const engine::Rect area = rect ? rect->rect() : engine::Rect{};
-    const Vector2 size(area.width, area.height);
+    Vector2 size(area.width, area.height);
+    if (ringMargin > 0) {
+        // H rows and the ring's half cell above and below: (H + 1) cells and the margins fit.
+        const auto parsed = LinkSystem::BoardString::Parse(boardData);
+        if (parsed.ok()) {
+            const float rows = static_cast<float>(parsed.height());
+            size.y = std::max(0.0f, area.height - 2 * ringMargin) * rows / (rows + 1);
+        }
+    }
     const Vector2 centre(area.x + area.width / 2, area.y + area.height / 2);
     if (!boardRoot || !tileTemplate) {
         engine::Log::Error("BoardManager: no board root or tile template; the level is not built");
@@ -167,17 +206,19 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
         _LastShowHammer = true;
     }
 
-    // Rows nearer the bottom draw over the rows above them.
+    // Rows nearer the bottom draw over the rows above them; by number, as text "10x9" would sort
+    // between "1x9" and "2x9".
     std::vector<engine::Transform*> tiles = boardRoot->GetChildren();
     std::stable_sort(tiles.begin(), tiles.end(), [](const engine::Transform* a, const engine::Transform* b) {
-        return a->gameObject().name() > b->gameObject().name();
+        return RowAndColumnKey(a->gameObject().name()) > RowAndColumnKey(b->gameObject().name());
     });
     for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetSiblingIndex(static_cast<int>(i));
 }
 
 void BoardManager::SetAllBlockSkin(bool useFlipAnimation, int skinId) {
     const int n = static_cast<int>(gameResData.atlasArr.size());
-    curSpriteAtlas = gameResData.GetSpriteAtlas(n > 0 ? skinId % n : skinId);
+    curSkinIndex = n > 0 ? skinId % n : skinId;
+    curSpriteAtlas = gameResData.GetSpriteAtlas(curSkinIndex);
     if (bgImage) {
         const int count = static_cast<int>(gameResData.backgrounds.size());
         bgImage->SetSprite(gameResData.GetBackGround(PlatformRandom::Range(0, count)));
@@ -301,8 +342,12 @@ void BoardManager::OnUseItem(std::string itemName) {
         board.ShuffleData(true);
         RefreshBoard();
     } else if (itemName == "skin") {
-        SetAllBlockSkin(true, _testSkinIndex);
-        _testSkinIndex += 1;
+        // The item is paid for: it never lands on the skin already shown.
+        const int n = static_cast<int>(gameResData.atlasArr.size());
+        int next = _testSkinIndex;
+        if (n > 1 && next % n == curSkinIndex) next += 1;
+        SetAllBlockSkin(true, next);
+        _testSkinIndex = next + 1;
     }
 }
 
@@ -389,7 +434,14 @@ void BoardManager::ShowTipsPath() {
     if (!board.Match(first, second, path)) return;
     first->SetTipsAnimation(true);
     second->SetTipsAnimation(true);
-    if (pathDrawer) pathDrawer->DrawTipsPath(LocalPath(path));
+    if (!pathDrawer) return;
+    // The hint stays up for long: it ends at the pictures' edges instead of covering them.
+    std::vector<Vector2> points = LocalPath(path);
+    if (points.size() >= 2) {
+        TrimEnd(points[0], points[1], PictureHalfSize(*first));
+        TrimEnd(points.back(), points[points.size() - 2], PictureHalfSize(*second));
+    }
+    pathDrawer->DrawTipsPath(std::move(points));
 }
 
 void BoardManager::ResetTipState() {

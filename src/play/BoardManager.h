@@ -44,6 +44,9 @@ public:
     engine::GameObject* bubbleRedpacket = nullptr;
     engine::GameObject* bubbleButton = nullptr;  // the bubble's button
     engine::Image* bgImage = nullptr;
+    // Room kept above and below the ring of outer cells (a path there and its corner dots):
+    // cells are sized so that tiles and ring fit the board's height. 0: tiles fill it.
+    float ringMargin = 0;
 
     std::shared_ptr<const engine::SpriteAtlas> curSpriteAtlas;
     LinkSystem::LinkBoard board;
@@ -56,6 +59,7 @@ public:
     bool hasShowRedpacket = false;
     engine::Vector3 lastSelectCellPos;
     int _testSkinIndex = 0;
+    int curSkinIndex = 0;  // index of curSpriteAtlas in gameResData.atlasArr
 
     // Pacing that carries over from level to level for the life of the process.
     static inline int RedpacketCDCount = 0;

@@ -143,6 +143,8 @@ void Chess::OnRefreshSkin(bool useFlipAnimation) {
     if (!useFlipAnimation || !iconImage) return;
     engine::Transform& picture = iconImage->transform();
     engine::Sequence& seq = engine::Tweens::Sequence(picture);
+    // Edge-on, the picture turns into the new skin's.
     seq.Append(engine::Tweens::Scale(picture, Vector3(0, 1, 1), 0.15f))
+        .AppendCallback([this] { RefreshSkin(); })
         .Append(engine::Tweens::Scale(picture, Vector3::one(), 0.15f));
 }

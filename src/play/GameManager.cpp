@@ -146,6 +146,8 @@ void GameManager::RestartGame() {
 
 void GameManager::NextLevel() {
     RedpacketManager::redpacketData.todayPassLevel += 1;
+    // Saved here too: the record was written before this count, and a player who leaves now would lose it.
+    RedpacketManager::Instance().SaveData();
     GameSave::Data().level += 1;
     GameSave::Save();
     StartGame();
@@ -180,10 +182,17 @@ engine::Task GameManager::BackToEditorSequence() {
     engine::SceneManager::LoadScene(kEditorScene);
 }
 
-void GameManager::ShowRedpacket(std::function<void(bool)> callback, const std::string& /*name*/, bool /*isFree*/) {
+void GameManager::ShowRedpacket(std::function<void(bool)> callback, const std::string& name, bool isFree) {
+    // The level waits while the red packet window is open; without a window the answer comes at once.
     PauseGame(false);
-    ResumeGame();
-    if (callback) callback(true);
+    RedpacketManager::Instance().ShowRedpacket(
+        [callback = std::move(callback)](bool opened) {
+            if (Instance) Instance->ResumeGame();
+            // Opening or declining changes the record (first packet, compensation count): keep it.
+            RedpacketManager::Instance().SaveData();
+            if (callback) callback(opened);
+        },
+        name, isFree);
 }
 
 void GameManager::Update() {
@@ -221,7 +230,19 @@ void GameManager::OnCompleteGame() {
         StartEditor();
         return;
     }
-    ShowRedpacket([this](bool) { NextLevel(); }, "", false);
+    // The first cleared level offers the first big red packet, free and once; later levels go on
+    // at once, as the red packet step did before it had a window.
+    if (!RedpacketManager::redpacketData.hasGetFirstBigRedpacket) {
+        ShowRedpacket(
+            [](bool) {
+                if (Instance) Instance->NextLevel();
+            },
+            kFirstRedpacketName, true);
+        return;
+    }
+    PauseGame(false);
+    ResumeGame();
+    NextLevel();
 }
 
 void GameManager::StartEditor() { engine::SceneManager::LoadScene(kEditorScene); }

@@ -11,6 +11,8 @@ class GameManager : public engine::Component {
 public:
     static constexpr float LevelSeconds = 150.0f;
     static constexpr int LevelSeedFactor = 15657;
+    // The name the red packet window shows for the first big red packet.
+    static constexpr const char* kFirstRedpacketName = "新人红包";
 
     static inline GameManager* Instance = nullptr;
     static inline bool IsGamePaused = false;

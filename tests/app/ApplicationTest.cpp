@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/core/LogCapture.h"
 #include "engine/media/sdl/SdlImageCodec.h"
@@ -103,6 +104,18 @@ TEST_F(ApplicationTest, OpenShowsTheNamedWindowOverTheSceneAndRefusesUnknownName
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "--open " + name + ": opened")) << name;
     }
     o.frames = -1;
+
+    // "list" names every window on stdout, one a line, and opens none.
+    {
+        o.open = "list";
+        std::ostringstream out;
+        engine::LogCapture log;
+        ASSERT_EQ(Application(o, out).Run(), 0);
+        std::string expected;
+        for (const std::string& name : DevWindows::Names()) expected += name + "\n";
+        EXPECT_EQ(out.str(), expected);
+        EXPECT_FALSE(log.ContainsPart("opened"));
+    }
 
     o.open = "nope";
     o.shots = {{(dir / "nope.png").string(), 2.0f}};

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -14,7 +15,9 @@
 #include "app/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/store/SettingsStore.h"
+#include "foundation/singleton/Singleton.h"
 #include "play/PlayState.h"
+#include "services/ads/BaseRPAdManager.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace app {
@@ -28,19 +31,13 @@ struct BotRun {
     std::vector<std::string> windowTaps;  // "agree on UIPopPrivacyWindow", in order
 };
 
-// The game, headless from a fresh data folder (holding what `stored` puts in its settings store),
-// with the bot playing `levels` levels at `pace`.
-BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
-                           const std::function<void(engine::SettingsStore&)>& stored = {}) {
-    const fs::path dir = fs::temp_directory_path() / ("pp_autoplay_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    if (stored) {
-        fs::create_directories(dir / "data");
-        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
-        stored(store);
-    }
-    // What a process keeps for its whole run starts afresh, as in a new process.
+// The game, headless, started as a new process on the data folder under `dir`, with the bot
+// playing `levels` levels at `pace`.
+BotRun PlayIn(const fs::path& dir, int levels, float pace, int frameCeiling) {
+    // What a process keeps for its whole run starts afresh, as in a new process: the play state
+    // and the local reward service's cash total.
     PlayState::Reset();
+    NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
     engine::SettingsStore::ResetShared();
     AppOptions o;
     o.headless = true;
@@ -61,9 +58,28 @@ BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
         }
     }
     engine::SettingsStore::ResetShared();
-    fs::remove_all(dir);
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
+
+fs::path FreshFolder() {
+    const fs::path dir = fs::temp_directory_path() / ("pp_autoplay_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    return dir;
+}
+
+// The game from a fresh data folder (holding what `stored` puts in its settings store).
+BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
+                           const std::function<void(engine::SettingsStore&)>& stored = {}) {
+    const fs::path dir = FreshFolder();
+    if (stored) {
+        fs::create_directories(dir / "data");
+        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+        stored(store);
+    }
+    BotRun run = PlayIn(dir, levels, pace, frameCeiling);
+    fs::remove_all(dir);
     return run;
 }
 
@@ -107,6 +123,32 @@ TEST(AutoPlayerTest, ALaterRunThatOpensOnTheHomeScreenStartsThereFromTheSavedLev
     }
     ASSERT_FALSE(run.windowTaps.empty());
     EXPECT_EQ(run.windowTaps.front(), "start on UIGameHome");
+}
+
+TEST(AutoPlayerTest, TheFirstClearedLevelOffersTheFirstRedPacketAndTheNextStartLandsOnTheHomeScreen) {
+    const fs::path dir = FreshFolder();
+    const BotRun first = PlayIn(dir, 2, 1.2f, 60 * 60 * 8);
+    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.lines.size(), 2u);
+    const auto& taps = first.windowTaps;
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), "open on UIGetRedpacket"), 1) << "offered once, after level 1";
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), "start on UIGameHome"), 0) << "a first run starts by itself";
+    {
+        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+        const std::string record = store.GetString("recpacket_data", "");
+        EXPECT_NE(record.find("\"hasGetFirstBigRedpacket\":true"), std::string::npos) << record;
+        EXPECT_NE(record.find("\"todayOpenRedpacket\":1"), std::string::npos) << record;
+    }
+
+    // The next start waits on the home screen for "start" and goes on from the saved level.
+    const BotRun second = PlayIn(dir, 1, 1.2f, 60 * 60 * 4);
+    fs::remove_all(dir);
+    ASSERT_EQ(second.status, 0);
+    ASSERT_EQ(second.lines.size(), 1u);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(second.lines[0], m, kLine)) << second.lines[0];
+    EXPECT_EQ(m[1], "2");
+    EXPECT_EQ(std::count(second.windowTaps.begin(), second.windowTaps.end(), "start on UIGameHome"), 1);
 }
 
 TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScreen) {

@@ -383,11 +383,12 @@ TEST_F(EconomyTest, FailedVideoAnswersFalseAndOpensNothing) {
     EXPECT_TRUE(windows->opened.empty());
 }
 
-TEST_F(EconomyTest, VideoWithoutAMoneyWindowOnlyWarns) {
+TEST_F(EconomyTest, VideoWithoutAMoneyWindowWarnsAndStillAnswers) {
     windows->canOpen = false;
     std::vector<bool> answers;
     manager().ShowMoneyVideo([&](bool ok) { answers.push_back(ok); }, nullptr, false);
-    EXPECT_TRUE(answers.empty());
+    // The video paid; a caller waiting for the window (a paused level) goes on.
+    EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "需要配置 UIGetMoney 窗口显示获得红包数量"));
 }
 

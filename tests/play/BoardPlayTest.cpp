@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -78,6 +81,19 @@ TEST_F(BoardPlayTest, TilesAreDealtOnePerCellAndGlideToTheirCells) {
     const auto children = board.boardRoot->GetChildren();
     EXPECT_TRUE(std::is_sorted(children.begin(), children.end(),
                                [](auto* a, auto* b) { return a->gameObject().name() > b->gameObject().name(); }));
+}
+
+TEST_F(BoardPlayTest, RowsOfASixteenRowBoardDrawBottomOverTopByTheirNumbers) {
+    Start(Full(3, 16), "", 8);
+    const auto children = board.boardRoot->GetChildren();
+    ASSERT_EQ(children.size(), 48u);
+    // Drawn first to last: top row (y 15) down to the bottom row (y 0), left to right in a row.
+    int i = 0;
+    for (int y = 15; y >= 0; --y) {
+        for (int x = 0; x < 3; ++x, ++i) {
+            EXPECT_EQ(children[i]->gameObject().name(), std::to_string(y) + "x" + std::to_string(9 - x)) << i;
+        }
+    }
 }
 
 TEST_F(BoardPlayTest, SelectionStaysOnSecondTapAndMovesSilentlyToAnotherPicture) {
@@ -174,6 +190,24 @@ TEST_F(BoardPlayTest, HintAppearsAfterFiveIdleSecondsOnceUntilTheNextMatch) {
     EXPECT_GT(hintPieces, 0);
     ASSERT_TRUE(board.lastTipsMatchableSlots.has_value());
     auto* hinted = dynamic_cast<Chess*>((*board.lastTipsMatchableSlots)[0]->GetCell());
+    auto* partner = dynamic_cast<Chess*>((*board.lastTipsMatchableSlots)[1]->GetCell());
+    // No hint line reaches into either hinted picture (88% of the cell, centred on it).
+    const float half = board.board.cellSize() * 0.44f;
+    for (engine::Transform* piece : board.pathDrawer->transform().GetChildren()) {
+        if (piece->gameObject().name() != "Line" || piece->gameObject().IsPendingDestroy()) continue;
+        const auto* rect = dynamic_cast<engine::RectTransform*>(piece);
+        const float a = piece->localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const engine::Vector3 start = piece->localPosition();
+        for (const Chess* tile : {hinted, partner}) {
+            const auto c = board.board.GetLocalPos(tile->GridPosition());
+            for (float s = 0; s <= 1.0f; s += 0.05f) {
+                const float x = start.x + std::cos(a) * rect->sizeDelta().x * s;
+                const float y = start.y + std::sin(a) * rect->sizeDelta().x * s;
+                EXPECT_FALSE(std::abs(x - c.x) < half - 0.5f && std::abs(y - c.y) < half - 0.5f)
+                    << "a hint line covers the picture of " << tile->gameObject().name();
+            }
+        }
+    }
     w.Seconds(0.5f);
     EXPECT_LT(hinted->root->localScale().x, 1.0f) << "the hinted tile pulses";
 
@@ -296,19 +330,24 @@ TEST_F(BoardPlayTest, ShuffleKeepsTheLayoutAndSkinSwapsPictures) {
     for (const auto& [cell, id] : before) EXPECT_TRUE(after.contains(cell));
     EXPECT_GT(w.EventCount("on-refresh-board"), refreshes);
 
-    const std::string skin = board.curSpriteAtlas->name();
-    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("skin"));
-    EXPECT_EQ(board.curSpriteAtlas->name(), "img1");
+    // Every skin item shows another skin, and each tile takes it as its flip turns edge-on.
     Chess* tile = w.Tiles().front();
+    for (int press = 0; press < 3; ++press) {
+        const std::string shown = board.curSpriteAtlas->name();
+        const auto* picture = tile->iconImage->sprite().get();
+        NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("skin"));
+        EXPECT_NE(board.curSpriteAtlas->name(), shown) << press;
+        w.Seconds(0.1f);
+        EXPECT_EQ(tile->iconImage->sprite().get(), picture) << "still the old face before it is edge-on";
+        w.Seconds(0.25f);
+        EXPECT_EQ(tile->iconImage->transform().localScale(), engine::Vector3::one());
+        EXPECT_EQ(tile->iconImage->sprite(), board.curSpriteAtlas->GetSprite(std::to_string(tile->matchId())));
+        EXPECT_NE(tile->iconImage->sprite().get(), picture) << press;
+    }
     w.Seconds(0.15f);
-    EXPECT_LT(tile->iconImage->transform().localScale().x, 0.2f) << "the picture flips";
-    w.Seconds(0.2f);
-    EXPECT_EQ(tile->iconImage->transform().localScale(), engine::Vector3::one());
-    NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("skin"));
-    EXPECT_EQ(board.curSpriteAtlas->name(), "img2");
+    const std::string last = board.curSpriteAtlas->name();
     NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnUseItem, std::string("sparkle"));
-    EXPECT_EQ(board.curSpriteAtlas->name(), "img2");
-    (void)skin;
+    EXPECT_EQ(board.curSpriteAtlas->name(), last);
 
     board.SetAllBlockSkin(false, 3);
     tile->Refresh();

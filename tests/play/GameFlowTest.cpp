@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "economy/EconomyFixture.h"
 #include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardWindows.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
@@ -169,6 +172,18 @@ TEST_F(GameFlowTest, CompletingALevelReportsOnceAdvancesSavesAndStartsTheNext) {
                             [](const std::string& c) { return c.rfind("LevelComplete", 0) == 0; }),
               1)
         << "level 5 was reported finished before";
+}
+
+TEST_F(GameFlowTest, EveryClearedLevelCountsInTheSavedEconomyRecord) {
+    NxaNative::RedPacket::RedpacketManager::Instance();
+    Play(QuickRows(10));
+    for (int cleared = 1; cleared <= 2; ++cleared) {
+        ClearBoard();
+        w.Seconds(3);
+        // What a later start reads back: the record as stored, not the copy in memory.
+        const std::string stored = w.store.Store().GetString("recpacket_data", "");
+        EXPECT_NE(stored.find("\"todayPassLevel\":" + std::to_string(cleared)), std::string::npos) << stored;
+    }
 }
 
 TEST_F(GameFlowTest, LevelsBeyondTheTableReplayTheSeededRowEveryTime) {
@@ -360,15 +375,87 @@ TEST_F(GameFlowTest, TimeRunningOutOnAClearedBoardDoesNotFailIt) {
     EXPECT_EQ(GameSave::Data().level, 1);
 }
 
-TEST_F(GameFlowTest, ShowRedpacketWithoutCallbackOnlyLiftsThePause) {
+TEST_F(GameFlowTest, ShowRedpacketWithoutAWindowLiftsThePauseAndAnswersAtOnce) {
     GameManager& g = Play(QuickRows(3));
     g.PauseGame(false);
     g.ShowRedpacket(nullptr, "消除红包", false);
     EXPECT_FALSE(GameManager::IsGamePaused);
     EXPECT_TRUE(g.isTimerRun);
-    bool called = false;
-    g.ShowRedpacket([&](bool ok) { called = ok; }, "", false);
-    EXPECT_TRUE(called);
+    std::vector<bool> answers;
+    g.ShowRedpacket([&](bool opened) { answers.push_back(opened); }, "", false);
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "no window: nothing was opened";
+}
+
+// The red packet window as the economy opens it, recorded; the test answers as the player would.
+class RedpacketWindowFlowTest : public GameFlowTest {
+protected:
+    void SetUp() override {
+        auto recorder = std::make_unique<economy_test::RecordingWindows>();
+        windows = recorder.get();
+        NxaNative::RedPacket::RewardWindows::Install(std::move(recorder));
+        NxaNative::RedPacket::RedpacketManager::Instance();
+        NxaNative::RedPacket::RedpacketManager::redpacketData = {};
+    }
+    void TearDown() override { NxaNative::RedPacket::RewardWindows::Install(nullptr); }
+    static NxaNative::RedPacket::RedpacketData& Record() {
+        return NxaNative::RedPacket::RedpacketManager::redpacketData;
+    }
+
+    economy_test::RecordingWindows* windows = nullptr;
+};
+
+TEST_F(RedpacketWindowFlowTest, TheFirstClearedLevelOffersTheFreeFirstRedPacketOnceAndWaitsForIt) {
+    Play(QuickRows(10));
+    ClearBoard();
+    w.Seconds(3);
+    ASSERT_EQ(windows->redpacketWindows.size(), 1u);
+    EXPECT_TRUE(windows->redpacketWindows[0].isFree);
+    EXPECT_EQ(windows->redpacketWindows[0].name, GameManager::kFirstRedpacketName);
+    EXPECT_TRUE(GameManager::IsGamePaused) << "the level waits under the window";
+    EXPECT_EQ(GameSave::Data().level, 0);
+    w.Seconds(5);
+    EXPECT_EQ(GameSave::Data().level, 0) << "still waiting for the player";
+
+    // The player declines with the close cross: the window marks the packet had and counts one to
+    // make up for it, then answers.
+    Record().hasGetFirstBigRedpacket = true;
+    Record().redpacketCount += 1;
+    windows->redpacketWindows[0].callback(false);
+    EXPECT_FALSE(GameManager::IsGamePaused);
+    EXPECT_EQ(GameSave::Data().level, 1) << "the next level starts when the window closes";
+    const std::string stored = w.store.Store().GetString("recpacket_data", "");
+    EXPECT_NE(stored.find("\"redpacketCount\":1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"hasGetFirstBigRedpacket\":true"), std::string::npos) << stored;
+
+    // Later levels go straight on.
+    ClearBoard();
+    w.Seconds(3);
+    EXPECT_EQ(windows->redpacketWindows.size(), 1u);
+    EXPECT_EQ(GameSave::Data().level, 2);
+}
+
+TEST_F(RedpacketWindowFlowTest, TheBoardsRedPacketBubbleOpensTheWindowAndTheLevelResumesWhenItCloses) {
+    Record().hasGetFirstBigRedpacket = true;
+    w.tipsWindowExists = false;
+    GameManager& g = Play(QuickRows(12, "1x12:111111111111"), 5);
+    for (auto [a, b] = w.Pair(true); a && windows->redpacketWindows.empty(); std::tie(a, b) = w.Pair(true)) {
+        w.Tap(a);
+        w.Tap(b);
+        w.Seconds(1.6f);
+    }
+    ASSERT_EQ(windows->redpacketWindows.size(), 1u) << "offered past half the board";
+    EXPECT_EQ(windows->redpacketWindows[0].name, "消除红包");
+    EXPECT_FALSE(windows->redpacketWindows[0].isFree);
+    EXPECT_TRUE(GameManager::IsGamePaused);
+    const float left = g.gameTimeLeft;
+    w.Seconds(3);
+    EXPECT_EQ(g.gameTimeLeft, left) << "the clock waits under the window";
+    windows->redpacketWindows[0].callback(true);
+    EXPECT_FALSE(GameManager::IsGamePaused);
+    EXPECT_TRUE(g.isTimerRun);
+    EXPECT_EQ(GameSave::Data().level, 5) << "the same level goes on";
+    w.Seconds(2);
+    EXPECT_LT(g.gameTimeLeft, left);
 }
 
 }  // namespace

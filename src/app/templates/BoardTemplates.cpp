@@ -94,9 +94,9 @@ Image& BoardTemplates::MakeBackground(Transform* parent) {
 }
 
 BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
-    // Under the top bar and the HUD, centred in the band above the item bar.
+    // Under the top bar and the HUD, down to the bottom reserve.
     GameObject* boardObject = Box("Board", parent, {kBoardWidth, kBoardHeight}, {0.5f, 1.0f},
-                                  {0, -(kTopBarHeight + kHudHeight + kBandHeight / 2)});
+                                  {0, -(kTopBarHeight + kHudHeight + kBoardHeight / 2)});
     Transform& board = boardObject->transform();
 
     GameObject* root = Fill("boardRoot", &board);
@@ -131,6 +131,7 @@ BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
     manager.bubbleRedpacket = bubble;
     manager.bubbleButton = bubbleButton;
     manager.bgImage = background;
+    manager.ringMargin = kDotSize / 2;
     manager.gameResData = SpritePackageCfg::FromAsset("config/SpritePackageCfg");
     return manager;
 }

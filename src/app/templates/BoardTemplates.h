@@ -19,16 +19,21 @@ public:
     static constexpr float kTopBarHeight = 110;
     static constexpr float kHudHeight = 150;
     static constexpr float kBottomBarHeight = 120;
+    // The item bar, the combo counter between its buttons and the timed red packet buttons (the
+    // rapid-tap hand bobbing over its button reaches highest) keep this much at the bottom.
+    static constexpr float kBottomReserve = 240;
     static constexpr float kLineThickness = 48;
     // A little wider than the line, so that a dot rounds the corner it sits on.
     static constexpr float kDotSize = kLineThickness * 1.25f;
     // The band between the HUD and the item bar.
     static constexpr float kBandHeight = kReference.y - kTopBarHeight - kHudHeight - kBottomBarHeight;
-    // Paths around the board run half a cell outside it; the board leaves room on every side for
-    // that ring and the corner dots on the widest (10) and tallest (16) boards, so a path
-    // there is neither cut by the screen's edge nor hidden under the HUD.
+    // Paths around the board run a cell outside its tiles. The board takes all the height between
+    // the HUD and the bottom reserve, and its cells are sized (BoardManager::ringMargin) so that
+    // the ring above and below with its corner dots stays inside; at the sides the path drawer
+    // keeps the ring on screen. So a path there is never cut by the screen's edge nor hidden
+    // under the HUD, the combo counter, the item bar or the timed buttons.
     static constexpr float kBoardWidth = 596;
-    static constexpr float kBoardHeight = 790;
+    static constexpr float kBoardHeight = kReference.y - kTopBarHeight - kHudHeight - kBottomReserve;
     // The path drawer pulls paths around the board's sides in to its own edges: the screen's width
     // less a dot, so that such a line and its corners show whole.
     static constexpr float kDrawerWidth = kReference.x - kDotSize - 4;

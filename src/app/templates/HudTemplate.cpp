@@ -117,8 +117,8 @@ GameObject* HudTemplate::Make(Transform* parent) {
     hud.starPool = &stars->AddComponent<NxaUtils::BhvEasyPool>();
 
     // The combo counter: a dark copy of the figures under the coloured ones, and the time left
-    // as a shrinking bar.
-    GameObject* combo = UiKit::Anchored("combo", &root->transform(), {1, 1}, {-140, -340}, {240, 110});
+    // as a shrinking bar. It sits between the item buttons, clear of the board and its ring.
+    GameObject* combo = UiKit::Anchored("combo", &root->transform(), {0.5f, 0}, {0, 185}, {240, 110});
     combo->AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     auto& counter = combo->AddComponent<UIComboNumber>();
     GameObject* shown = UiKit::Stretch("root", &combo->transform());

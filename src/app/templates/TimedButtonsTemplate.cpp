@@ -1,5 +1,8 @@
 #include "app/templates/TimedButtonsTemplate.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/templates/EconomyKit.h"
 #include "app/templates/UiKit.h"
 #include "economy/topbar/ClickOnStraight.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "ui/UIGameFlow.h"
 #include "ui/screens/UITopState.h"
 #include "ui/widgets/UIFrameIndex.h"
 #include "ui/widgets/UIImageFlyTo.h"
@@ -26,9 +30,23 @@ Text& OutlinedLabel(GameObject* go, const std::string& text, const std::string& 
     return label;
 }
 
+// The level is paused while a button's window covers it, and resumed only if it was running.
+template <class Button>
+void PauseLevelAroundWindows(Button& button) {
+    auto paused = std::make_shared<bool>(false);
+    button.onWindowOpen = [paused] {
+        *paused = UIGameFlow::IsTimerRun();
+        if (*paused) UIGameFlow::PauseGame(false);
+    };
+    button.onWindowClosed = [paused] {
+        if (std::exchange(*paused, false)) UIGameFlow::ResumeGame();
+    };
+}
+
 void AddCountdown(UITopState& window, Transform* root) {
     GameObject* node = UiKit::Anchored("countDownHb", root, {0, 0}, {74, 100}, {124, 150});
     auto& ctrl = node->AddComponent<CountDownHbCtrl>();
+    PauseLevelAroundWindows(ctrl);
     Handle<CountDownHbCtrl> c(&ctrl);
     Transform* t = &node->transform();
     GameObject* glow = UiKit::Node("Lightbg", t, {0, 14}, {190, 190});
@@ -65,6 +83,7 @@ void AddRapidTap(UITopState& window, Transform* root, GameObject* cashIcon) {
     // The holder keeps running while the button's root is hidden, so it can show it again.
     GameObject* holder = UiKit::Anchored("clickOnStraight", root, {1, 0}, {-74, 100}, {124, 150});
     auto& tap = holder->AddComponent<ClickOnStraight>();
+    PauseLevelAroundWindows(tap);
     Handle<ClickOnStraight> h(&tap);
     GameObject* body = UiKit::Stretch("root", &holder->transform());
     Transform* t = &body->transform();

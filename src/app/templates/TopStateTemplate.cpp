@@ -63,7 +63,8 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     GameObject* tips = Badge(&lucky.transform(), "winPhoneTips");
     tips->SetActive(false);
     window.winPhoneTips = &tips->transform();
-    window.questButton = &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_tick", {});
+    window.questButton =
+        &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_tick", press("quest"));
     window.bottomGroup = lower;
 
     Button& packet =

@@ -211,6 +211,8 @@ void RedpacketManager::ShowMoneyVideo(std::function<void(bool)> onGetMoneyClose,
             };
             if (!RewardWindows::Instance().OpenGetMoney(current, total, onClose, true)) {
                 engine::Log::Warning("需要配置 UIGetMoney 窗口显示获得红包数量");
+                // Without a window nothing would ever answer: a paused level would stay paused.
+                onClose();
             }
         },
         type);

@@ -60,11 +60,14 @@ void ClickOnStraight::OnClick() {
     }
     const int round = d.ClickStraightRound;
     if (round > kVideoAfterRound) {
-        RewardService::Get().ShowVideoAd([](bool succeed, NxaNative::Ads::RedpacketVideoErrorReason) {
-            if (!succeed) return;
-            Record().ClickStraightRound = 0;
-            Save();
-        });
+        if (onWindowOpen) onWindowOpen();
+        RewardService::Get().ShowVideoAd(
+            [closed = onWindowClosed](bool succeed, NxaNative::Ads::RedpacketVideoErrorReason) {
+                if (closed) closed();
+                if (!succeed) return;
+                Record().ClickStraightRound = 0;
+                Save();
+            });
         return;
     }
     if (round == kTipsRound) {

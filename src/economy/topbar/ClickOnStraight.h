@@ -38,6 +38,8 @@ public:
     // Effects: one particle per tap, and the burst of flying images of a full bar.
     std::function<void()> playParticle;
     std::function<void(int count)> flyBurst;
+    // Around the video, each optional: the top bar pauses the level and resumes it.
+    std::function<void()> onWindowOpen, onWindowClosed;
 
     void Init();
     void Tick();

@@ -83,9 +83,11 @@ void CountDownHbCtrl::OnClickBtn() {
     // The countdown restarts whether or not the video paid, so a second tap waits for it.
     IsCanGetHb = false;
     engine::Handle<CountDownHbCtrl> self(this);
+    if (onWindowOpen) onWindowOpen();
     RedpacketManager::Instance().ShowMoneyVideo(
-        [self](bool) {
+        [self, closed = onWindowClosed](bool) {
             if (auto* button = self.get()) button->OnCollected();
+            if (closed) closed();
         },
         nullptr, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,8 @@ public:
     // The time label and the button's frame switcher, each optional; they follow the state above.
     engine::Handle<engine::Text> timeLabel;
     engine::Handle<UIFrameIndex> _uiFrameIndex;
+    // Around the money window, each optional: the top bar pauses the level and resumes it.
+    std::function<void()> onWindowOpen, onWindowClosed;
 
     void Init();
     // Each level start from level 2 on: the first of the day starts today's countdown.

@@ -17,6 +17,7 @@
 #include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UIGameSettings.h"
+#include "ui/screens/economy/UIQuestBoard.h"
 #include "ui/widgets/UIFrameIndex.h"
 #include "ui/widgets/UIImageFlyTo.h"
 
@@ -42,6 +43,10 @@ void UITopState::Awake() {
 }
 
 void UITopState::Update() {
+    if (_questPaused && !QuestBoardShown()) {
+        _questPaused = false;
+        UIGameFlow::ResumeGame();
+    }
     if (ClickOnStraight* tap = clickOnStraight.get()) tap->Tick();
     if (CountDownHbCtrl* countDown = countDownHbCtrl.get()) countDown->Tick();
 }
@@ -64,6 +69,15 @@ void UITopState::OnDisable() {
     GlobalEvent::Removelistener(GlobalEvents::GiveUpRedpacket, this, &UITopState::OnCloseRedpacket);
     GlobalEvent::Removelistener(GlobalEvents::OnQuestRefresh, this, &UITopState::OnQuestRefresh);
     GlobalEvent::Removelistener(GlobalEvents::OnWindowClose, this, &UITopState::Refresh);
+}
+
+bool UITopState::QuestBoardShown() {
+    if (!UIManager::Instance) return false;
+    // Looked for, not through GetWindow, which would switch it on.
+    for (engine::Transform* child : UIManager::Instance->transform().GetChildren())
+        if (child->gameObject().GetComponent<NxaNative::RedPacket::UIQuestBoard>())
+            return child->gameObject().activeInHierarchy();
+    return false;
 }
 
 void UITopState::ShowRedpacketButton(bool show) {
@@ -143,6 +157,11 @@ void UITopState::OnButtonDown(const std::string& type) {
     } else if (type == "lucky") {
         UIGameFlow::PauseGame(false);
         UIEconomy::ShowDrawPhone([] { UIGameFlow::ResumeGame(); });
+    } else if (type == "quest") {
+        // The level waits while the quest board covers it; Update resumes it once the board is gone.
+        _questPaused = UIGameFlow::IsTimerRun();
+        if (_questPaused) UIGameFlow::PauseGame(false);
+        UIEconomy::OpenQuestBoard();
     } else if (type == "money") {
         UIGameFlow::PauseGame(false);
         UIEconomy::ShowWithdraw([] { UIGameFlow::ResumeGame(); });

@@ -31,7 +31,7 @@ public:
     void OnGameStart();
     void OnGameEnd();
     void OnCloseRedpacket();
-    // "redpacket", "super", "lucky", "money", "pause".
+    // "redpacket", "super", "lucky", "quest", "money", "pause".
     void OnButtonDown(const std::string& type);
 
 protected:
@@ -44,7 +44,9 @@ private:
     void ShowRedpacketButton(bool show);
     void OnBoardCleared();
     void OnLevelComplete();
+    static bool QuestBoardShown();
 
     int _levelStarts = 0;
-    int _startsAtClear = -1;  // levels started when the board was last cleared; -1 none pending
+    int _startsAtClear = -1;    // levels started when the board was last cleared; -1 none pending
+    bool _questPaused = false;  // the quest button paused the level
 };

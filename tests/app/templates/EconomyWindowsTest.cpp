@@ -281,6 +281,26 @@ TEST_F(EconomyWindowsTest, TheLuckyButtonSpinsTheWheelOnceAndCreditsTheSegmentIt
     EXPECT_EQ(data().rollAmount, 8);
 }
 
+TEST_F(EconomyWindowsTest, TheTopBarsQuestButtonOpensTheQuestBoardAndTheLevelWaitsUntilItCloses) {
+    UITopState* top = TopBarInALevel();
+    timerRun = true;
+    TakeCalls();
+    TapOn(*top, "bar/bottomGroup/quest");
+    auto* quests = Find<UIQuestBoard>();
+    ASSERT_TRUE(quests && quests->gameObject().activeSelf());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PauseGame(false)"});
+    RunFor(2);
+    EXPECT_TRUE(TakeCalls().empty()) << "paused while the board is up";
+    engine::Button* close = nullptr;
+    for (engine::Button* b : quests->gameObject().GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().name() == "close") close = b;
+    ASSERT_NE(close, nullptr);
+    TapAt(&close->transform());
+    RunFor(0.6f);
+    EXPECT_FALSE(quests->gameObject().activeSelf());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
+}
+
 TEST_F(EconomyWindowsTest, TheCountdownRedPacketBecomesReadyAfterAMinuteAndPaysThroughTheMoneyWindow) {
     UITopState* top = TopBarInALevel();
     CountDownHbCtrl* countdown = top->countDownHbCtrl.get();
@@ -294,9 +314,13 @@ TEST_F(EconomyWindowsTest, TheCountdownRedPacketBecomesReadyAfterAMinuteAndPaysT
     EXPECT_TRUE(Shown(*top, "countDownHb/Lightbg"));
     EXPECT_EQ(countdown->_uiFrameIndex->index(), 1);
 
+    timerRun = true;
+    TakeCalls();
     TapOn(*top, "countDownHb/frame");
     EXPECT_EQ(service.moneyVideoCalls, 1);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PauseGame(false)"}) << "the clock stops under the money window";
     CollectMoney();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
     EXPECT_EQ(data().todayOpenCountDownHbNub, 1);
     EXPECT_EQ(countdown->_uiFrameIndex->index(), 0);
     EXPECT_TRUE(Shown(*top, "countDownHb/Time_Txt"));
@@ -332,6 +356,17 @@ TEST_F(EconomyWindowsTest, TheRapidTapButtonFillsItsBarRestsBehindTheTipsAndHide
     RunFor(7.6f);
     EXPECT_FALSE(Shown(*top, "clickOnStraight/root/BtnMask"));
     EXPECT_TRUE(Shown(*top, "clickOnStraight/root/HandTrans"));
+
+    // From round 11 a tap asks for a video; the level waits for its answer.
+    data().ClickStraightRound = 11;
+    timerRun = true;
+    service.answerVideosAtOnce = false;
+    TakeCalls();
+    TapOn(*top, "clickOnStraight/root/button");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PauseGame(false)"});
+    service.AnswerVideo();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ResumeGame"});
+    EXPECT_EQ(data().ClickStraightRound, 0);
 
     data().money = 99;
     Frames();

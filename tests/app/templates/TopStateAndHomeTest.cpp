@@ -35,6 +35,7 @@ protected:
             calls.push_back("ShowMoneyVideo");
             pendingVideo = std::move(done);
         };
+        economy.openQuestBoard = [this] { calls.push_back("OpenQuestBoard"); };
         UIEconomy::SetBackend(economy);
         top = manager->OpenWindow<UITopState>();
     }
@@ -133,6 +134,14 @@ TEST_F(TopStateTest, TheRedPacketButtonPlaysAVideoOnlyWithStoredPacketsAndAlways
     TapOn(*top, "bar/money");
     EXPECT_EQ(TakeCalls(),
               (std::vector<std::string>{"PauseGame(false)", "ResumeGame", "PauseGame(false)", "ResumeGame"}));
+}
+
+TEST_F(TopStateTest, TheQuestButtonInALevelOpensTheQuestBoard) {
+    GameSave::Data().level = 2;
+    GlobalEvent::Dispatcher(GlobalEvents::GameStart);
+    ASSERT_TRUE(top->questButton->gameObject().activeInHierarchy());
+    TapOn(*top, "bar/bottomGroup/quest");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"OpenQuestBoard"}) << "no clock running: no pause";
 }
 
 class HomeTest : public ScreenScene {

@@ -184,19 +184,23 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
         // Opaque pictures drawn opaque are copied, not blended: the background costs a copy.
         const bool opaque = texture && tint.a >= 1.0f && uploads_[texture.get()].opaque;
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_FRect dst{p[0].x, p[3].y, ex, -fy};
-        const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-        if (software_ && texture && (w != src.w || h != src.h) && w > 0 && h > 0 && w * h <= 512 * 512) {
+        // Edges, not sizes, are rounded: pieces of one sliced picture that meet on an edge at a
+        // fractional scale then share its pixel column, with neither a gap nor an overlap.
+        const int x0 = static_cast<int>(std::lround(p[0].x)), x1 = static_cast<int>(std::lround(p[0].x + ex));
+        const int y0 = static_cast<int>(std::lround(p[3].y)), y1 = static_cast<int>(std::lround(p[3].y - fy));
+        const int w = x1 - x0, h = y1 - y0;
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect at{x0, y0, w, h};
+        if (software_ && texture && (w != src.w || h != src.h) && w * h <= 512 * 512) {
             if (SDL_Texture* copy = ScaledCopy(uploads_[texture.get()], src, w, h)) {
                 SDL_SetTextureColorMod(copy, Byte(tint.r), Byte(tint.g), Byte(tint.b));
                 SDL_SetTextureAlphaMod(copy, Byte(tint.a));
                 SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-                const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
                 SDL_RenderCopy(renderer_, copy, nullptr, &at);
                 return;
             }
         }
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        SDL_RenderCopy(renderer_, tex, &src, &at);
         return;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

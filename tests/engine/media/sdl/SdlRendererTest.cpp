@@ -148,6 +148,42 @@ TEST_F(SdlRendererTest, RotatedSlicedImageHasNoSeams) {
     }
 }
 
+// Upright under a window's opening scale, the pieces of a nine-slice frame still meet: at any
+// fractional scale and offset no background shows between them.
+TEST_F(SdlRendererTest, ScaledSlicedImageHasNoSeams) {
+    auto t = std::make_shared<Texture>();
+    t->name = "panel";
+    t->width = t->height = 12;
+    t->pixels.assign(12 * 12 * 4, 255);
+    auto sprite = Sprite::Whole(t, "panel");
+    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 4;
+    RectTransform* window = Rect("window", root, {0, 0}, {0, 0}, {360.37f, 640.61f}, {10, 10}, false);
+    RectTransform* r = Rect("panel", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.7f}, {301.3f, 203.9f});
+    Image& image = *r->GetComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetType(Image::Type::Sliced);
+    for (const float scale : {0.913f, 0.777f, 1.061f, 0.5037f, 0.3333f}) {
+        window->SetLocalScale({scale, scale, 1});
+        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{450, 800}}) {
+            const Texture frame = Render(w, h);
+            const float out = w / 720.0f;
+            int dark = 0, inside = 0;
+            // Every output pixel whose centre lies 2 units or more inside the scaled rectangle.
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const float cx = (x + 0.5f) / out - (360.37f + 0.3f * scale);
+                    const float cy = 1280 - (y + 0.5f) / out - (640.61f + 0.7f * scale);
+                    if (std::abs(cx) > 301.3f / 2 * scale - 2 || std::abs(cy) > 203.9f / 2 * scale - 2) continue;
+                    ++inside;
+                    dark += AtOutput(frame, x, y).r < 250;
+                }
+            }
+            EXPECT_GT(inside, 1000);
+            EXPECT_EQ(dark, 0) << "scale " << scale << " into " << w << " x " << h;
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
     Paint("corner", root, {10, 10}, {20, 20}, {1, 0, 0, 1});  // the canvas's lower-left corner
     const Texture wide = Render(1000, 800);                   // 0.625: 450 x 800, bars of 275

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/InputRecording.h"
+
+namespace engine {
+
+// Feeds an input recording back through Input::Push: before each frame the caller hands over the
+// game time that frame will reach, and every event recorded up to that time goes in. On the
+// simulated clock with the step of the recording, each event lands in the frame it came in.
+class InputReplay {
+public:
+    // Reads the whole file; lines that are not events are logged with their number and skipped.
+    static InputReplay FromFile(const std::string& file);
+    explicit InputReplay(std::vector<RecordedInput> inputs) : inputs_(std::move(inputs)) {}
+
+    void PushUntil(float gameTime);
+    bool Finished() const { return next_ >= inputs_.size(); }
+    size_t size() const { return inputs_.size(); }
+
+private:
+    std::vector<RecordedInput> inputs_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine
