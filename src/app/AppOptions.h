@@ -26,8 +26,6 @@ struct AppOptions {
     std::string open;                  // a window to open by name (DevWindows), for looking at it
     float openAt = 1.0f;               // seconds of game time
     std::vector<std::string> console;  // developer console lines, run once the game scene has started
-    std::string open;                  // a window to open by name (DevWindows), for looking at it
-    float openAt = 1.0f;               // seconds of game time
     std::string recordInput;           // input events go to this file as JSON lines
     std::string replayInput;           // input events come from this file
     int windowWidth = 450, windowHeight = 800;

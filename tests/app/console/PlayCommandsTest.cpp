@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/console/ConsoleScene.h"
+#include "economy/manager/RedpacketManager.h"
 #include "foundation/random/MyRandom.h"
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"
@@ -37,7 +38,9 @@ TEST_F(ConsoleScene, LevelFiveMakesFiveTheSavedLevelAndStartsItsRow) {
 }
 
 TEST_F(ConsoleScene, WinFinishesTheLevelAsAClearedBoardAndLoseRunsTheTimerOut) {
+    // Past the first big red packet, a cleared level goes straight on to the next.
     Start();
+    NxaNative::RedPacket::RedpacketManager::redpacketData.hasGetFirstBigRedpacket = true;
     Enter("level 2");
     Enter("win");
     EXPECT_TRUE(BoardManager::Instance->board.IsBoardEmpty());
