@@ -1,16 +1,15 @@
 #pragma once
 // The one Java VM of a test program, started on first use with the project's jars and the VM's
-// own JNI checks.
+// own JNI checks; fast SDK answers so tests wait milliseconds.
 #include <gtest/gtest.h>
 
-#include "engine/platform/java/JavaVm.h"
+#include "services/ads/sdk/ZorSdkVm.h"
 
 inline bool StartTestJvm() {
-    using engine::java::JavaVm;
-    engine::java::JavaVmOptions options;
-    options.classPath = {JavaVm::JarFolder() / "pairpath-bridge.jar"};
+    engine::java::JavaVmOptions options = ZOR::ZorSdkVm::Options();
+    options.properties = {"zor.sdk.videoDelayMs=30"};
     options.checkJni = true;
-    return JavaVm::Start(options);
+    return engine::java::JavaVm::Start(options);
 }
 
 #define PP_REQUIRE_JVM() ASSERT_TRUE(StartTestJvm()) << "no Java VM: install openjdk-17-jdk-headless"
