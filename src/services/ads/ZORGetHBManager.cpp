@@ -109,7 +109,7 @@ std::string ZORGetHBManager::GetUid() { return ZorHB::GetUid(); }
 void ZORGetHBManager::GetTaskRewardA() { ZorHB::GetTaskRewardA(); }
 
 void ZORGetHBManager::ArmMoneyVideo(MoneyChangedDelegate callback, const char* successLog) {
-    onMoneyVideoCallback = [this, callback, successLog](double cur, double total) {
+    onMoneyVideoCallback = [callback, successLog](double cur, double total) {
         if (successLog) engine::Log::Info(successLog);
         if (callback) callback(true, static_cast<float>(cur), static_cast<float>(total));
     };

@@ -238,7 +238,9 @@ bool JavaVm::Start(const JavaVmOptions& options) {
         if (i) classPath += ':';
         classPath += options.classPath[i].string();
     }
-    std::vector<std::string> lines{classPath, "-Xrs"};  // -Xrs: the game keeps its own signals
+    // -Xrs: the game keeps its own signals; no attach listener: no outside tool gets into the
+    // game's VM (and one thread less).
+    std::vector<std::string> lines{classPath, "-Xrs", "-XX:+DisableAttachMechanism"};
     if (options.checkJni) lines.emplace_back("-Xcheck:jni");
     for (const auto& property : options.properties) lines.push_back("-D" + property);
     std::vector<JavaVMOption> vmOptions(lines.size());
