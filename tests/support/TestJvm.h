@@ -7,7 +7,7 @@
 
 inline bool StartTestJvm() {
     engine::java::JavaVmOptions options = ZOR::ZorSdkVm::Options();
-    options.properties = {"zor.sdk.videoDelayMs=30"};
+    options.properties = {"zor.sdk.videoDelayMs=30", "zor.sdk.answerDelayMs=20"};
     options.checkJni = true;
     return engine::java::JavaVm::Start(options);
 }

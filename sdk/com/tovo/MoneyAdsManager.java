@@ -7,7 +7,8 @@ import java.util.Random;
  * packets and cash videos answered on the SDK's own thread, wallet login, withdrawals and the
  * withdrawal tasks. Failure modes are system properties (zor.sdk.*):
  * video = reward | noreward | skip | error, withdraw = ok | fail, login = ok | fail | exit,
- * ysdk = the anti-addiction switch, throw = methods that throw, videoDelayMs = how long a video takes.
+ * ysdk = the anti-addiction switch, throw = methods that throw, videoDelayMs = how long a video takes,
+ * answerDelayMs = how long other answers take.
  */
 public final class MoneyAdsManager {
     private static final MoneyAdsManager INSTANCE = new MoneyAdsManager();
@@ -96,7 +97,7 @@ public final class MoneyAdsManager {
     /** A free red packet (or the red packet of a video when fromVideo). */
     public void getHb(boolean fromVideo) {
         StandIn.maybeFail("getHb");
-        StandIn.later(() -> credit(grant(0.1, 1.0), fromVideo));
+        StandIn.soon(() -> credit(grant(0.1, 1.0), fromVideo));
     }
 
     public void closeEvent() {}
@@ -123,7 +124,7 @@ public final class MoneyAdsManager {
 
     public void login() {
         StandIn.maybeFail("login");
-        StandIn.later(() -> {
+        StandIn.soon(() -> {
             ILoginCallBack callback;
             int c;
             synchronized (this) {
@@ -142,7 +143,7 @@ public final class MoneyAdsManager {
     /** Withdraws amountFen (hundredths of a yuan) of the given kind. */
     public void wxtx(int amountFen, int type, IWxtxCallBack listener) {
         StandIn.maybeFail("wxtx");
-        StandIn.later(() -> {
+        StandIn.soon(() -> {
             String failure = null;
             synchronized (this) {
                 double yuan = amountFen / 100.0;
@@ -166,7 +167,7 @@ public final class MoneyAdsManager {
 
     public void getTxTaskState(ITxTaskStateCallBack listener) {
         StandIn.maybeFail("getTxTaskState");
-        StandIn.later(() -> {
+        StandIn.soon(() -> {
             boolean today;
             synchronized (this) {
                 today = withdrawnToday;
@@ -183,7 +184,7 @@ public final class MoneyAdsManager {
 
     /** The rapid-tap red packet: a tenth of a yuan. */
     public void getTaskRewardA() {
-        StandIn.later(() -> credit(0.1, false));
+        StandIn.soon(() -> credit(0.1, false));
     }
 
     public synchronized int getCoins() {

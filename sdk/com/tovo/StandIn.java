@@ -21,10 +21,14 @@ public final class StandIn {
         return System.getProperty("zor.sdk." + name, fallback);
     }
 
-    /** Runs an answer on the SDK's thread after the configured delay. */
+    /** Runs the end of a video on the SDK's thread once the video has played. */
     public static void later(Runnable answer) {
-        long delay = Long.parseLong(property("videoDelayMs", "500"));
-        THREAD.schedule(answer, delay, TimeUnit.MILLISECONDS);
+        THREAD.schedule(answer, Long.parseLong(property("videoDelayMs", "500")), TimeUnit.MILLISECONDS);
+    }
+
+    /** Runs an answer of the SDK's servers on the SDK's thread after a network round trip. */
+    public static void soon(Runnable answer) {
+        THREAD.schedule(answer, Long.parseLong(property("answerDelayMs", "100")), TimeUnit.MILLISECONDS);
     }
 
     /** Throws when zor.sdk.throw names this method: a failing SDK. */

@@ -220,7 +220,7 @@ bool JavaVm::Start(const JavaVmOptions& options) {
             Log::Info("Java: starting the VM from {}", path.string());
             break;
         }
-        tried += "\n  " + path.string() + ": " + dlerror();
+        tried += std::string("\n  ") + dlerror();
     }
     if (!library) {
         Log::Error("Java: no libjvm found; the Java bridge stays off. Tried:{}", tried);
