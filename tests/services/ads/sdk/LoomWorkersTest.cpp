@@ -13,9 +13,12 @@ using ZOR::LoomWorkers;
 
 namespace {
 
+// Each action holds its thread until eight run together (or a second passes), so the pool must
+// grow to its limit however the threads are scheduled, and a ninth would show.
 TEST(LoomWorkersTest, RunsEveryActionOffTheCallerWithAtMostEightAtATime) {
     constexpr int kActions = 40;
     std::atomic<int> running{0}, most{0}, done{0}, onCaller{0};
+    std::atomic<bool> allEightSeen{false};
     const auto caller = std::this_thread::get_id();
     {
         LoomWorkers workers;
@@ -25,7 +28,11 @@ TEST(LoomWorkersTest, RunsEveryActionOffTheCallerWithAtMostEightAtATime) {
                 const int now = running.fetch_add(1) + 1;
                 for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (now >= LoomWorkers::kMaxThreads) allEightSeen = true;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+                while (!allEightSeen && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 running.fetch_sub(1);
                 done.fetch_add(1);
             });
@@ -33,8 +40,7 @@ TEST(LoomWorkersTest, RunsEveryActionOffTheCallerWithAtMostEightAtATime) {
     }  // waits for the queued actions
     EXPECT_EQ(done.load(), kActions);
     EXPECT_EQ(onCaller.load(), 0);
-    EXPECT_LE(most.load(), LoomWorkers::kMaxThreads);
-    EXPECT_EQ(most.load(), LoomWorkers::kMaxThreads) << "the workers never all ran together";
+    EXPECT_EQ(most.load(), LoomWorkers::kMaxThreads);
 }
 
 TEST(LoomWorkersTest, AThrowingActionIsLoggedAsAnErrorAndTheWorkerGoesOn) {
