@@ -21,6 +21,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--data-dir", o.dataDir, "folder for the player's settings store and log");
     cli.add_option("--assets", o.assetsDir, "folder with the game's assets");
     cli.add_option("--scene", o.scene, "start in this scene (for development)");
+    cli.add_option("--reward-service", o.rewardService,
+                   "local (default) or sdk: the economy answered by the stand-in SDK over the Java bridge")
+        ->check(CLI::IsMember({"local", "sdk"}));
     cli.add_option("--frames", o.frames, "quit after this many frames")->check(CLI::PositiveNumber);
     cli.add_option("--speed", o.speed, "with --headless: run the simulated clock X times faster (each frame is X/60 s)")
         ->check(CLI::Range(0.01f, 1000.0f));

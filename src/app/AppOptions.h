@@ -18,7 +18,8 @@ struct AppOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string scene;
-    int frames = -1;  // -1: until quit (headless: until the last screenshot)
+    std::string rewardService;  // "local" or "sdk"; empty: the setting "reward_service"
+    int frames = -1;            // -1: until quit (headless: until the last screenshot)
     float speed = 1.0f;
     int autoplay = 0;           // levels for the bot to play before quitting; 0: a person plays
     float autoplayPace = 1.2f;  // the bot's seconds per match (two taps)

@@ -43,6 +43,7 @@
 #include "engine/store/DataFolder.h"
 #include "foundation/singleton/ApplicationQuit.h"
 #include "services/startup/NativeServices.h"
+#include "services/startup/RewardServiceChoice.h"
 #include "services/vibration/DesktopHaptics.h"
 #include "services/vibration/Haptics.h"
 
@@ -148,6 +149,7 @@ bool Application::Start() {
     console_->UseRenderer(renderer_);
 
     // The once-only analytics keys and the economy's record are in place before the first scene.
+    NxaNative::RewardServiceChoice::Choose(NxaNative::RewardServiceChoice::Parse(options_.rewardService));
     NxaNative::NativeServices::OnApplicationStart();
     NxaNative::RedPacket::EconomyStartup::OnApplicationStart();
     TestScene::Register();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "services/ads/AdManagerWrapper.h"
 #include "services/ads/BaseAdManager.h"
 #include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIGameFlow.h"
@@ -71,9 +70,9 @@ const std::vector<std::pair<std::string, Opener>>& Table() {
         {"realname", Window<UIPopRealNameAuth>([](UIPopRealNameAuth& w) { w.Init(nullptr); })},
         {"interstitial",
          [](UIManager&) {
-             auto* ads = dynamic_cast<NxaNative::Ads::BaseAdManager*>(&NxaNative::Ads::AdManagerWrapper::Instance());
-             if (ads) ads->ShowFullscreenAd();
-             return ads && ads->IsFullScreenAd();
+             auto& ads = NxaNative::Ads::BaseAdManager::Shared();
+             ads.ShowFullscreenAd();
+             return ads.IsFullScreenAd();
          }},
     };
     return table;

@@ -77,5 +77,18 @@ TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
     }
 }
 
+TEST(AppOptions, TheRewardServiceIsLocalOrSdkOrLeftToTheSetting) {
+    int code = -1;
+    EXPECT_EQ(Parse({}, &code)->rewardService, "");
+    EXPECT_EQ(Parse({"--reward-service", "sdk"}, &code)->rewardService, "sdk");
+    EXPECT_EQ(Parse({"--reward-service", "local"}, &code)->rewardService, "local");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Parse({"--reward-service", "cloud"}, &code));
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+}
+
 }  // namespace
 }  // namespace app

@@ -1,10 +1,10 @@
 #include "services/ads/AdManagerWrapper.h"
 
 #include "foundation/singleton/Singleton.h"
-#include "services/ads/BaseAdManager.h"
+#include "services/ads/ZORAdManager.h"
 
 namespace NxaNative::Ads {
 
-IADManager& AdManagerWrapper::Instance() { return NxaUtils::Singleton<BaseAdManager>::Instance(); }
+IADManager& AdManagerWrapper::Instance() { return NxaUtils::Singleton<ZORAdManager>::Instance(); }
 
 }  // namespace NxaNative::Ads

@@ -4,8 +4,7 @@
 
 namespace NxaNative::Ads {
 
-// The one place that chooses the plain ad manager. The local one until the SDK-backed manager
-// exists.
+// The one place that chooses the plain ad manager: the SDK's side, which serves no ad request.
 class AdManagerWrapper {
 public:
     static IADManager& Instance();

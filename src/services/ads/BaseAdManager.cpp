@@ -1,8 +1,11 @@
 #include "services/ads/BaseAdManager.h"
 
 #include "engine/core/Log.h"
+#include "foundation/singleton/Singleton.h"
 
 namespace NxaNative::Ads {
+
+BaseAdManager& BaseAdManager::Shared() { return NxaUtils::Singleton<BaseAdManager>::Instance(); }
 
 void BaseAdManager::SetNoAdsState(bool state) { engine::Log::Info("关闭插入广告?{}", state ? "True" : "False"); }
 

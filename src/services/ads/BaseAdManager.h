@@ -24,6 +24,9 @@ public:
         std::function<void()> resume;
     };
 
+    // The one local manager, for its test window; AdManagerWrapper serves the SDK's side.
+    static BaseAdManager& Shared();
+
     void Init() override {}
     void LoadBannerAd() override {}
     void LoadFullscreenAd() override {}

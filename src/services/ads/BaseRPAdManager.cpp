@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "services/ads/PlayHourRule.h"
 
 namespace NxaNative::Ads {
 namespace {
@@ -16,7 +17,6 @@ constexpr float kTinyGrant = 0.01f;
 constexpr float kSmallGrantMin = 0.1f;
 constexpr float kSmallGrantMax = 1.0f;
 constexpr float kTaskRewardA = 0.1f;
-constexpr double kMsPerHour = 3600000.0;
 
 }  // namespace
 
@@ -95,16 +95,7 @@ void BaseRPAdManager::GetWithDrawTaskState(WithDrawTaskStateCallback callback) {
 }
 
 bool BaseRPAdManager::CheckAntiAddiction(int& hasPlayTimeHour) {
-    const std::int64_t now = engine::WallClock::NowMs();
-    if (startTimeStamp == 0) startTimeStamp = now;
-    // A clock set back before the start counts as no play yet.
-    const std::int64_t elapsed = std::max<std::int64_t>(0, now - startTimeStamp);
-    // Halves go to the even hour, so the first notice comes after half an hour.
-    const int hours = static_cast<int>(std::nearbyint(static_cast<double>(elapsed) / kMsPerHour));
-    hasPlayTimeHour = hours;
-    if (hours == hasCheckAntiAddictionCount) return false;
-    hasCheckAntiAddictionCount = hours;
-    return hours > 0;
+    return PlayHourRule::Check(startTimeStamp, hasCheckAntiAddictionCount, hasPlayTimeHour);
 }
 
 }  // namespace NxaNative::Ads

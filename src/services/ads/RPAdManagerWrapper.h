@@ -4,7 +4,8 @@
 
 namespace NxaNative::Ads {
 
-// The one place that chooses the reward service: the local one.
+// The one place that chooses the reward service: the local one, or the SDK's when
+// RewardServiceChoice says so.
 class RPAdManagerWrapper {
 public:
     static IRPAdManager& Instance();

@@ -4,15 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
-#include "services/ads/AdManagerWrapper.h"
 #include "services/ads/BaseAdManager.h"
 #include "ui/UIManager.h"
 
 using NxaNative::Ads::BaseAdManager;
 
-void UITestInterstitial::Install() {
-    if (auto* ads = dynamic_cast<BaseAdManager*>(&NxaNative::Ads::AdManagerWrapper::Instance())) Install(*ads);
-}
+void UITestInterstitial::Install() { Install(BaseAdManager::Shared()); }
 
 void UITestInterstitial::Install(BaseAdManager& ads) {
     using NxaUtils::AudioManager;

@@ -2,6 +2,8 @@
 
 #include "foundation/singleton/Singleton.h"
 #include "services/analytics/BaseAnalytics.h"
+#include "services/analytics/ZorAnalytics.h"
+#include "services/startup/RewardServiceChoice.h"
 
 namespace NxaNative::Analytics {
 namespace {
@@ -11,7 +13,9 @@ IAnalytics* overridden = nullptr;
 }  // namespace
 
 IAnalytics& AnalyticsWrapper::Instance() {
-    return overridden ? *overridden : NxaUtils::Singleton<BaseAnalytics>::Instance();
+    if (overridden) return *overridden;
+    if (RewardServiceChoice::Current() == RewardServiceKind::Sdk) return NxaUtils::Singleton<ZorAnalytics>::Instance();
+    return NxaUtils::Singleton<BaseAnalytics>::Instance();
 }
 
 void AnalyticsWrapper::Override(IAnalytics* analytics) { overridden = analytics; }

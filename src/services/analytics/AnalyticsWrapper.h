@@ -4,7 +4,8 @@
 
 namespace NxaNative::Analytics {
 
-// The one place that chooses the analytics service.
+// The one place that chooses the analytics service: the SDK's when the reward service is the
+// SDK's (RewardServiceChoice), else the local one.
 class AnalyticsWrapper {
 public:
     static IAnalytics& Instance();

@@ -3,7 +3,6 @@
 #include "ScreenScene.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
-#include "services/ads/AdManagerWrapper.h"
 #include "services/ads/BaseAdManager.h"
 #include "services/ads/UITestInterstitial.h"
 #include "ui/screens/UIGameHome.h"
@@ -11,7 +10,6 @@
 namespace screentest {
 namespace {
 
-using NxaNative::Ads::AdManagerWrapper;
 using NxaNative::Ads::BaseAdManager;
 using NxaUtils::AudioManager;
 
@@ -20,8 +18,7 @@ protected:
     void SetUp() override {
         ScreenScene::SetUp();
         assets.Put("audio/bgm/bgm1.wav", asset_writer::Wav(1000, 1, 2000));
-        ads = dynamic_cast<BaseAdManager*>(&AdManagerWrapper::Instance());
-        ASSERT_NE(ads, nullptr);
+        ads = &BaseAdManager::Shared();
         UIGameHome::realNameChecked = true;
         home = manager->OpenWindow<UIGameHome>();
         RunFor(1.0f);

@@ -7,6 +7,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "services/ads/AdManagerWrapper.h"
+#include "services/ads/ZORAdManager.h"
 
 using namespace NxaNative::Ads;
 
@@ -62,9 +63,9 @@ TEST_F(BaseAdManagerTest, NoAdsStateIsOnlyLogged) {
     EXPECT_FALSE(ads.IsFullScreenAd());
 }
 
-TEST(AdManagerWrapper, ServesTheLocalManager) {
+TEST(AdManagerWrapper, ServesTheSdkSidesManager) {
     IADManager& first = AdManagerWrapper::Instance();
-    EXPECT_NE(dynamic_cast<BaseAdManager*>(&first), nullptr);
+    EXPECT_NE(dynamic_cast<ZORAdManager*>(&first), nullptr);
     EXPECT_EQ(&first, &AdManagerWrapper::Instance());
 }
 

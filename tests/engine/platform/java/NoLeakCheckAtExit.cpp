@@ -1,0 +1,4 @@
+// LeakSanitizer's check at exit stops every thread to scan memory and faults inside the Java
+// VM's threads; the VM's own allocations are not ours either. This program runs without it (the
+// ASan build still checks every access).
+extern "C" int __lsan_is_turned_off() { return 1; }
