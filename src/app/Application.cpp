@@ -13,6 +13,7 @@
 #include "app/TestScene.h"
 #include "app/scenes/EditBoardScene.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/WorldScene.h"
 #include "app/templates/LoaderScene.h"
 #include "economy/startup/EconomyStartup.h"
 #include "engine/audio/AudioBackend.h"
@@ -142,6 +143,7 @@ bool Application::Start() {
     TestScene::Register();
     GameScene::Register();
     EditBoardScene::Register();
+    WorldScene::Register();
     templates::LoaderScene::Register();
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {

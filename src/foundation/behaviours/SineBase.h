@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace NxaNative::RedPacket {
+namespace NxaUtils {
 
 // A periodic wave driving something each frame; the kinds decide what (BhvSine moves, turns or
 // scales its object). The wave starts before the first frame, once the template has set the
@@ -50,4 +50,4 @@ protected:
     float _magnitude = 1.0f;
 };
 
-}  // namespace NxaNative::RedPacket
+}  // namespace NxaUtils
