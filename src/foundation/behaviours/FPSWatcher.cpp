@@ -8,7 +8,8 @@ namespace NxaUtils {
 void FPSWatcher::Start() {
     if (SetTargetFrameRate) engine::FrameRate::SetTarget(targetFrameRate);
     f_LastInterval = engine::Time::unscaledTimeAsDouble();
-    i_Frames = 0;
+    // This frame's Update counts too, but its time is already behind the start mark.
+    i_Frames = -1;
 }
 
 void FPSWatcher::Update() {
