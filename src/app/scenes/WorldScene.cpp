@@ -355,7 +355,7 @@ void WorldSceneBuilder::Tray(WorldScene& d) {
         frame.SetSprite(FromAtlas("atlas/tile", "face"));
         RectTransform* icon = Inside("icon", slot, {84, 84});
         icon->gameObject().AddComponent<Image>().SetSprite(FromAtlas("atlas/img1", items[k].picture));
-        icon->gameObject().GetComponent<Image>()->SetRaycastTarget(false);
+        // The icon under the finger is UI: the orbit camera leaves a dragged item's gesture alone.
         auto& drag = slot->gameObject().AddComponent<Nxa::DragRaycast::UIDragRaycast>();
         drag.mIcon = &icon->gameObject();
         drag.emitTags = items[k].tags;
