@@ -53,7 +53,9 @@ TEST_F(LayoutTest, ALineCentresItsActiveChildrenAndHidesTheRest) {
             engine::Transform* child = go->transform().GetChild(k);
             const bool shown = k < static_cast<int>(c.at.size());
             EXPECT_EQ(child->gameObject().activeSelf(), shown) << "count " << c.count << " child " << k;
-            if (shown) EXPECT_NEAR(child->position().x, 10 + c.at[k], 1e-5f) << "count " << c.count << " child " << k;
+            if (shown) {
+                EXPECT_NEAR(child->position().x, 10 + c.at[k], 1e-5f) << "count " << c.count << " child " << k;
+            }
         }
         engine::DestroyImmediate(go);
     }
@@ -122,8 +124,9 @@ TEST_F(LayoutTest, AHexLayoutPlacesWhatFitsAndHidesTheRest) {
     for (int k = 0; k < 9; ++k) {
         engine::Transform* c = go->transform().GetChild(k);
         EXPECT_EQ(c->gameObject().activeSelf(), k < 7);
-        if (k < 7)
+        if (k < 7) {
             EXPECT_EQ(c->localPosition(), (Vector3{BhvHexLayout::hexTiles[k].x, 0, BhvHexLayout::hexTiles[k].y}));
+        }
     }
 }
 
