@@ -1,4 +1,5 @@
 #include "app/scenes/WorldScene.h"
+#include "app/TestScene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -151,6 +152,20 @@ TEST_F(WorldSceneTest, TheWheelZoomsAndThePointerFindsBodiesInTheQuadtree) {
     Input::MovePointer({700, 1270});  // off the table
     driver.RunFrames(1);
     EXPECT_EQ(director->highlighted(), 0);
+}
+
+TEST_F(WorldSceneTest, TheTestScenesButtonOpensTheWorldAndBackGoesBack) {
+    app::TestScene::Register();
+    SceneManager::LoadScene(app::TestScene::kName);
+    driver.RunFrames(2);
+    ASSERT_EQ(GameObject::Find("Pivot"), nullptr);
+    finger::Tap(driver, finger::CentreOf(GameObject::Find("Canvas/world")->transform()));
+    driver.RunFrames(2);
+    ASSERT_NE(GameObject::Find("Pivot"), nullptr);
+    finger::Tap(driver, finger::CentreOf(GameObject::Find("Canvas/back")->transform()));
+    driver.RunFrames(2);
+    EXPECT_EQ(GameObject::Find("Pivot"), nullptr);
+    EXPECT_NE(GameObject::Find("Canvas/world"), nullptr);
 }
 
 }  // namespace

@@ -405,8 +405,10 @@ void WorldScene::Samples() {
         bullet.gravity = 0.8f;
         shot->AddComponent<BhvLifeTime>().lifeTimeMax = 1.6f;
     }
-    if (Text* fps = fps_.get(); fps && every(0.5f))
-        fps->SetText("FPS " + std::to_string(static_cast<int>(FPSWatcher::f_Fps + 0.5f)));
+    if (Text* fps = fps_.get()) {
+        const std::string shown = "FPS " + std::to_string(static_cast<int>(FPSWatcher::f_Fps + 0.5f));
+        if (fps->text() != shown) fps->SetText(shown);  // a new picture only when the number changes
+    }
 }
 
 void WorldScene::TreeSample() {

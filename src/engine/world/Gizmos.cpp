@@ -1,5 +1,6 @@
 #include "engine/world/Gizmos.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -11,6 +12,9 @@ struct State {
 };
 State& S() {
     static State s;
+    // Frame numbers start again after a reset: lines of the old run must not pass for new ones.
+    static const bool hooked = (Engine::onReset().Connect([] { s = {}; }), true);
+    (void)hooked;
     return s;
 }
 
