@@ -5,9 +5,11 @@
 namespace engine {
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Copyable<MeshRenderer>(other), sortingOrder(other.sortingOrder),
+    : Copyable<MeshRenderer>(other),
+      sortingOrder(other.sortingOrder),
       depthOffset(other.depthOffset),
-      lit(other.lit), shared_(other.shared_) {
+      lit(other.lit),
+      shared_(other.shared_) {
     // A copy of a renderer with its own material gets its own too.
     if (other.own_ && shared_) shared_ = std::make_shared<Material>(*shared_), own_ = true;
 }
