@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +31,18 @@
 #include "foundation/quadtree/QuadTree.h"
 
 using namespace engine;
+
+// Every allocation of the program, so a benchmark can report how many one pass makes.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -117,11 +133,16 @@ void BM_QuadTreeRebuildAndQuery(benchmark::State& state) {
     auto bodies = Bodies(static_cast<int>(state.range(0)));
     NxaUtils::QuadTree tree({0, 0, 100, 100}, 6, 6);
     size_t found = 0;
-    for (auto _ : state) {
+    const auto pass = [&] {
         tree.Clear();
         for (Body& b : bodies) tree.AddBody(&b);
         for (int q = 0; q < 100; ++q) found += tree.GetBodies(Vector2{bodies[q % bodies.size()].at}, 3).size();
-    }
+    };
+    pass();  // fills the pool's nodes' lists and the result list once
+    const long before = gAllocations.load();
+    for (auto _ : state) pass();
+    state.counters["allocs/pass"] = static_cast<double>(gAllocations.load() - before) /
+                                    static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     benchmark::DoNotOptimize(found);
 }
 BENCHMARK(BM_QuadTreeRebuildAndQuery)->Arg(36)->Arg(1000)->Unit(benchmark::kMicrosecond);

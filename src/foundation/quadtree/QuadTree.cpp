@@ -11,8 +11,12 @@ using engine::Rect;
 
 // --- pool ---
 
-std::deque<std::unique_ptr<QuadTree>>& QuadTree::QuadTreePool::Pool() {
-    static std::deque<std::unique_ptr<QuadTree>> pool;
+std::vector<std::unique_ptr<QuadTree>>& QuadTree::QuadTreePool::Pool() {
+    static std::vector<std::unique_ptr<QuadTree>> pool = [] {
+        std::vector<std::unique_ptr<QuadTree>> v;
+        v.reserve(_maxPoolCount + 1);
+        return v;
+    }();
     return pool;
 }
 
@@ -35,8 +39,8 @@ std::unique_ptr<QuadTree> QuadTree::QuadTreePool::GetQuadTree(const Rect& bounds
     if (!Initialised()) Init();
     auto& pool = Pool();
     if (pool.empty()) return std::make_unique<QuadTree>(bounds, parent);
-    std::unique_ptr<QuadTree> node = std::move(pool.front());
-    pool.pop_front();
+    std::unique_ptr<QuadTree> node = std::move(pool.back());
+    pool.pop_back();
     if (parent)
         node->Reset(bounds, parent, parent->_maxBodiesPerNode, parent->_maxLevel, parent->_curLevel + 1);
     else

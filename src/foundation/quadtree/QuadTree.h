@@ -3,7 +3,6 @@
 // leaf the shape touches: a coarse candidate list, not an exact filter. Split children come from
 // a class-wide pool of nodes and go back to it when the tree is cleared, so rebuilding a tree
 // every frame allocates nothing once the pool is filled. Main thread only.
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -37,7 +36,8 @@ public:
         static int Count();
 
     private:
-        static std::deque<std::unique_ptr<QuadTree>>& Pool();
+        // A stack, not a queue: spare nodes are alike, and a deque would allocate as it moves along.
+        static std::vector<std::unique_ptr<QuadTree>>& Pool();
         static bool& Initialised();
     };
 
