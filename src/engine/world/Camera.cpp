@@ -54,13 +54,13 @@ Matrix4x4 Camera::projectionMatrix() const {
     return p;
 }
 
-Vector3 Camera::ViewToScreen(Vector3 v) const {
-    const Matrix4x4 p = projectionMatrix();
+Vector3 Camera::ViewToScreen(Vector3 v) const { return ViewToScreen(v, projectionMatrix(), pixelRect()); }
+
+Vector3 Camera::ViewToScreen(Vector3 v, const Matrix4x4& p, const Rect& r) {
     const float cx = p.m[0][0] * v.x + p.m[0][1] * v.y + p.m[0][2] * v.z + p.m[0][3];
     const float cy = p.m[1][0] * v.x + p.m[1][1] * v.y + p.m[1][2] * v.z + p.m[1][3];
     const float w = p.m[3][0] * v.x + p.m[3][1] * v.y + p.m[3][2] * v.z + p.m[3][3];
     const float iw = std::fabs(w) > 1e-12f ? 1.0f / w : 0.0f;
-    const Rect r = pixelRect();
     return {r.x + (cx * iw + 1) / 2 * r.width, r.y + (cy * iw + 1) / 2 * r.height, v.z};
 }
 

@@ -43,6 +43,8 @@ public:
 
     // View-space point to screen (x, y) and view depth z.
     Vector3 ViewToScreen(Vector3 view) const;
+    // The same with the projection and pixel rectangle worked out once for many points.
+    static Vector3 ViewToScreen(Vector3 view, const Matrix4x4& projection, const Rect& pixels);
 
 protected:
     void OnEnable() override;

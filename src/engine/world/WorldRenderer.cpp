@@ -102,6 +102,8 @@ void WorldRenderer::DrawCamera(Renderer& renderer, const Camera& camera) {
 
 void WorldRenderer::CollectMeshes(const Camera& camera) {
     const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 proj = camera.projectionMatrix();
+    const Rect pixels = camera.pixelRect();
     const Vector3 camPos = camera.transform().position();
     const Vector3 camForward = camera.transform().rotation() * Vector3::forward();
     const Light* light = Light::main();
@@ -178,7 +180,8 @@ void WorldRenderer::CollectMeshes(const Camera& camera) {
                     repeat = &keep_.back();
                 }
                 tri.texture = repeat;
-                fu = std::floor(uMin), fw = std::floor(wMin), div = 2;
+                fu = std::floor(uMin), fw = std::floor(wMin);
+                div = repeat->get() == mat.mainTexture.get() ? 1 : 2;  // no pixels to repeat: clamp
             }
             for (int c = 0; c < 3; ++c) {
                 const int k = idx[c];
@@ -188,8 +191,9 @@ void WorldRenderer::CollectMeshes(const Camera& camera) {
                                                   lightColor.b * intensity * shade, 1}
                                           : Color::white();
                 const float tu = std::clamp(u[c] - fu, 0.0f, div), tw = std::clamp(w[c] - fw, 0.0f, div);
-                tri.v[c] = {
-                    toCanvas(camera.ViewToScreen(viewPos[k])), {tu / div, 1 - tw / div}, Clamped(mat.color * lit)};
+                tri.v[c] = {toCanvas(Camera::ViewToScreen(viewPos[k], proj, pixels)),
+                            {tu / div, 1 - tw / div},
+                            Clamped(mat.color * lit)};
             }
             tris_.push_back(tri);
         }
@@ -198,6 +202,8 @@ void WorldRenderer::CollectMeshes(const Camera& camera) {
 
 void WorldRenderer::CollectFlat(const Camera& camera) {
     const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 proj = camera.projectionMatrix();
+    const Rect pixels = camera.pixelRect();
     const ScreenToCanvas toCanvas;
     // A rectangle in the object's x-y plane with its texture corners; both sides show.
     auto add = [&](const Transform& t, float x0, float y0, float x1, float y1, Vector2 uvLowLeft, Vector2 uvUpRight,
@@ -215,7 +221,7 @@ void WorldRenderer::CollectFlat(const Camera& camera) {
             tri.order = order;
             tri.depth = depth;
             for (int c = 0; c < 3; ++c)
-                tri.v[c] = {toCanvas(camera.ViewToScreen(corners[k[c]])), uvs[k[c]], Clamped(color)};
+                tri.v[c] = {toCanvas(Camera::ViewToScreen(corners[k[c]], proj, pixels)), uvs[k[c]], Clamped(color)};
             tris_.push_back(tri);
         }
     };
@@ -268,13 +274,16 @@ void WorldRenderer::DrawGizmos(Renderer& renderer, const Camera& camera) {
     const auto& lines = Gizmos::Lines();
     if (lines.empty()) return;
     const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 proj = camera.projectionMatrix();
+    const Rect pixels = camera.pixelRect();
     const ScreenToCanvas toCanvas;
     batch_.clear();
     indices_.clear();
     for (const Gizmos::Line& l : lines) {
         const Vector3 a = view.MultiplyPoint(l.from), b = view.MultiplyPoint(l.to);
         if (a.z < camera.nearClipPlane || b.z < camera.nearClipPlane) continue;
-        const Vector2 p = toCanvas(camera.ViewToScreen(a)), q = toCanvas(camera.ViewToScreen(b));
+        const Vector2 p = toCanvas(Camera::ViewToScreen(a, proj, pixels)),
+                      q = toCanvas(Camera::ViewToScreen(b, proj, pixels));
         const Vector2 d = (q - p).normalized();
         const Vector2 side{-d.y * 1.0f, d.x * 1.0f};  // two canvas units wide
         const int base = static_cast<int>(batch_.size());
