@@ -183,10 +183,19 @@ void QuadTree::Clear() {
 }
 
 void QuadTree::DrawGizmos() const {
-    for (const QuadTree* c : {_childA.get(), _childB.get(), _childC.get(), _childD.get()})
-        if (c) c->DrawGizmos();
+    // Deepest level first, then each level up to this node's own.
     const engine::Color old = engine::Gizmos::color;
     engine::Gizmos::color = {0, 1, 1, 1};
+    for (int level = _maxLevel; level >= _curLevel; --level) DrawOutlines(level);
+    engine::Gizmos::color = old;
+}
+
+void QuadTree::DrawOutlines(int level) const {
+    if (_curLevel < level) {
+        for (const QuadTree* c : {_childA.get(), _childB.get(), _childC.get(), _childD.get()})
+            if (c) c->DrawOutlines(level);
+        return;
+    }
     const float y = 0.1f;
     const engine::Vector3 a{_bounds.xMin(), y, _bounds.yMin()}, b{_bounds.xMax(), y, _bounds.yMin()};
     const engine::Vector3 c{_bounds.xMax(), y, _bounds.yMax()}, d{_bounds.xMin(), y, _bounds.yMax()};
@@ -194,7 +203,6 @@ void QuadTree::DrawGizmos() const {
     engine::Gizmos::DrawLine(b, c);
     engine::Gizmos::DrawLine(c, d);
     engine::Gizmos::DrawLine(d, a);
-    engine::Gizmos::color = old;
 }
 
 }  // namespace NxaUtils

@@ -73,6 +73,8 @@ public:
 
 private:
     void Split();
+    // The outlines of the nodes at `level` below this one.
+    void DrawOutlines(int level) const;
     void Reset(const engine::Rect& bounds, QuadTree* parent, int maxBodiesPerNode, int maxLevel, int level);
     template <class Touches>
     void Collect(const Touches& touches, std::vector<IQuadTreeBody*>& out) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 #include <vector>
@@ -182,21 +183,28 @@ TEST(QuadTreeTest, ThePoolKeepsAtMostOneNodeOverItsSize) {
     EXPECT_EQ(QuadTree::QuadTreePool::Count(), 1025);
 }
 
-TEST(QuadTreeTest, GizmosOutlineEveryNodeInTheGroundPlane) {
+TEST(QuadTreeTest, GizmosOutlineEveryNodeInTheGroundPlaneDeepestFirst) {
     engine::Engine::Reset();
     QuadTree root({0, 0, 100, 100}, 1, 6);
-    Point a({10, 10}), b({90, 90});
-    root.AddBody(&a);
-    root.AddBody(&b);
+    // One body in A, two in B: B splits again, A does not.
+    Point a({10, 10}), b1({60, 10}), b2({90, 40});
+    for (Point* p : {&a, &b1, &b2}) root.AddBody(p);
+    ASSERT_FALSE(root.child(1)->isLeaf());
+    ASSERT_TRUE(root.child(0)->isLeaf());
     root.DrawGizmos();
     const auto& lines = engine::Gizmos::Lines();
-    ASSERT_EQ(lines.size(), 20u);  // five nodes, four edges each
+    ASSERT_EQ(lines.size(), 36u);  // nine nodes, four edges each
     for (const auto& l : lines) {
         EXPECT_FLOAT_EQ(l.from.y, 0.1f);
         EXPECT_EQ(l.color, (engine::Color{0, 1, 1, 1}));
     }
-    // Deepest first: the root's outline comes last.
-    EXPECT_EQ(lines.back().to, (engine::Vector3{0, 0.1f, 0}));
+    // B's four quarters (25 wide) come before A, B, C and D (50 wide), the root (100) last.
+    auto width = [&](size_t k) {
+        return std::max(std::fabs(lines[k].to.x - lines[k].from.x), std::fabs(lines[k].to.z - lines[k].from.z));
+    };
+    for (size_t k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(width(k), 25) << k;
+    for (size_t k = 16; k < 32; ++k) EXPECT_FLOAT_EQ(width(k), 50) << k;
+    for (size_t k = 32; k < 36; ++k) EXPECT_FLOAT_EQ(width(k), 100) << k;
 }
 
 }  // namespace
