@@ -36,6 +36,11 @@ using namespace engine;
 namespace {
 std::atomic<long> gAllocations{0};
 }
+// GCC pairs the replaced new and delete below by their bodies and warns of malloc memory given to
+// delete; they are one pair, so the warning does not apply here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
