@@ -15,6 +15,7 @@
 #include "app/console/GameConsole.h"
 #include "app/scenes/EditBoardScene.h"
 #include "app/scenes/GameScene.h"
+#include "app/scenes/WorldScene.h"
 #include "app/templates/LoaderScene.h"
 #include "economy/startup/EconomyStartup.h"
 #include "engine/audio/AudioBackend.h"
@@ -155,6 +156,7 @@ bool Application::Start() {
     TestScene::Register();
     GameScene::Register();
     EditBoardScene::Register();
+    WorldScene::Register();
     templates::LoaderScene::Register();
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {

@@ -152,6 +152,12 @@ void TestScene::Build(Scene&) {
     director.button_ = button;
     director.counter_ = &AddText(Place("counter", canvas, {360, 192}, {400, 40}), "点击次数：0", 26, kGold);
     (void)kBrown;
+
+    // To the 3-D world scene.
+    RectTransform* world = Place("world", canvas, {70, 1240}, {110, 56});
+    AddImage(world, FromAtlas("atlas/ui", "button_blue")).SetType(Image::Type::Sliced);
+    AddText(Inside("label", world, {0, 2}, {100, 48}), "3D", 30, kCream);
+    world->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("World"); });
 }
 
 void TestScene::Start() {

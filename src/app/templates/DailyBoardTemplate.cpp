@@ -2,10 +2,10 @@
 
 #include "app/templates/EconomyKit.h"
 #include "app/templates/UiKit.h"
-#include "economy/behaviours/BhvSine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/behaviours/BhvSine.h"
 #include "ui/UIPopAnimate.h"
 #include "ui/screens/economy/UIDailyBoard.h"
 #include "ui/widgets/UIGrayEffect.h"

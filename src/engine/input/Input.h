@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -22,7 +23,9 @@ public:
     static bool GetButtonDown(PointerButton button);  // pressed during this frame
     static bool GetButtonUp(PointerButton button);    // released during this frame
     static float WheelDelta();                        // summed over the frame
-    static const std::string& TypedText();            // UTF-8 typed during the frame
+    // A named axis: "Mouse ScrollWheel" is the wheel at 0.1 a notch; unknown names give 0.
+    static float GetAxis(std::string_view name);
+    static const std::string& TypedText();  // UTF-8 typed during the frame
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);

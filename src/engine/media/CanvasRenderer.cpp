@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/world/WorldRenderer.h"
 
 namespace engine {
 namespace {
@@ -156,6 +157,8 @@ void DrawRawImage(Renderer& renderer, const RawImage& raw, const Matrix4x4& m, C
 void CanvasRenderer::DrawFrame(Renderer& renderer, Color clear) {
     ++frame_;
     renderer.BeginFrame(clear);
+    // The world under the UI.
+    WorldRenderer::Shared().DrawCameras(renderer);
     auto roots = Canvas::RootCanvasesTopFirst();
     std::reverse(roots.begin(), roots.end());
     for (const Canvas* c : roots) DrawCanvas(renderer, *c);

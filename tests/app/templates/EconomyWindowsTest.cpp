@@ -9,7 +9,6 @@
 
 #include "ScreenScene.h"
 #include "economy/EconomyFixture.h"
-#include "economy/behaviours/BhvSine.h"
 #include "economy/data/RedpacketConfig.h"
 #include "economy/lottery/RollWndLogic.h"
 #include "economy/topbar/ClickOnStraight.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "foundation/behaviours/BhvSine.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"

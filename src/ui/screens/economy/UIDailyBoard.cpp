@@ -1,9 +1,9 @@
 #include "ui/screens/economy/UIDailyBoard.h"
 
-#include "economy/behaviours/BhvSine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/behaviours/BhvSine.h"
 #include "ui/UIPopAnimate.h"
 #include "ui/widgets/UIGrayEffect.h"
 

@@ -13,10 +13,13 @@ class Button;
 class Text;
 }  // namespace engine
 class UIGrayEffect;
+namespace NxaUtils {
+class BhvSine;
+}
 
 namespace NxaNative::RedPacket {
 
-class BhvSine;
+using NxaUtils::BhvSine;
 
 class UIDailyBoard : public engine::Component {
 public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "economy/behaviours/BhvSine.h"
 #include "economy/manager/RedpacketManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/behaviours/BhvSine.h"
 #include "ui/UIPopAnimate.h"
 #include "ui/widgets/UIFrameIndex.h"
 

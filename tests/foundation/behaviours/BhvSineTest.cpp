@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "economy/behaviours/BhvSine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "foundation/behaviours/BhvSine.h"
 
-using NxaNative::RedPacket::BhvSine;
-using NxaNative::RedPacket::SineBase;
+using NxaUtils::BhvSine;
+using NxaUtils::SineBase;
 using Wave = SineBase::Wave;
 
 namespace {

@@ -1,11 +1,11 @@
-#include "economy/behaviours/BhvSine.h"
+#include "foundation/behaviours/BhvSine.h"
 
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
-namespace NxaNative::RedPacket {
+namespace NxaUtils {
 
 void BhvSine::SetMovement(Movement m) {
     movement = m;
@@ -111,4 +111,4 @@ void BhvSine::UpdateFromPhase(float v) {
     lastKnownValue = Channel();
 }
 
-}  // namespace NxaNative::RedPacket
+}  // namespace NxaUtils

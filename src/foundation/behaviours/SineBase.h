@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace NxaNative::RedPacket {
+namespace NxaUtils {
 
 // A periodic wave driving something each frame; the kinds decide what (BhvSine moves, turns or
 // scales its object). The wave starts before the first frame, once the template has set the
@@ -42,7 +42,7 @@ public:
 
 protected:
     virtual void Init() {}
-    virtual void UpdateFromPhase(float value) {}
+    virtual void UpdateFromPhase(float) {}
 
     void Start() override;
     void Update() override;
@@ -50,4 +50,4 @@ protected:
     float _magnitude = 1.0f;
 };
 
-}  // namespace NxaNative::RedPacket
+}  // namespace NxaUtils

@@ -1,11 +1,11 @@
-#include "economy/behaviours/SineBase.h"
+#include "foundation/behaviours/SineBase.h"
 
 #include <cmath>
 #include <random>
 
 #include "engine/core/Time.h"
 
-namespace NxaNative::RedPacket {
+namespace NxaUtils {
 namespace {
 
 // The platform's unseeded generator: waves need not repeat from one run to the next.
@@ -67,4 +67,4 @@ void SineBase::_UpdateFromPhase() {
     UpdateFromPhase(value);
 }
 
-}  // namespace NxaNative::RedPacket
+}  // namespace NxaUtils

@@ -1,0 +1,52 @@
+#include "engine/world/Gizmos.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<Gizmos::Line> lines;
+    int frame = -1;
+};
+State& S() {
+    static State s;
+    // Frame numbers start again after a reset: lines of the old run must not pass for new ones.
+    static const bool hooked = (Engine::onReset().Connect([] { s = {}; }), true);
+    (void)hooked;
+    return s;
+}
+
+}  // namespace
+
+Color Gizmos::color = Color::white();
+
+void Gizmos::DropOld() {
+    State& s = S();
+    if (s.frame != Time::frameCount()) s.lines.clear(), s.frame = Time::frameCount();
+}
+
+void Gizmos::DrawLine(Vector3 from, Vector3 to) {
+    DropOld();
+    S().lines.push_back({from, to, color});
+}
+
+void Gizmos::DrawWireCube(Vector3 c, Vector3 size) {
+    const Vector3 h = size * 0.5f;
+    auto corner = [&](int k) {
+        return Vector3{c.x + (k & 1 ? h.x : -h.x), c.y + (k & 2 ? h.y : -h.y), c.z + (k & 4 ? h.z : -h.z)};
+    };
+    for (int k = 0; k < 8; ++k)
+        for (int bit : {1, 2, 4})
+            if (!(k & bit)) DrawLine(corner(k), corner(k | bit));
+}
+
+const std::vector<Gizmos::Line>& Gizmos::Lines() {
+    DropOld();
+    return S().lines;
+}
+
+void Gizmos::Clear() { S().lines.clear(); }
+
+}  // namespace engine
