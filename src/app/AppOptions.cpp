@@ -36,6 +36,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
+    std::string safeArea;
+    cli.add_option("--safe-area", safeArea,
+                   "TOP,BOTTOM,LEFT,RIGHT canvas pixels the device covers (a phone's notch and home bar)");
     try {
         cli.parse(argc, argv);
         if (at.size() > shots.size()) throw CLI::ValidationError("--at", "more --at than --screenshot");
@@ -48,6 +51,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
             o.windowHeight = std::stoi(m[2]);
             if (o.windowWidth > 8192 || o.windowHeight > 8192) throw CLI::ValidationError("--window", "at most 8192");
             o.windowGiven = true;
+        }
+        if (!safeArea.empty()) {
+            std::smatch m;
+            static const std::regex insets(R"((\d{1,4}),(\d{1,4}),(\d{1,4}),(\d{1,4}))");
+            if (!std::regex_match(safeArea, m, insets))
+                throw CLI::ValidationError("--safe-area", "expected TOP,BOTTOM,LEFT,RIGHT, e.g. 88,68,0,0");
+            o.safeArea = std::array<int, 4>{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
         }
     } catch (const CLI::ParseError& e) {
         *exitCode = cli.exit(e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct AppOptions {
     float openAt = 1.0f;  // seconds of game time
     int windowWidth = 450, windowHeight = 800;
     bool windowGiven = false;
+    // Canvas pixels covered at the top, bottom, left and right edge (--safe-area), as on a phone.
+    std::optional<std::array<int, 4>> safeArea;
 
     // The options, or the exit code when the program should stop at once (--help, --version, or
     // a bad command line, with the message already printed).

@@ -95,7 +95,9 @@ bool Application::Start() {
     TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts_));
     Resources::ResetShared();
     Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
-    Platform::Install(std::make_unique<sdl::SdlPlatform>());
+    auto platform = std::make_unique<sdl::SdlPlatform>();
+    if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
+    Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
 
     std::unique_ptr<sdl::SdlRenderer> renderer;
