@@ -17,5 +17,5 @@ public:
 protected:
     void Awake() override;
     void Init() override;
-    void UpdateFromPhase(float value) override;
+    void UpdateFromPhase(float wave) override;
 };
