@@ -36,6 +36,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
+    cli.add_option("--gallery-page", o.galleryPage, "with --scene Gallery: open on this page (from 0)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--language", o.language, "save this language (ZH, EN, TW...) as chosen; the Gallery shows it")
+        ->check(CLI::IsMember({"EN", "ZH", "TW", "RU", "ES", "PT", "FR", "DE", "JP", "KO"}));
     std::string safeArea;
     cli.add_option("--safe-area", safeArea,
                    "TOP,BOTTOM,LEFT,RIGHT canvas pixels the device covers (a phone's notch and home bar)");

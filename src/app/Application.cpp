@@ -12,6 +12,7 @@
 #include "app/DevWindows.h"
 #include "app/TestScene.h"
 #include "app/scenes/EditBoardScene.h"
+#include "app/scenes/GalleryScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
 #include "economy/startup/EconomyStartup.h"
@@ -37,6 +38,8 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/SettingsStore.h"
+#include "foundation/i18n/I18N.h"
 #include "foundation/singleton/ApplicationQuit.h"
 #include "services/startup/NativeServices.h"
 #include "services/vibration/DesktopHaptics.h"
@@ -145,6 +148,10 @@ bool Application::Start() {
     GameScene::Register();
     EditBoardScene::Register();
     templates::LoaderScene::Register();
+    GalleryScene::Register();
+    GalleryScene::startPage = options_.galleryPage;
+    if (!options_.language.empty())
+        SettingsStore::Shared().SetString(NxaUtils::I18n::I18N::GAME_LANG, options_.language);
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
