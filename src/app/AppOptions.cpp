@@ -44,6 +44,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--record-input", o.recordInput, "write every input event with its game time to FILE (JSON lines)");
     cli.add_option("--replay-input", o.replayInput, "feed the input events of FILE (from --record-input) back in")
         ->check(CLI::ExistingFile);
+    cli.add_option("--gallery-page", o.galleryPage, "with --scene Gallery: open on this page (from 0)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--language", o.language, "save this language (ZH, EN, TW...) as chosen; the Gallery shows it")
+        ->check(CLI::IsMember({"EN", "ZH", "TW", "RU", "ES", "PT", "FR", "DE", "JP", "KO"}));
+    std::string safeArea;
+    cli.add_option("--safe-area", safeArea,
+                   "TOP,BOTTOM,LEFT,RIGHT canvas pixels the device covers (a phone's notch and home bar)");
     try {
         cli.parse(argc, argv);
         if (at.size() > shots.size()) throw CLI::ValidationError("--at", "more --at than --screenshot");
@@ -56,6 +63,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
             o.windowHeight = std::stoi(m[2]);
             if (o.windowWidth > 8192 || o.windowHeight > 8192) throw CLI::ValidationError("--window", "at most 8192");
             o.windowGiven = true;
+        }
+        if (!safeArea.empty()) {
+            std::smatch m;
+            static const std::regex insets(R"((\d{1,4}),(\d{1,4}),(\d{1,4}),(\d{1,4}))");
+            if (!std::regex_match(safeArea, m, insets))
+                throw CLI::ValidationError("--safe-area", "expected TOP,BOTTOM,LEFT,RIGHT, e.g. 88,68,0,0");
+            o.safeArea = std::array<int, 4>{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
         }
     } catch (const CLI::ParseError& e) {
         *exitCode = cli.exit(e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct AppOptions {
     std::string replayInput;           // input events come from this file
     int windowWidth = 450, windowHeight = 800;
     bool windowGiven = false;
+    // Canvas pixels covered at the top, bottom, left and right edge (--safe-area), as on a phone.
+    std::optional<std::array<int, 4>> safeArea;
+    int galleryPage = 0;   // the Gallery scene's first page
+    std::string language;  // a language code to save as the chosen one before the first scene
 
     // The options, or the exit code when the program should stop at once (--help, --version, or
     // a bad command line, with the message already printed).

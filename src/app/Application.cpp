@@ -14,6 +14,7 @@
 #include "app/TestScene.h"
 #include "app/console/GameConsole.h"
 #include "app/scenes/EditBoardScene.h"
+#include "app/scenes/GalleryScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/WorldScene.h"
 #include "app/templates/LoaderScene.h"
@@ -42,6 +43,8 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/SettingsStore.h"
+#include "foundation/i18n/I18N.h"
 #include "foundation/singleton/ApplicationQuit.h"
 #include "services/startup/NativeServices.h"
 #include "services/startup/RewardServiceChoice.h"
@@ -106,7 +109,9 @@ bool Application::Start() {
     TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts_));
     Resources::ResetShared();
     Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
-    Platform::Install(std::make_unique<sdl::SdlPlatform>());
+    auto platform = std::make_unique<sdl::SdlPlatform>();
+    if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
+    Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
 
     std::unique_ptr<sdl::SdlRenderer> renderer;
@@ -158,6 +163,10 @@ bool Application::Start() {
     EditBoardScene::Register();
     WorldScene::Register();
     templates::LoaderScene::Register();
+    GalleryScene::Register();
+    GalleryScene::startPage = options_.galleryPage;
+    if (!options_.language.empty())
+        SettingsStore::Shared().SetString(NxaUtils::I18n::I18N::GAME_LANG, options_.language);
     std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
     if (!SceneManager::IsRegistered(scene)) {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());

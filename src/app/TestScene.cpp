@@ -151,13 +151,18 @@ void TestScene::Build(Scene&) {
     button->gameObject().AddComponent<Button>().onClick().AddListener([&director] { director.OnButton(); });
     director.button_ = button;
     director.counter_ = &AddText(Place("counter", canvas, {360, 192}, {400, 40}), "点击次数：0", 26, kGold);
-    (void)kBrown;
 
     // To the 3-D world scene.
     RectTransform* world = Place("world", canvas, {70, 1240}, {110, 56});
     AddImage(world, FromAtlas("atlas/ui", "button_blue")).SetType(Image::Type::Sliced);
     AddText(Inside("label", world, {0, 2}, {100, 48}), "3D", 30, kCream);
     world->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("World"); });
+
+    // To the widget gallery.
+    RectTransform* gallery = Place("gallery", canvas, {95, 100}, {150, 90});
+    AddImage(gallery, FromAtlas("atlas/ui", "button_gold")).SetType(Image::Type::Sliced);
+    AddText(Inside("label", gallery, {0, 4}, {140, 70}), "组件陈列", 28, kBrown);
+    gallery->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("Gallery"); });
 }
 
 void TestScene::Start() {

@@ -41,6 +41,16 @@ TEST(AppOptions, ScreenshotsPairWithTheirTimesAndWindowSizesAreRead) {
     EXPECT_EQ(plain->frames, -1);
     EXPECT_EQ(plain->autoplay, 0);
     EXPECT_FLOAT_EQ(plain->autoplayPace, 1.2f);
+    EXPECT_FALSE(plain->safeArea) << "no simulated insets unless asked for";
+
+    const auto notch = Parse({"--safe-area", "88,68,0,12"}, &code);
+    ASSERT_TRUE(notch && notch->safeArea);
+    EXPECT_EQ(*notch->safeArea, (std::array<int, 4>{88, 68, 0, 12})) << "top, bottom, left, right";
+
+    const auto gallery = Parse({"--scene", "Gallery", "--gallery-page", "3", "--language", "TW"}, &code);
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->galleryPage, 3);
+    EXPECT_EQ(gallery->language, "TW");
 }
 
 TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
@@ -56,6 +66,11 @@ TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
         {"--at", "-1", "--screenshot", "x.png"},
         {"--no-such-flag"},
         {"--autoplay-pace", "0"},
+        {"--safe-area", "88,68,0"},
+        {"--safe-area", "88,68,0,-4"},
+        {"--safe-area", "top"},
+        {"--language", "XX"},
+        {"--gallery-page", "-1"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::Message() << args[0] << " " << (args.size() > 1 ? args[1] : ""));

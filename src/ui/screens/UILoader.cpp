@@ -1,5 +1,6 @@
 #include "ui/screens/UILoader.h"
 
+#include "economy/data/RedpacketConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,10 @@ using NxaNative::Ads::RPAdManagerWrapper;
 void UILoader::Start() { CheckServies(); }
 
 void UILoader::CheckServies() {
+    // One pair of document links for every window that opens them: the economy configuration's.
+    using NxaNative::RedPacket::RedpacketConfig;
+    UIPopPrivacyWindow::SetPrivacyPolicyURL(RedpacketConfig::URL_Privacy_Policy());
+    UIPopPrivacyWindow::SetUserAgreementURL(RedpacketConfig::URL_User_Agreement());
     if (UIPopPrivacyWindow::HasAgree()) {
         StartLoader();
         return;

@@ -3,13 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "economy/data/RedpacketConfig.h"
 #include "engine/core/Component.h"
 
 class UIPopPrivacyWindow : public engine::Component {
 public:
     static constexpr const char* kAgreeKey = "agree";
-    static inline std::string URL_Privacy_Policy = "https://www.pairpath.example/privacy.html";
-    static inline std::string URL_User_Agreement = "https://www.pairpath.example/agreement.html";
+    // The loader copies the economy configuration's links in; until then its built-in ones, so no
+    // window ever opens another document.
+    static inline std::string URL_Privacy_Policy = NxaNative::RedPacket::RedpacketConfig::kDefaultPrivacyPolicy;
+    static inline std::string URL_User_Agreement = NxaNative::RedPacket::RedpacketConfig::kDefaultUserAgreement;
 
     std::function<void(bool)> onWindowClose;
 

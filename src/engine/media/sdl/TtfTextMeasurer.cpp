@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <string_view>
 
 namespace engine::sdl {
 
@@ -10,6 +11,13 @@ float TtfTextMeasurer::Advance(char32_t cp, const Font* font, int size, bool bol
     if (TtfFonts::IsInvisible(cp)) return 0.0f;
     if (fonts_->IsEmoji(cp)) return std::round(size * TtfFonts::kEmojiScale);
     TTF_Font* f = fonts_->Text(font, size, bold, italic);
+    // SDL_ttf's made-up bold (a face that is not bold itself) reports each glyph a few pixels
+    // wider than it draws a string of them: measured so, every bold run left a gap after it.
+    if (bold && f) {
+        const char* face = TTF_FontFaceStyleName(f);
+        if (face == nullptr || std::string_view(face).find("Bold") == std::string_view::npos)
+            f = fonts_->Text(font, size, false, italic);
+    }
     int advance = 0;
     if (!f || TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return size * 0.5f;
     return static_cast<float>(advance);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <algorithm>
 
 #include "engine/media/CanvasViewport.h"
 #include "engine/platform/AppVersion.h"
@@ -32,7 +33,19 @@ SystemLanguage SdlPlatform::Language() const { return LanguageFromEnvironment();
 
 PixelSize SdlPlatform::ScreenSize() const { return {CanvasViewport::kCanvasWidth, CanvasViewport::kCanvasHeight}; }
 
-PixelRect SdlPlatform::SafeArea() const { return {0, 0, CanvasViewport::kCanvasWidth, CanvasViewport::kCanvasHeight}; }
+PixelRect SdlPlatform::SafeArea() const {
+    const int w = std::max(0, CanvasViewport::kCanvasWidth - insetLeft_ - insetRight_);
+    const int h = std::max(0, CanvasViewport::kCanvasHeight - insetTop_ - insetBottom_);
+    return {insetLeft_, insetBottom_, w, h};
+}
+
+void SdlPlatform::SetSafeAreaInsets(int top, int bottom, int left, int right) {
+    // An inset wider than the canvas would leave no safe area at all.
+    insetTop_ = std::clamp(top, 0, CanvasViewport::kCanvasHeight / 2);
+    insetBottom_ = std::clamp(bottom, 0, CanvasViewport::kCanvasHeight / 2);
+    insetLeft_ = std::clamp(left, 0, CanvasViewport::kCanvasWidth / 2);
+    insetRight_ = std::clamp(right, 0, CanvasViewport::kCanvasWidth / 2);
+}
 
 std::string SdlPlatform::AppVersion() const { return kAppVersion; }
 

@@ -21,6 +21,9 @@ public:
     PixelRect SafeArea() const override;
     std::string AppVersion() const override;
 
+    // Canvas pixels covered at each edge, to look at a phone's notch and home bar on the desktop.
+    void SetSafeAreaInsets(int top, int bottom, int left, int right);
+
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
 
@@ -31,6 +34,7 @@ private:
     std::string clipboard_;
     UrlLauncher launcher_;
     bool quit_ = false;
+    int insetTop_ = 0, insetBottom_ = 0, insetLeft_ = 0, insetRight_ = 0;
 };
 
 }  // namespace engine::sdl

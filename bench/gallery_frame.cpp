@@ -1,0 +1,109 @@
+// The widget gallery's cost: building the scene (six pages, about 45 running widgets), one frame
+// of their updates, and one frame updated and drawn by the software renderer as headless runs draw.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/scenes/GalleryScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/media/CanvasRenderer.h"
+#include "engine/media/TextMeasurer.h"
+#include "engine/media/TextRasterizer.h"
+#include "engine/media/sdl/SdlImageCodec.h"
+#include "engine/media/sdl/SdlRenderer.h"
+#include "engine/media/sdl/TtfTextMeasurer.h"
+#include "engine/media/sdl/TtfTextRasterizer.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// Fonts, decoders and a throw-away settings folder for one benchmark.
+struct Setup {
+    TempFolder data;
+    std::shared_ptr<sdl::TtfFonts> fonts;
+    Setup() {
+        Log::SetStderrLevel(LogLevel::Warning);
+        SDL_Init(SDL_INIT_EVENTS);
+        IMG_Init(IMG_INIT_PNG);
+        DataFolder::SetOverride(data.Path());
+        std::string error;
+        fonts = sdl::TtfFonts::Open(&error);
+        if (!fonts) return;
+        TextMeasurer::Install(std::make_unique<sdl::TtfTextMeasurer>(fonts));
+        TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts));
+        Engine::Reset();
+        Resources::ResetShared();
+        Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
+        app::GalleryScene::Register();
+    }
+    ~Setup() {
+        Engine::Reset();
+        Resources::ResetShared();
+        TextRasterizer::Install(nullptr);
+        TextMeasurer::Install(nullptr);
+        DataFolder::ClearOverride();
+        SDL_Quit();
+    }
+};
+
+void Open(FixedStepDriver& driver, int page) {
+    app::GalleryScene::startPage = page;
+    SceneManager::LoadScene(app::GalleryScene::kName);
+    driver.RunFrames(2);
+}
+
+void BM_GalleryBuild(benchmark::State& state) {
+    Setup setup;
+    if (!setup.fonts) return state.SkipWithError("no fonts");
+    FixedStepDriver driver;
+    Open(driver, 0);  // textures, atlases and tables loaded once
+    for (auto _ : state) Open(driver, 0);
+}
+BENCHMARK(BM_GalleryBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GalleryUpdate(benchmark::State& state) {
+    Setup setup;
+    if (!setup.fonts) return state.SkipWithError("no fonts");
+    FixedStepDriver driver;
+    Open(driver, 0);
+    driver.RunFor(2);
+    for (auto _ : state) driver.RunFrames(1);
+}
+BENCHMARK(BM_GalleryUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GalleryDrawnFrame(benchmark::State& state) {
+    Setup setup;
+    if (!setup.fonts) return state.SkipWithError("no fonts");
+    FixedStepDriver driver;
+    Open(driver, static_cast<int>(state.range(0)));
+    auto out = sdl::SdlRenderer::Offscreen(720, 1280);
+    CanvasRenderer canvas;
+    driver.RunFor(2);
+    canvas.DrawFrame(*out, Color::black());
+    out->EndFrame();
+    for (auto _ : state) {
+        driver.RunFrames(1);
+        canvas.DrawFrame(*out, Color::black());
+        out->EndFrame();
+    }
+    out.reset();
+}
+BENCHMARK(BM_GalleryDrawnFrame)
+    ->DenseRange(0, app::GalleryScene::kPages - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

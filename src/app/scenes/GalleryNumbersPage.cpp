@@ -1,0 +1,178 @@
+#include "app/scenes/GalleryNumbersPage.h"
+
+#include <random>
+
+#include "app/scenes/GalleryKit.h"
+#include "app/templates/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "ui/widgets/UIComboNumber.h"
+#include "ui/widgets/UICustomBar.h"
+#include "ui/widgets/UIGoldBar.h"
+#include "ui/widgets/UIImageNumber.h"
+#include "ui/widgets/UIRollCustom.h"
+#include "ui/widgets/UIRollMessage.h"
+#include "ui/widgets/UIRollNumber.h"
+#include "ui/widgets/UIRowLayout.h"
+#include "ui/widgets/UITextTimer.h"
+
+using namespace engine;
+using templates::UiKit;
+
+namespace app {
+namespace {
+
+// The gallery's own dice: cosmetic only, never the game's seeded source.
+float Roll(float min, float max) {
+    static std::mt19937 dice{std::random_device{}()};
+    return std::uniform_real_distribution<float>(min, max)(dice);
+}
+
+std::vector<std::shared_ptr<const Sprite>> Figures(const std::string& block) {
+    std::vector<std::shared_ptr<const Sprite>> out;
+    for (int d = 0; d <= 9; ++d) out.push_back(UiKit::Sprite("digit_" + block + "_" + std::to_string(d)));
+    return out;
+}
+
+void RollNumbers(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 0, "UIRollNumber");
+    auto number = [&](const char* name, Vector2 at, UIRollNumber::VALUE_TYPE type, const char* role) {
+        GameObject* go = UiKit::Node(name, &body->transform(), at, {320, 56});
+        UiKit::Label(go, "", role, UiKit::Colour("brown"));
+        auto& roll = go->AddComponent<UIRollNumber>();
+        roll.valueType = type;
+        roll.textLabel = go->GetComponent<Text>();
+        return &roll;
+    };
+    UIRollNumber* grouped = number("grouped", {0, 26}, UIRollNumber::VALUE_TYPE::THOUSAND_SEPARATOR, "number");
+    UIRollNumber* clock = number("timer", {0, -36}, UIRollNumber::VALUE_TYPE::TIMER_FULL, "body");
+    GalleryKit::Every(body, 2.0f, [grouped, clock] {
+        grouped->ScrollTo(Roll(0, 2'000'000));
+        clock->ScrollTo(Roll(0, 90'000));
+    });
+}
+
+void RollCustom(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 1, "UIRollCustom");
+    GameObject* track = UiKit::Node("slider", &body->transform(), {0, 0}, {280, 30});
+    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* fill = UiKit::Stretch("fill", &track->transform());
+    UiKit::Picture(fill, "bar_fill").SetRaycastTarget(false);
+    auto& slider = track->AddComponent<Slider>();
+    slider.SetFillRect(fill->GetComponent<RectTransform>());
+    slider.SetInteractable(false);
+    auto& roll = track->AddComponent<UIRollCustom>();
+    roll.lerpValue = 0.05f;
+    GalleryKit::Every(body, 2.0f, [&roll] { roll.ScrollTo(Roll(0.05f, 1)); });
+}
+
+void TextTimer(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 2, "UITextTimer");
+    GameObject* go = UiKit::Node("timer", &body->transform(), {0, 0}, {320, 60});
+    UiKit::Label(go, "", "number", UiKit::Colour("red"));
+    auto& timer = go->AddComponent<UITextTimer>();
+    timer.timeType = UITextTimer::TIMER_TYPE::TIMER_MS;
+    timer.StartTimer(10, "", "gallery");
+    timer.finishEvents.AddListener([&timer] { timer.StartTimer(10, "", ""); });
+}
+
+void ImageNumber(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 3, "UIImageNumber");
+    GameObject* number = UiKit::Node("number", &body->transform(), {0, 0}, {60, 84});
+    UiKit::Node("digit", &number->transform(), {0, 0}, {60, 84})->AddComponent<Image>().SetRaycastTarget(false);
+    auto& row = number->AddComponent<UIRowLayout>();
+    row.spacing = -10;
+    row.fitWidth = true;
+    auto& digits = number->AddComponent<UIImageNumber>();
+    digits.maxNumber = 9999;
+    digits.sprites = Figures("gold");
+    GalleryKit::Every(body, 0.5f, [&digits] { digits.SetValue((digits.Value() * 7 + 13) % 10000); });
+}
+
+void ComboNumber(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 4, "UIComboNumber");
+    GameObject* combo = UiKit::Node("combo", &body->transform(), {0, -6}, {260, 120});
+    auto& counter = combo->AddComponent<UIComboNumber>();
+    GameObject* shown = UiKit::Stretch("root", &combo->transform());
+    for (const char* name : {"shadow", "face"}) {
+        GameObject* link = UiKit::Node(name, &shown->transform(), {0, 14}, {240, 64});
+        if (std::string(name) == "shadow") link->GetComponent<RectTransform>()->SetAnchoredPosition({3, 9});
+        link->AddComponent<UIRowLayout>().spacing = -6;
+        for (const char* slot : {"tens", "units"})
+            UiKit::Node(slot, &link->transform(), {0, 0}, {46, 64})->AddComponent<Image>().SetRaycastTarget(false);
+        UiKit::Node("word", &link->transform(), {0, -8}, {130, 44})->AddComponent<Image>().SetRaycastTarget(false);
+        counter.links.push_back(&link->transform());
+    }
+    for (const char* block : {"gold", "orange", "red", "blue", "shadow"}) {
+        for (auto& digit : Figures(block)) counter.sprites.push_back(digit);
+        counter.spriteCombos.push_back(UiKit::Sprite(std::string("combo_") + block));
+    }
+    GameObject* track = UiKit::Anchored("track", &shown->transform(), {0.5f, 0}, {0, 14}, {204, 16});
+    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* bar = UiKit::Anchored("bar", &track->transform(), {0, 0.5f}, {2, 0}, {200, 12});
+    bar->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
+    UiKit::Picture(bar, "bar_fill_red").SetRaycastTarget(false);
+    auto& customBar = bar->AddComponent<UICustomBar>();
+    customBar.maxWidth = 200;
+    counter.customBar = &customBar;
+    counter.root = shown;
+    GalleryKit::Every(body, 0.8f, [&counter] {
+        if (counter.combo >= 30) counter.Init();
+        counter.AddCombo();
+    });
+}
+
+void CustomBar(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 5, "UICustomBar");
+    GameObject* track = UiKit::Node("track", &body->transform(), {0, 0}, {304, 28});
+    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* bar = UiKit::Anchored("bar", &track->transform(), {0, 0.5f}, {2, 0}, {300, 22});
+    bar->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
+    UiKit::Picture(bar, "bar_fill").SetRaycastTarget(false);
+    auto& custom = bar->AddComponent<UICustomBar>();
+    custom.maxWidth = 300;
+    GalleryKit::Every(body, 0.1f, [&custom] {
+        custom.SetProgress(custom.Progress() <= 0.02f ? 1.0f : custom.Progress() - 0.02f);
+        custom.Refresh();
+    });
+}
+
+void GoldBar(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 6, "UIGoldBar");
+    GameObject* line = UiKit::Node("gold", &body->transform(), {0, 0}, {300, 64});
+    UiKit::Picture(UiKit::Node("coin", &line->transform(), {-110, 0}, {56, 56}), "icon_coin").SetRaycastTarget(false);
+    GameObject* value = UiKit::Node("value", &line->transform(), {30, 0}, {200, 56});
+    UiKit::Label(value, "0", "number", UiKit::Colour("goldDark"), TextAnchor::MiddleLeft);
+    auto& roll = value->AddComponent<UIRollNumber>();
+    roll.textLabel = value->GetComponent<Text>();
+    line->AddComponent<UIGoldBar>().type = UIGoldBar::Type::Gold;
+}
+
+void RollMessage(GameObject* page) {
+    GameObject* body = GalleryKit::Cell(page, 7, "UIRollMessage");
+    GameObject* ticker = UiKit::Node("rollMessage", &body->transform(), {0, 0}, {320, 56});
+    UiKit::Picture(ticker, "panel_inner").SetRaycastTarget(false);
+    ticker->AddComponent<RectMask2D>();
+    GameObject* line = UiKit::Node("line", &ticker->transform(), {0, 0}, {300, 50});
+    auto& roll = ticker->AddComponent<UIRollMessage>();
+    roll.scrollText = &UiKit::Label(line, "", "tiny", UiKit::Colour("brown"));
+    roll.width = 320;
+}
+
+}  // namespace
+
+void GalleryNumbersPage::Build(Transform* strip) {
+    GameObject* page = GalleryKit::Page("numbers", strip, "^page_numbers");
+    RollNumbers(page);
+    RollCustom(page);
+    TextTimer(page);
+    ImageNumber(page);
+    ComboNumber(page);
+    CustomBar(page);
+    GoldBar(page);
+    RollMessage(page);
+}
+
+}  // namespace app

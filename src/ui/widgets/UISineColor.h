@@ -1,0 +1,21 @@
+#pragma once
+// A graphic whose colour swings between two colours on the wave.
+#include "economy/behaviours/SineBase.h"
+#include "engine/core/Color.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Graphic;
+}
+
+class UISineColor : public NxaNative::RedPacket::SineBase {
+public:
+    engine::Color targetColor = engine::Color::red();
+    engine::Color currentColor = engine::Color::white();
+    engine::Handle<engine::Graphic> graphic;
+
+protected:
+    void Awake() override;
+    void Init() override;
+    void UpdateFromPhase(float wave) override;
+};
