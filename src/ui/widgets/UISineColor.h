@@ -1,6 +1,6 @@
 #pragma once
 // A graphic whose colour swings between two colours on the wave.
-#include "economy/behaviours/SineBase.h"
+#include "foundation/behaviours/SineBase.h"
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 
@@ -8,7 +8,7 @@ namespace engine {
 class Graphic;
 }
 
-class UISineColor : public NxaNative::RedPacket::SineBase {
+class UISineColor : public NxaUtils::SineBase {
 public:
     engine::Color targetColor = engine::Color::red();
     engine::Color currentColor = engine::Color::white();
