@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <thread>
 
+#include "app/AssetsCheck.h"
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
 #include "app/TestScene.h"
@@ -66,17 +69,25 @@ const char* Application::DefaultScene() { return templates::LoaderScene::kName; 
 int Application::Run() {
     if (!Start()) {
         Shutdown();
-        return 1;
+        return startFailure_;
     }
     Loop();
+    const bool botFailed = autoPlayer_ && autoPlayer_->Failed();
     Shutdown();
-    return shotFailed_ ? 1 : 0;
+    return shotFailed_ || botFailed ? 1 : 0;
 }
 
 bool Application::Start() {
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
     if (!options_.assetsDir.empty()) AssetsFolder::SetOverride(options_.assetsDir);
     Log::SetFileFolder(DataFolder::Path());
+    if (const std::string missing = AssetsCheck::Problem(AssetsFolder::Path()); !missing.empty()) {
+        Log::Error("{}", missing);
+        startFailure_ = AppOptions::ExitBadCommandLine;
+        if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
+        if (!options_.dataDir.empty()) DataFolder::ClearOverride();
+        return false;
+    }
 
     const Uint32 systems = SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
@@ -221,6 +232,7 @@ void Application::Loop() {
         }
     } while (!Finished(frames));
     Log::Info("Stopped after {} frames, {:.2f} s of game time", frames, Time::unscaledTime());
+    Log::Flush();
 }
 
 void Application::Shutdown() {

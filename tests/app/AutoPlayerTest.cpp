@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -31,7 +32,8 @@ struct BotRun {
 // The game, headless from a fresh data folder (holding what `stored` puts in its settings store),
 // with the bot playing `levels` levels at `pace`.
 BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
-                           const std::function<void(engine::SettingsStore&)>& stored = {}) {
+                           const std::function<void(engine::SettingsStore&)>& stored = {}, float speed = 1.0f,
+                           const std::string& assets = pptest::GeneratedAssets().string()) {
     const fs::path dir = fs::temp_directory_path() / ("pp_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     if (stored) {
@@ -45,7 +47,8 @@ BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
     AppOptions o;
     o.headless = true;
     o.dataDir = (dir / "data").string();
-    o.assetsDir = pptest::GeneratedAssets().string();
+    o.assetsDir = assets;
+    o.speed = speed;
     o.autoplay = levels;
     o.autoplayPace = pace;
     o.frames = frameCeiling;
@@ -127,6 +130,22 @@ TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScre
     EXPECT_EQ(run.windowTaps,
               (std::vector<std::string>{"agree on UIPopPrivacyWindow", "yes on UIPopRealNameAuth",
                                         "replay on UIGameResult", "home on UIGameResult", "start on UIGameHome"}));
+}
+
+TEST(AutoPlayerTest, ALevelThatCannotStartEndsTheRunWithAnError) {
+    // A level table without the first level: the game refuses to start it, however often asked.
+    const fs::path assets = fs::temp_directory_path() / ("pp_autoplay_assets_" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(pptest::GeneratedAssets(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / "config" / "levels.csv", std::ios::trunc)
+        << "id,level,pairs,command,board\r\nint,int,int,string,string\r\n1,2,2,,2x2:1111\r\n";
+    engine::LogCapture log;
+    const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 10, {}, 1.0f, assets.string());
+    fs::remove_all(assets);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_TRUE(
+        log.ContainsPart("Autoplay: level 1 has not started and nothing was on screen to tap for 10 s; giving up"));
 }
 
 }  // namespace
