@@ -174,7 +174,7 @@ bool Application::ShotDue() const {
 
 void Application::Render() {
     // Headless frames are drawn only when someone will look at them.
-    if (options_.headless && !ShotDue()) return;
+    if (skipRender_ || (options_.headless && !ShotDue())) return;
     canvasRenderer_.DrawFrame(*renderer_, kClear);
     for (size_t i = 0; i < options_.shots.size(); ++i) {
         if (shotTaken_[i] || Time::unscaledTime() + kFrame / 2 < options_.shots[i].at) continue;
@@ -216,7 +216,14 @@ void Application::Loop() {
         if (realClock) {
             clock.RunFrame();
         } else {
-            FrameLoop::RunFrame(step);
+            // Game logic never takes more than 1/60 s at once, whatever --speed: the frame's time
+            // goes through in equal steps, and only the last is drawn.
+            const int steps = std::max(1, static_cast<int>(std::ceil(step / kFrame - 1e-3f)));
+            for (int i = 0; i < steps && !Platform::Current().QuitRequested(); ++i) {
+                skipRender_ = i + 1 < steps;
+                FrameLoop::RunFrame(step / static_cast<float>(steps));
+            }
+            skipRender_ = false;
         }
         ++frames;
         if (!options_.open.empty() && !opened_ && Time::unscaledTime() >= options_.openAt) {

@@ -132,6 +132,40 @@ TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScre
                                         "replay on UIGameResult", "home on UIGameResult", "start on UIGameHome"}));
 }
 
+TEST(AutoPlayerTest, TheOutcomeOfARunDoesNotDependOnItsSpeed) {
+    // Two quick levels and one lost at a slow pace (one match per 40 s): every kind of line.
+    const auto store = [](engine::SettingsStore& s) {
+        s.SetInt("agree", 1);
+        s.SetInt("RealNameAuth", 1);
+        s.SetString("gameGameSave+SaveData", R"({"level":20,"firstPlayFlag":true})");
+        s.SetString("recpacket_data", R"({"hasGetFirstBigRedpacket":true})");
+    };
+    std::vector<std::string> atOne;
+    for (float speed : {1.0f, 60.0f, 200.0f}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        const BotRun quick = PlayFromFreshFolder(2, 1.2f, static_cast<int>(60 * 60 * 8 / speed) + 60, store, speed);
+        const BotRun slow = PlayFromFreshFolder(1, 40.0f, static_cast<int>(60 * 60 * 4 / speed) + 60, store, speed);
+        ASSERT_EQ(quick.status, 0);
+        ASSERT_EQ(slow.status, 0);
+        std::vector<std::string> lines = quick.lines;
+        lines.insert(lines.end(), slow.lines.begin(), slow.lines.end());
+        ASSERT_EQ(lines.size(), 3u);
+        std::vector<std::string> outcomes;
+        for (const std::string& line : lines) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(line, m, kLine)) << line;
+            // Seconds are measured in frames, which are 1/60 s at speed 1 but larger above.
+            outcomes.push_back(m[1].str() + " tiles " + m[2].str() + " taps " + m[3].str() + " " + m[5].str());
+        }
+        EXPECT_EQ(outcomes.back().substr(outcomes.back().size() - 7), "timeout");
+        if (atOne.empty()) {
+            atOne = outcomes;
+        } else {
+            EXPECT_EQ(outcomes, atOne);
+        }
+    }
+}
+
 TEST(AutoPlayerTest, ALevelThatCannotStartEndsTheRunWithAnError) {
     // A level table without the first level: the game refuses to start it, however often asked.
     const fs::path assets = fs::temp_directory_path() / ("pp_autoplay_assets_" + std::to_string(::getpid()));
