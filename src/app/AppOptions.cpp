@@ -42,18 +42,22 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--scene", o.scene, "start in this scene (for development)");
     cli.add_option("--frames", o.frames, "quit after this many frames")->check(CLI::PositiveNumber);
     cli.add_option("--speed", o.speed, "with --headless: run the simulated clock X times faster (each frame is X/60 s)")
-        ->check(kFinite & CLI::Range(0.01f, 1000.0f));
+        ->check(kFinite)
+        ->check(CLI::Range(0.01f, 1000.0f));
     cli.add_option("--autoplay", o.autoplay, "let the bot play this many levels from the saved one on, then quit")
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay-pace", o.autoplayPace, "the bot's seconds per match, two taps (default 1.2)")
-        ->check(kFinite & CLI::Range(0.05f, 1000.0f));
+        ->check(kFinite)
+        ->check(CLI::Range(0.05f, 1000.0f));
     cli.add_option("--screenshot", shots, "write the frame to this PNG (repeatable)");
     cli.add_option("--at", at, "game time in seconds of the matching --screenshot (default 0)")
-        ->check(kFinite & CLI::NonNegativeNumber);
+        ->check(kFinite)
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--open", o.open,
                    "open this window by name over the scene (for development; --open list names them)");
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
-        ->check(kFinite & CLI::NonNegativeNumber);
+        ->check(kFinite)
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
     try {
         cli.parse(argc, argv);

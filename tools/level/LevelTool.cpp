@@ -125,7 +125,8 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     simulate->add_option("--levels", levels, "ids A-B, or one id A (default: the whole table)");
     simulate->add_option("--seed", seed, "seed for a repeatable run (dealing, shuffles, hammer)");
     simulate->add_option("--pace", pace, "seconds per match, two taps (default 1.2)")
-        ->check(kFinite & CLI::Range(0.05, 60.0));
+        ->check(kFinite)
+        ->check(CLI::Range(0.05, 60.0));
 
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
         err << kName << ": unknown sub-command \"" << args[0]
