@@ -107,7 +107,9 @@ TEST(KillDuringPlay, TwentyKillsLeaveAWholeStoreAndNoLevelLost) {
     int lastLevel = Inspect(data / "settings.db").level;
     ASSERT_EQ(lastLevel, 2);
 
-    std::mt19937 random(std::random_device{}());
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "kill times from seed " << seed);
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> lifetimeMs(50, 500);
     for (int kill = 0; kill < 20; ++kill) {
         const pid_t child = Spawn(args);
