@@ -2,12 +2,31 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <regex>
 
 #include "engine/platform/AppVersion.h"
 
 namespace app {
+
+namespace {
+
+// CLI11's ranges let nan through (every comparison with it is false), and a run at nan speed
+// never ends.
+const CLI::Validator kFinite(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || !std::isfinite(value)) return "must be a finite number, not " + text;
+        return {};
+    },
+    "FINITE");
+
+}  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, int* exitCode) {
     AppOptions o;
@@ -26,17 +45,21 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->check(CLI::IsMember({"local", "sdk"}));
     cli.add_option("--frames", o.frames, "quit after this many frames")->check(CLI::PositiveNumber);
     cli.add_option("--speed", o.speed, "with --headless: run the simulated clock X times faster (each frame is X/60 s)")
+        ->check(kFinite)
         ->check(CLI::Range(0.01f, 1000.0f));
     cli.add_option("--autoplay", o.autoplay, "let the bot play this many levels from the saved one on, then quit")
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay-pace", o.autoplayPace, "the bot's seconds per match, two taps (default 1.2)")
+        ->check(kFinite)
         ->check(CLI::Range(0.05f, 1000.0f));
     cli.add_option("--screenshot", shots, "write the frame to this PNG (repeatable)");
     cli.add_option("--at", at, "game time in seconds of the matching --screenshot (default 0)")
+        ->check(kFinite)
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--open", o.open,
                    "open this window by name over the scene (for development; --open list names them)");
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
+        ->check(kFinite)
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--console", o.console,
                    "run this developer console line once the game scene has started; answers on stdout (repeatable)");
@@ -72,7 +95,16 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
             o.safeArea = std::array<int, 4>{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
         }
     } catch (const CLI::ParseError& e) {
-        *exitCode = cli.exit(e);
+        // --help and --version print and end well; every bad command line is one line and status 2,
+        // as the level tool does, whatever CLI11's own code for the error is.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            *exitCode = cli.exit(e);
+            return std::nullopt;
+        }
+        std::string what = e.what();
+        std::replace(what.begin(), what.end(), '\n', ' ');
+        std::cerr << "pairpath: " << what << " (see --help)\n";
+        *exitCode = ExitBadCommandLine;
         return std::nullopt;
     }
     for (size_t i = 0; i < shots.size(); ++i) o.shots.push_back({shots[i], i < at.size() ? at[i] : 0.0f});

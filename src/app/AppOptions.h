@@ -9,6 +9,9 @@ namespace app {
 
 // The game binary's command line.
 struct AppOptions {
+    // Exit status of a command line that cannot be used, and of missing assets.
+    static constexpr int ExitBadCommandLine = 2;
+
     struct Shot {
         std::string file;
         float at = 0.0f;  // seconds of game time

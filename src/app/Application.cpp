@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <thread>
 
+#include "app/AssetsCheck.h"
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
 #include "app/KeyboardPlay.h"
@@ -80,17 +83,25 @@ int Application::Run() {
     }
     if (!Start()) {
         Shutdown();
-        return 1;
+        return startFailure_;
     }
     Loop();
+    const bool botFailed = autoPlayer_ && autoPlayer_->Failed();
     Shutdown();
-    return shotFailed_ ? 1 : 0;
+    return shotFailed_ || botFailed ? 1 : 0;
 }
 
 bool Application::Start() {
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
     if (!options_.assetsDir.empty()) AssetsFolder::SetOverride(options_.assetsDir);
     Log::SetFileFolder(DataFolder::Path());
+    if (const std::string missing = AssetsCheck::Problem(AssetsFolder::Path()); !missing.empty()) {
+        Log::Error("{}", missing);
+        startFailure_ = AppOptions::ExitBadCommandLine;
+        if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
+        if (!options_.dataDir.empty()) DataFolder::ClearOverride();
+        return false;
+    }
 
     const Uint32 systems = SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
@@ -191,7 +202,7 @@ bool Application::ShotDue() const {
 
 void Application::Render() {
     // Headless frames are drawn only when someone will look at them.
-    if (options_.headless && !ShotDue()) return;
+    if (skipRender_ || (options_.headless && !ShotDue())) return;
     canvasRenderer_.DrawFrame(*renderer_, kClear);
     if (console_) console_->Draw();
     for (size_t i = 0; i < options_.shots.size(); ++i) {
@@ -238,7 +249,14 @@ void Application::Loop() {
         if (realClock) {
             clock.RunFrame();
         } else {
-            FrameLoop::RunFrame(step);
+            // Game logic never takes more than 1/60 s at once, whatever --speed: the frame's time
+            // goes through in equal steps, and only the last is drawn.
+            const int steps = std::max(1, static_cast<int>(std::ceil(step / kFrame - 1e-3f)));
+            for (int i = 0; i < steps && !Platform::Current().QuitRequested(); ++i) {
+                skipRender_ = i + 1 < steps;
+                FrameLoop::RunFrame(step / static_cast<float>(steps));
+            }
+            skipRender_ = false;
         }
         ++frames;
         if (!options_.open.empty() && !opened_ && Time::unscaledTime() >= options_.openAt) {
@@ -254,6 +272,7 @@ void Application::Loop() {
         }
     } while (!Finished(frames));
     Log::Info("Stopped after {} frames, {:.2f} s of game time", frames, Time::unscaledTime());
+    Log::Flush();
 }
 
 void Application::Shutdown() {

@@ -38,7 +38,8 @@ public:
     Application(AppOptions options, std::ostream& out);
     ~Application();
 
-    // 0 on a clean run; non-zero when start-up failed or a screenshot could not be written.
+    // 0 on a clean run; 2 when the assets folder lacks what the game needs; 1 when start-up
+    // failed otherwise, a screenshot could not be written or the bot could not start a level.
     int Run();
 
     // The scene the game starts in when --scene is not given.
@@ -68,7 +69,9 @@ private:
     engine::ScopedHook renderHook_;
     std::vector<bool> shotTaken_;
     bool shotFailed_ = false;
-    bool opened_ = false;  // --open done
+    int startFailure_ = 1;     // exit status when Start fails
+    bool skipRender_ = false;  // a logic step inside a frame (see Loop)
+    bool opened_ = false;      // --open done
     bool sdlStarted_ = false;
 };
 

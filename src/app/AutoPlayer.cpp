@@ -82,6 +82,7 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::OnLevelStart() {
     // A restart of an unfinished level (replay after a timeout was already reported) starts anew.
     level_ = Level{};
+    startTaps_ = 0;
     level_.playing = true;
     level_.line.id = GameSave::Data().level;
     level_.reshufflesAtStart = reshuffles_;
@@ -181,6 +182,13 @@ bool AutoPlayer::AnswerWindow(float now) {
             if (auto* realName = window.GetComponent<UIPopRealNameAuth>(); realName && FillIn(*realName)) return true;
             // A level lost twice in a row: back to the home screen, and from there start it again.
             engine::Button* button = ButtonToPress(window, result && losses_ >= 2 ? "home" : "");
+            if (button && button->gameObject().name() == "start" && ++startTaps_ > kStartTapsWithoutLevel) {
+                // Tapping on would never end the run: the game refuses this level.
+                engine::Log::Error("Autoplay: level {} does not start after {} taps on \"start\"; giving up",
+                                   GameSave::Data().level + 1, kStartTapsWithoutLevel);
+                failed_ = true;
+                return true;
+            }
             if (button) {
                 engine::Log::Info("Autoplay: taps \"{}\" on {}", button->gameObject().name(), window.name());
                 Tap(*button);
@@ -208,7 +216,22 @@ void AutoPlayer::Frame() {
         level_.redpacketShown = board->hasShowRedpacket;
         if (board->IsFinishing()) line.cleared = true;
     }
-    if (AnswerWindow(now) || Done()) return;
+    if (AnswerWindow(now) || Done()) {
+        idleSince_ = -1;
+        return;
+    }
+    if (!level_.playing) {
+        // No level and nothing to answer: the game refused to start one and will not by itself.
+        if (idleSince_ < 0) idleSince_ = now;
+        if (now - idleSince_ >= kIdleSeconds) {
+            engine::Log::Error(
+                "Autoplay: level {} has not started and nothing was on screen to tap for {} s; giving up",
+                GameSave::Data().level + 1, kIdleSeconds);
+            failed_ = true;
+        }
+        return;
+    }
+    idleSince_ = -1;
     if (level_.playing && level_.setUp && board && !level_.line.cleared) player_.Update(*board, engine::Time::time());
 }
 

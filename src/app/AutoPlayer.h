@@ -37,7 +37,13 @@ public:
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
     // Every level asked for has its line.
-    bool Done() const { return printed_ >= levels_; }
+    bool Done() const { return printed_ >= levels_ || failed_; }
+    // "start" was tapped this often, or nothing happened for kIdleSeconds, without a level
+    // starting: the bot gave up (logged).
+    static constexpr int kStartTapsWithoutLevel = 5;
+    // Game seconds with no level playing and no window to answer after which the bot gives up.
+    static constexpr float kIdleSeconds = 10.0f;
+    bool Failed() const { return failed_; }
     int printed() const { return printed_; }
 
 private:
@@ -75,6 +81,9 @@ private:
     bool resultShown_ = false;
     int lostLevel_ = -1;  // the level lost last, and how often in a row
     int losses_ = 0;
+    int startTaps_ = 0;     // taps on "start" since the last level start
+    float idleSince_ = -1;  // when the bot last found nothing to do; -1: it has something
+    bool failed_ = false;
     NxaUtils::CoreLog::Sink previousSink_;
     engine::ScopedHook hook_;
 };

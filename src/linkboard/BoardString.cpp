@@ -1,17 +1,42 @@
 #include "linkboard/BoardString.h"
 
+#include <limits>
+
 #include "linkboard/ParseIntOrZero.h"
 
 namespace LinkSystem {
 namespace {
 
-std::string Quote(std::string_view text) {
-    constexpr std::size_t kShown = 40;
-    std::string quoted = "\"";
-    quoted += text.substr(0, kShown);
-    if (text.size() > kShown) quoted += "...";
-    quoted += '"';
-    return quoted;
+// The text as typed, short and on one line: control characters are shown escaped.
+std::string Shown(std::string_view text, std::size_t limit) {
+    std::string shown;
+    for (char c : text.substr(0, limit)) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            shown += '?';
+        } else {
+            shown += c;
+        }
+    }
+    if (text.size() > limit) shown += "...";
+    return shown;
+}
+
+std::string Quote(std::string_view text) { return "\"" + Shown(text, 40) + "\""; }
+
+// A size part; one of digits only that is too large for an int is still too large, not 0.
+int SizePart(std::string_view text) {
+    const int value = ParseIntOrZero(text);
+    const auto first = text.find_first_not_of(" \t+");
+    const auto last = text.find_last_not_of(" \t");
+    if (value != 0 || first == std::string_view::npos || text.find('-') != std::string_view::npos) return value;
+    const std::string_view digits = text.substr(first, last - first + 1);
+    const bool allDigits = digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool allZero = digits.find_first_not_of('0') == std::string_view::npos;
+    return allDigits && !allZero ? std::numeric_limits<int>::max() : 0;
 }
 
 }  // namespace
@@ -34,9 +59,9 @@ BoardString BoardString::Parse(std::string_view text) {
     if (cross == std::string_view::npos) return Reject(Problem::Unreadable, "no 'x' in the size", text);
     std::string_view heightText = size.substr(cross + 1);
     heightText = heightText.substr(0, heightText.find('x'));
-    const int width = ParseIntOrZero(size.substr(0, cross));
-    const int height = ParseIntOrZero(heightText);
-    const std::string claimed = std::to_string(width) + "x" + std::to_string(height);
+    const int width = SizePart(size.substr(0, cross));
+    const int height = SizePart(heightText);
+    const std::string claimed = Shown(size.substr(0, cross), 20) + "x" + Shown(heightText, 20);
     if (width <= 0 || height <= 0) {
         return Reject(Problem::BadSize, "size " + claimed + " is not at least 1x1", text);
     }

@@ -4,6 +4,7 @@
 
 #include "economy/manager/RedpacketManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
@@ -81,7 +82,7 @@ void GameManager::StartGame() {
         return;
     }
 
-    save.playCount += 1;
+    save.playCount = engine::SaturatingAdd(save.playCount, 1);
     if (save.level > 0) RedpacketManager::Instance().SetupAds();
     // A tried level is the editor's, not the saved one: its start is not the saved level's first.
     if (!_ResetFlag && !UIEditMain::TryPlayFlag) {
@@ -123,7 +124,8 @@ void GameManager::StartGame() {
 }
 
 bool GameManager::StartLevelBoard(int level) {
-    MyRandom::SetSeed(level * LevelSeedFactor);
+    // The product wraps as a 32-bit int, in unsigned arithmetic so that it is defined.
+    MyRandom::SetSeed(static_cast<int>(static_cast<unsigned>(level) * static_cast<unsigned>(LevelSeedFactor)));
     const auto& rows = ConfigManager::LevelData;
     const ConfigManager::CSVLevelData* row = nullptr;
     ConfigManager::CSVLevelData picked;
@@ -145,10 +147,12 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::NextLevel() {
-    RedpacketManager::redpacketData.todayPassLevel += 1;
+    auto& record = RedpacketManager::redpacketData;
+    record.todayPassLevel = engine::SaturatingAdd(record.todayPassLevel, 1);
     // Saved here too: the record was written before this count, and a player who leaves now would lose it.
     RedpacketManager::Instance().SaveData();
-    GameSave::Data().level += 1;
+    GameSave::SaveData& save = GameSave::Data();
+    if (save.level < GameSave::SaveData::MaxLevel) save.level += 1;
     GameSave::Save();
     StartGame();
 }
@@ -200,7 +204,8 @@ void GameManager::Update() {
     if (_timer < 1.0f) return;
     // The remainder is kept: dropping it each second made a 150 s level last 152.5 s at 60 fps.
     _timer -= 1.0f;
-    RedpacketManager::redpacketData.todayPlaySeconds += 1;
+    auto& record = RedpacketManager::redpacketData;
+    record.todayPlaySeconds = engine::SaturatingAdd(record.todayPlaySeconds, 1);
     if (!isTimerRun) return;
     gameTimeLeft -= 1;
     if (gameTimeLeft > 0) return;

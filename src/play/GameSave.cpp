@@ -4,6 +4,23 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/Log.h"
+#include "engine/store/CounterFit.h"
+
+void GameSave::SaveData::KeepInRange(std::string_view key) {
+    engine::CounterFit fit(key);
+    Members(fit);
+    if (level > MaxLevel) {
+        engine::Log::Warning("{}: level {} is out of range; set to {}", key, level, MaxLevel);
+        level = MaxLevel;
+    }
+}
+
+void GameSave::Load() {
+    Instance()._Load("game", Instance()._save);
+    Data().KeepInRange(StoreKey<SaveData>("game"));
+}
+
 void GameSave::Init() { engine::SettingsStore::Shared().DeleteAll(); }
 
 int64_t GameSave::GetTimeStamp() {

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include <climits>
+
 #include "engine/store/Json.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoredRecord.h"
 #include "foundation/singleton/Singleton.h"
 
 // The player's progress, stored as JSON in the settings store. Loaded once per process by the
@@ -16,6 +19,8 @@ public:
     struct SaveData {
         // Part of the store key; it is the record's name in earlier installs and must not change.
         static constexpr std::string_view StoreTypeName = "GameSave+SaveData";
+        // The highest level kept: the level shown to the player, level + 1, must still be an int.
+        static constexpr int MaxLevel = INT_MAX - 1;
 
         int level = 0;
         bool firstPlayFlag = false;
@@ -39,10 +44,14 @@ public:
             v("firstEnterLevels", firstEnterLevels);
             v("firstFinishLevels", firstFinishLevels);
         }
+
+        // Brings a loaded record into range: no counter below 0, level at most MaxLevel. Each
+        // change is one warning naming `key`, the member and the value read.
+        void KeepInRange(std::string_view key);
     };
 
     static SaveData& Data() { return Instance()._save; }
-    static void Load() { Instance()._Load("game", Instance()._save); }
+    static void Load();
     static void Save() { Instance()._Save("game", Instance()._save); }
     // Deletes every key of the settings store, not only this record.
     static void Init();
@@ -57,13 +66,12 @@ public:
         return std::string(key) + std::string(T::StoreTypeName);
     }
 
-    // Replaces `data` with the stored record when there is one that parses.
+    // Replaces `data` with the stored record when there is one that parses; a stored value that
+    // cannot be read is kept aside under a backup key (see StoredRecord) and `data` stays.
     template <class T>
     void _Load(std::string_view key, T& data) {
-        const std::string storeKey = StoreKey<T>(key);
-        const std::string text = engine::SettingsStore::Shared().GetString(storeKey, "");
-        if (text.empty()) return;
-        if (auto loaded = engine::Json::FromJson<T>(text, storeKey)) data = std::move(*loaded);
+        auto& store = engine::SettingsStore::Shared();
+        if (auto loaded = engine::StoredRecord::Load<T>(store, StoreKey<T>(key))) data = std::move(*loaded);
     }
 
     template <class T>

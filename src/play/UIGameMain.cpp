@@ -5,6 +5,7 @@
 
 #include "economy/manager/RedpacketManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -120,7 +121,8 @@ void UIGameMain::OnUseItem(const std::string& type) {
     int* stock = type == "skin" ? &save.itemSkin : (type == "shuffle" ? &save.itemShuffle : nullptr);
     if (stock != nullptr) {
         if (*stock < 1) {
-            NxaNative::RedPacket::RedpacketManager::redpacketData.todayBuyItem += 1;
+            int& uses = NxaNative::RedPacket::RedpacketManager::redpacketData.todayBuyItem;
+            uses = engine::SaturatingAdd(uses, 1);
         } else {
             *stock -= 1;
             GlobalEvent::Dispatcher(GlobalEvents::OnUseItem, type);

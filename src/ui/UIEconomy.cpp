@@ -3,6 +3,7 @@
 #include "economy/data/RedpacketConfig.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardWindows.h"
+#include "engine/core/SaturatingAdd.h"
 
 using NxaNative::RedPacket::RedpacketManager;
 using NxaNative::RedPacket::RewardWindows;
@@ -74,7 +75,7 @@ void UIEconomy::AddTodayOpenRedpacket() {
         if (Installed().addTodayOpenRedpacket) Installed().addTodayOpenRedpacket();
         return;
     }
-    Record().todayOpenRedpacket += 1;
+    Record().todayOpenRedpacket = engine::SaturatingAdd(Record().todayOpenRedpacket, 1);
 }
 
 void UIEconomy::ShowMoneyVideo(std::function<void(bool)> onClose) {

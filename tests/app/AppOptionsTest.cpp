@@ -71,6 +71,15 @@ TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
         {"--safe-area", "top"},
         {"--language", "XX"},
         {"--gallery-page", "-1"},
+        {"--speed", "nan"},
+        {"--speed", "inf"},
+        {"--at", "nan", "--screenshot", "x.png"},
+        {"--at", "inf", "--screenshot", "x.png"},
+        {"--autoplay-pace", "nan"},
+        {"--autoplay-pace", "-inf"},
+        {"--open-at", "nan"},
+        {"--open-at", "inf"},
+        {"--headless", "extra"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::Message() << args[0] << " " << (args.size() > 1 ? args[1] : ""));
@@ -78,9 +87,11 @@ TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
         EXPECT_FALSE(Parse(args, &code));
-        testing::internal::GetCapturedStdout();
-        testing::internal::GetCapturedStderr();
-        EXPECT_NE(code, 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(err.rfind("pairpath: ", 0), 0u) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     }
     for (const char* flag : {"--help", "--version"}) {
         int code = -1;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <fstream>
 
 #include "engine/core/LogCapture.h"
 #include "engine/media/sdl/SdlImageCodec.h"
@@ -70,18 +72,31 @@ TEST_F(ApplicationTest, HeadlessRunWritesEachScreenshotAtItsTimeAndSize) {
     EXPECT_EQ(small.h, 300);
 }
 
-TEST_F(ApplicationTest, MissingAssetsStillRunAndAnUnwritableScreenshotFails) {
+TEST_F(ApplicationTest, MissingAssetsStopAtOnceWithStatusTwoAndAnUnwritableScreenshotFails) {
     AppOptions o = Headless();
-    o.assetsDir = (dir / "empty").string();
-    o.scene = "NoSuchScene";
-    o.shots = {{(dir / "blank.png").string(), 0.0f}};
-    EXPECT_EQ(Application(o).Run(), 0) << "missing pictures are logged, not fatal";
-    const auto blank = pptest::LoadPng(dir / "blank.png");
-    EXPECT_EQ(blank.w, 720);
-    EXPECT_EQ(blank.h, 1280);
+    o.autoplay = 3;  // would otherwise play on forever without a level table
+    fs::create_directories(dir / "empty");
+    fs::create_directories(dir / "partial/config");
+    std::ofstream(dir / "partial/config/levels.csv") << "id,level,pairs,command,board\r\n";
+    struct Case {
+        fs::path folder;
+        std::string names;
+    };
+    for (const Case& c : {Case{dir / "missing", "does not exist"}, Case{dir / "empty", "lacks config/levels.csv, "},
+                          Case{dir / "partial", "lacks config/SpritePackageCfg.json, "}}) {
+        o.assetsDir = c.folder.string();
+        engine::LogCapture log;
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(Application(o).Run(), 2) << c.folder;
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.ContainsPart(c.names)) << c.names;
+    }
 
+    o = Headless();
+    o.scene = "NoSuchScene";
     o.shots = {{"/proc/definitely/not/here.png", 0.0f}};
-    EXPECT_NE(Application(o).Run(), 0);
+    EXPECT_EQ(Application(o).Run(), 1);
 }
 
 TEST_F(ApplicationTest, OpenShowsTheNamedWindowOverTheSceneAndRefusesUnknownNames) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -33,7 +34,8 @@ struct BotRun {
 
 // The game, headless, started as a new process on the data folder under `dir`, with the bot
 // playing `levels` levels at `pace`.
-BotRun PlayIn(const fs::path& dir, int levels, float pace, int frameCeiling) {
+BotRun PlayIn(const fs::path& dir, int levels, float pace, int frameCeiling, float speed = 1.0f,
+              const std::string& assets = pptest::GeneratedAssets().string()) {
     // What a process keeps for its whole run starts afresh, as in a new process: the play state
     // and the local reward service's cash total.
     PlayState::Reset();
@@ -42,7 +44,8 @@ BotRun PlayIn(const fs::path& dir, int levels, float pace, int frameCeiling) {
     AppOptions o;
     o.headless = true;
     o.dataDir = (dir / "data").string();
-    o.assetsDir = pptest::GeneratedAssets().string();
+    o.assetsDir = assets;
+    o.speed = speed;
     o.autoplay = levels;
     o.autoplayPace = pace;
     o.frames = frameCeiling;
@@ -71,14 +74,15 @@ fs::path FreshFolder() {
 
 // The game from a fresh data folder (holding what `stored` puts in its settings store).
 BotRun PlayFromFreshFolder(int levels, float pace, int frameCeiling,
-                           const std::function<void(engine::SettingsStore&)>& stored = {}) {
+                           const std::function<void(engine::SettingsStore&)>& stored = {}, float speed = 1.0f,
+                           const std::string& assets = pptest::GeneratedAssets().string()) {
     const fs::path dir = FreshFolder();
     if (stored) {
         fs::create_directories(dir / "data");
         engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
         stored(store);
     }
-    BotRun run = PlayIn(dir, levels, pace, frameCeiling);
+    BotRun run = PlayIn(dir, levels, pace, frameCeiling, speed, assets);
     fs::remove_all(dir);
     return run;
 }
@@ -169,6 +173,56 @@ TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScre
     EXPECT_EQ(run.windowTaps,
               (std::vector<std::string>{"agree on UIPopPrivacyWindow", "yes on UIPopRealNameAuth",
                                         "replay on UIGameResult", "home on UIGameResult", "start on UIGameHome"}));
+}
+
+TEST(AutoPlayerTest, TheOutcomeOfARunDoesNotDependOnItsSpeed) {
+    // Two quick levels and one lost at a slow pace (one match per 40 s): every kind of line.
+    const auto store = [](engine::SettingsStore& s) {
+        s.SetInt("agree", 1);
+        s.SetInt("RealNameAuth", 1);
+        s.SetString("gameGameSave+SaveData", R"({"level":20,"firstPlayFlag":true})");
+        s.SetString("recpacket_data", R"({"hasGetFirstBigRedpacket":true})");
+    };
+    std::vector<std::string> atOne;
+    for (float speed : {1.0f, 60.0f, 200.0f}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        const BotRun quick = PlayFromFreshFolder(2, 1.2f, static_cast<int>(60 * 60 * 8 / speed) + 60, store, speed);
+        const BotRun slow = PlayFromFreshFolder(1, 40.0f, static_cast<int>(60 * 60 * 4 / speed) + 60, store, speed);
+        ASSERT_EQ(quick.status, 0);
+        ASSERT_EQ(slow.status, 0);
+        std::vector<std::string> lines = quick.lines;
+        lines.insert(lines.end(), slow.lines.begin(), slow.lines.end());
+        ASSERT_EQ(lines.size(), 3u);
+        std::vector<std::string> outcomes;
+        for (const std::string& line : lines) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(line, m, kLine)) << line;
+            // Seconds are measured in frames, which are 1/60 s at speed 1 but larger above.
+            outcomes.push_back(m[1].str() + " tiles " + m[2].str() + " taps " + m[3].str() + " " + m[5].str());
+        }
+        EXPECT_EQ(outcomes.back().substr(outcomes.back().size() - 7), "timeout");
+        if (atOne.empty()) {
+            atOne = outcomes;
+        } else {
+            EXPECT_EQ(outcomes, atOne);
+        }
+    }
+}
+
+TEST(AutoPlayerTest, ALevelThatCannotStartEndsTheRunWithAnError) {
+    // A level table without the first level: the game refuses to start it, however often asked.
+    const fs::path assets = fs::temp_directory_path() / ("pp_autoplay_assets_" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(pptest::GeneratedAssets(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / "config" / "levels.csv", std::ios::trunc)
+        << "id,level,pairs,command,board\r\nint,int,int,string,string\r\n1,2,2,,2x2:1111\r\n";
+    engine::LogCapture log;
+    const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 10, {}, 1.0f, assets.string());
+    fs::remove_all(assets);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_TRUE(
+        log.ContainsPart("Autoplay: level 1 has not started and nothing was on screen to tap for 10 s; giving up"));
 }
 
 }  // namespace

@@ -50,12 +50,14 @@ TEST(BoardString, RejectsWhatCannotBeReadOrIsOutOfLimits) {
         {"0x2:11", BoardString::Problem::BadSize, "0x2"},
         {"2x0:", BoardString::Problem::BadSize, "2x0"},
         {"-3x2:111111", BoardString::Problem::BadSize, "-3x2"},
-        {"ax2:11", BoardString::Problem::BadSize, "0x2"},
-        {"x:", BoardString::Problem::BadSize, "0x0"},
+        {"ax2:11", BoardString::Problem::BadSize, "size ax2 is not at least 1x1"},
+        {"x:", BoardString::Problem::BadSize, "size x is not at least 1x1"},
         {"11x2:", BoardString::Problem::BadSize, "beyond 10x16"},
         {"2x17:", BoardString::Problem::BadSize, "beyond 10x16"},
         {"99999x99999:", BoardString::Problem::BadSize, "99999x99999"},
-        {"99999999999x2:", BoardString::Problem::BadSize, "0x2"},
+        // The size as typed, and too large rather than zero when it is beyond an int.
+        {"99999999999x2:", BoardString::Problem::BadSize, "size 99999999999x2 is beyond 10x16"},
+        {"a\nbx2:1111", BoardString::Problem::BadSize, "size a\\nbx2 is not at least 1x1"},
     };
     for (const Case& c : cases) {
         const BoardString b = BoardString::Parse(c.text);

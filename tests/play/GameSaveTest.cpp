@@ -113,8 +113,13 @@ TEST_P(GameSaveStored, LoadReplacesOrKeepsRecord) {
     EXPECT_EQ(GameSave::Data().itemSkin, c.itemSkin);
     EXPECT_EQ(log.Count("error "), c.errors);
     EXPECT_EQ(log.Count("warning "), c.warnings);
-    // Whatever was stored is still there.
+    // Whatever was stored is still there, and a copy of what could not be read.
     EXPECT_EQ(sandbox.Store().GetString(kKey), c.stored);
+    const std::string backup = std::string(kKey) + ".unreadable-1";
+    EXPECT_EQ(sandbox.Store().HasKey(backup), c.errors > 0);
+    if (c.errors > 0) {
+        EXPECT_EQ(sandbox.Store().GetString(backup), c.stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"level\":4,\"firstPlayFlag\":true,\"gold\":10,\"money\":0.0,\"playCount\":3,"
                    "\"itemSkin\":9990,\"itemShuffle\":990,\"firstEnterLevels\":[1,2],\"firstFinishLevels\":[1]}",
                    4, 10, 9990, 0, 0},
-        StoredCase{"corrupt text leaves record", "{\"level\":7,", 3, 50, 10, 1, 0},
-        StoredCase{"not an object leaves record", "[1,2]", 3, 50, 10, 1, 0},
+        // The unreadable text is also copied aside, with a warning saying where.
+        StoredCase{"corrupt text leaves record", "{\"level\":7,", 3, 50, 10, 1, 1},
+        StoredCase{"not an object leaves record", "[1,2]", 3, 50, 10, 1, 1},
         StoredCase{"wrong type keeps that member initial", "{\"level\":\"seven\",\"gold\":2}", 0, 2, 9999, 0, 1},
         StoredCase{"unknown members ignored", "{\"gold\":4,\"extra\":1}", 0, 4, 9999, 0, 0},
         StoredCase{"empty text is no record", "", 3, 50, 10, 0, 0}));

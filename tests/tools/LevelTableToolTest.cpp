@@ -405,3 +405,32 @@ TEST(LevelTable, SimulateRejectsBadArgumentsInOneLine) {
     EXPECT_NE(lines[1].find("row 3 (id 1) skipped"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[3], "pairpath-level: the table has no level the game can play");
 }
+
+TEST(LevelTable, ValidateKeepsALastRowWithAnEmptyLastCellAndNamesABrokenQuote) {
+    struct Case {
+        std::string text;
+        std::string summary;
+        std::string tableProblem;
+        size_t lines;
+    };
+    const std::vector<Case> cases = {
+        {kHeader + "0,1,2,,2x2:1111\r\n1,2,2,,2x2:1111,", "validate: 2 rows, 2 ok, 0 failing", "", 3},
+        {kHeader + "0,1,2,,2x2:1111\r\n1,2,2,\"up,2x2:1111\r\n2,3,2,,2x2:1111\r\n",
+         "validate: 2 rows, 1 ok, 1 failing, 1 table problems", "table: quote opened on line 4 is never closed", 4},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const auto path = folder / "t.csv";
+        std::ofstream(path, std::ios::binary) << c.text;
+        const Result r = Tool({"validate", path.string()});
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), c.lines) << r.out;
+        EXPECT_EQ(lines.back(), c.summary) << r.out;
+        EXPECT_EQ(r.status, c.tableProblem.empty() ? 0 : 1);
+        if (!c.tableProblem.empty()) {
+            EXPECT_EQ(lines.front(), c.tableProblem) << r.out;
+        }
+        // Every report is one line: the cell's line breaks are not written raw.
+        EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    }
+}

@@ -190,6 +190,8 @@ TEST(LevelTool, BadInputIsOneLineWithStatusTwo) {
         {"script", "2x2:1111", "up", "--steps", "-1"},
         {"check", "2x2:1111", "--pairs", "many"},
         {"solve", "2x2:1111"},
+        {"simulate", "levels.csv", "--pace", "nan"},
+        {"simulate", "levels.csv", "--pace", "inf"},
         {},
     };
     for (const auto& args : cases) {

@@ -32,7 +32,24 @@ bool IsWholeNumber(std::string_view text) {
     return text.size() < 10 || LinkSystem::ParseIntOrZero(text) != 0;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Short and on one line: a broken quote can put the rest of the table into one script.
+std::string Quoted(std::string_view text) {
+    constexpr size_t kShown = 40;
+    std::string quoted = "\"";
+    for (char c : text.substr(0, kShown)) {
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            quoted += '?';
+        } else {
+            quoted += c;
+        }
+    }
+    if (text.size() > kShown) quoted += "...";
+    return quoted + "\"";
+}
 
 bool MovesTiles(std::string_view entry, bool square) {
     static const std::set<std::string, std::less<>> kMoving{

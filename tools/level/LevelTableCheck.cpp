@@ -127,6 +127,7 @@ LevelTableCheck::Report LevelTableCheck::Check(std::string_view csvText) {
     if (table.RowCount() == FirstDataRow) report.tableProblems.push_back("no level rows");
     const int width = HeaderWidth(table);
     for (int row = FirstDataRow; row < table.RowCount(); ++row) report.rows.push_back(CheckRow(table, row, width, log));
+    for (const std::string& problem : table.ParseProblems()) report.tableProblems.push_back(problem);
     return report;
 }
 

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -39,6 +41,16 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
     const std::string_view all(text);
     return number(all.substr(0, dash), first) && number(all.substr(dash + 1), last) && first <= last;
 }
+
+// CLI11's ranges let nan through: every comparison with it is false.
+const CLI::Validator kFinite(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || !std::isfinite(value)) return "must be a finite number, not " + text;
+        return {};
+    },
+    "FINITE");
 
 }  // namespace
 
@@ -112,7 +124,9 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     simulate->add_option("FILE", file, "level table (CSV)")->required();
     simulate->add_option("--levels", levels, "ids A-B, or one id A (default: the whole table)");
     simulate->add_option("--seed", seed, "seed for a repeatable run (dealing, shuffles, hammer)");
-    simulate->add_option("--pace", pace, "seconds per match, two taps (default 1.2)")->check(CLI::Range(0.05, 60.0));
+    simulate->add_option("--pace", pace, "seconds per match, two taps (default 1.2)")
+        ->check(kFinite)
+        ->check(CLI::Range(0.05, 60.0));
 
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
         err << kName << ": unknown sub-command \"" << args[0]

@@ -9,6 +9,7 @@
 #include "economy/windows/WindowClosing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
 #include "foundation/random/PlatformRandom.h"
@@ -227,7 +228,7 @@ void RollWndLogic::SetHbCash(float value) { Record().rollHbCrash = value; }
 int RollWndLogic::GetPhoneFrag() { return Record().phoneFrag; }
 void RollWndLogic::SetPhoneFrag(int value) { Record().phoneFrag = value; }
 void RollWndLogic::AddHBNub(float value) { Record().rollHbCrash += value; }
-void RollWndLogic::AddPhoneNub(int value) { Record().phoneFrag += value; }
+void RollWndLogic::AddPhoneNub(int value) { Record().phoneFrag = engine::SaturatingAdd(Record().phoneFrag, value); }
 
 void RollWndLogic::OnClickTx() { TopMessage("红包金额未满100元"); }
 

@@ -1,6 +1,7 @@
 #include "economy/manager/RedpacketManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,9 +10,12 @@
 #include "economy/manager/RewardWindows.h"
 #include "economy/wechat/WeChatDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/WallClock.h"
+#include "engine/store/CounterFit.h"
 #include "engine/store/Json.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoredRecord.h"
 
 namespace NxaNative::RedPacket {
 namespace {
@@ -78,13 +82,10 @@ void RedpacketManager::OnMoneyChanged(float, float total) { redpacketData.money 
 void RedpacketManager::OnCoinsChanged(int, int, int totalCoins, int) { redpacketData.coins = totalCoins; }
 
 void RedpacketManager::LoadData() {
-    const std::string text = engine::SettingsStore::Shared().GetString(kStoreKey);
-    if (text.empty()) return;
-    auto loaded = engine::Json::FromJson<RedpacketData>(text, kStoreKey);
-    if (!loaded) {
-        engine::Log::Error("{}: the stored record is unreadable; keeping the current one", kStoreKey);
-        return;
-    }
+    auto loaded = engine::StoredRecord::Load<RedpacketData>(engine::SettingsStore::Shared(), kStoreKey);
+    if (!loaded) return;
+    engine::CounterFit fit(kStoreKey);
+    loaded->Members(fit);
     if (loaded->FitQuestSteps()) {
         engine::Log::Warning("{}: questStep did not hold one entry per quest; fitted to {}", kStoreKey,
                              loaded->questStep.size());
@@ -258,7 +259,8 @@ std::int64_t RedpacketManager::EndRecord(const std::string& tag) {
         const float seconds = static_cast<float>(elapsed) / 1000.0f;
         engine::Log::Info("游戏时长{}", seconds);
         // A clock turned back must not take played time away.
-        redpacketData.todayPlaySeconds += std::max(0, static_cast<int>(std::lround(seconds)));
+        const auto whole = std::clamp(std::llround(seconds), 0LL, static_cast<long long>(INT_MAX));
+        redpacketData.todayPlaySeconds = engine::SaturatingAdd(redpacketData.todayPlaySeconds, static_cast<int>(whole));
     }
     return elapsed;
 }

@@ -9,6 +9,7 @@
 #include "economy/topbar/EconomyTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "services/analytics/AnalyticsWrapper.h"
@@ -86,7 +87,7 @@ void ClickOnStraight::OnClick() {
     RewardService::Get().GetTaskRewardA();
     ShowRewardText();
     if (flyBurst) flyBurst(0);
-    d.ClickStraightRound += 1;
+    d.ClickStraightRound = engine::SaturatingAdd(d.ClickStraightRound, 1);
     Save();
     taps_ = 0;
     barFill = 0.0f;

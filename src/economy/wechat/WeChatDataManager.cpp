@@ -6,13 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoredRecord.h"
 
 namespace NxaNative::Ads {
 
 void WeChatDataManager::Init() {
-    const std::string text = engine::SettingsStore::Shared().GetString(kStoreKey);
-    if (text.empty()) return;
-    if (auto loaded = engine::Json::FromJson<WeChatData>(text, kStoreKey)) weChatData = std::move(*loaded);
+    auto& store = engine::SettingsStore::Shared();
+    if (auto loaded = engine::StoredRecord::Load<WeChatData>(store, kStoreKey)) weChatData = std::move(*loaded);
 }
 
 void WeChatDataManager::SaveData() {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -72,7 +73,7 @@ void GetRedpacketLogic::OnClickOpenHB() {
 void GetRedpacketLogic::OnOpened(const Answer& answer) {
     Analytics::AnalyticsWrapper::Instance().Report("openhb");
     RedpacketData& d = RedpacketManager::redpacketData;
-    d.todayOpenRedpacket += 1;
+    d.todayOpenRedpacket = engine::SaturatingAdd(d.todayOpenRedpacket, 1);
     d.hasGetFirstBigRedpacket = true;
     Reply(answer, true);
 }
@@ -94,7 +95,8 @@ void GetRedpacketLogic::OnClickX() {
 }
 
 void GetRedpacketLogic::GiveUpRedpacket() {
-    RedpacketManager::redpacketData.redpacketCount += 1;
+    RedpacketData& d = RedpacketManager::redpacketData;
+    d.redpacketCount = engine::SaturatingAdd(d.redpacketCount, 1);
     Emit(NxaEvents::GlobalEvents::ClickCloseHb);
 }
 

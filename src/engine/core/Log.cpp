@@ -1,16 +1,20 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <mutex>
+
+#include "engine/core/RepeatFilterSink.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kFileName = "pairpath.log";
 constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
+// A line seen again within this time is counted instead of written.
+constexpr std::chrono::seconds kRepeatWindow{10};
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
@@ -23,9 +27,11 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
-    std::shared_ptr<spdlog::sinks::sink> stderrSink;
-    std::shared_ptr<spdlog::sinks::sink> fileSink;
+    std::shared_ptr<RepeatFilterSink> stderrSink;
+    std::shared_ptr<RepeatFilterSink> fileSink;
     std::filesystem::path filePath;
+    size_t fileBytes = Log::kFileBytes;
+    size_t oldFiles = Log::kOldFiles;
     std::mutex mutex;  // guards sink changes; SDK callback threads may log
 };
 
@@ -33,8 +39,9 @@ struct LogState {
 LogState& State() {
     static LogState& s = []() -> LogState& {
         auto* st = new LogState;
-        st->stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        st->stderrSink->set_pattern(kPattern);
+        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        console->set_pattern(kPattern);
+        st->stderrSink = std::make_shared<RepeatFilterSink>(console, kRepeatWindow);
         st->logger = std::make_shared<spdlog::logger>("pairpath", st->stderrSink);
         st->logger->set_level(spdlog::level::info);
         st->logger->flush_on(spdlog::level::info);
@@ -55,11 +62,15 @@ void Log::Write(LogLevel level, std::string_view message) { State().logger->log(
 bool Log::SetFileFolder(const std::filesystem::path& folder) {
     LogState& s = State();
     std::filesystem::path path = folder / kFileName;
-    std::shared_ptr<spdlog::sinks::sink> sink;
+    std::shared_ptr<RepeatFilterSink> sink;
     try {
         std::filesystem::create_directories(folder);
-        sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false);
-        sink->set_pattern(kPattern);
+        // Rotating: pairpath.log, then pairpath.1.log ... so the folder never holds more than
+        // (oldFiles + 1) x fileBytes of log.
+        std::lock_guard lock(s.mutex);
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), s.fileBytes, s.oldFiles);
+        file->set_pattern(kPattern);
+        sink = std::make_shared<RepeatFilterSink>(file, kRepeatWindow);
     } catch (const std::exception& e) {
         Error("Log file {} could not be opened: {}", path.string(), e.what());
         return false;
@@ -67,7 +78,10 @@ bool Log::SetFileFolder(const std::filesystem::path& folder) {
     {
         std::lock_guard lock(s.mutex);
         auto& sinks = s.logger->sinks();
-        if (s.fileSink) std::erase(sinks, s.fileSink);
+        if (s.fileSink) {
+            s.fileSink->WriteRepeats();
+            std::erase(sinks, s.fileSink);
+        }
         sinks.push_back(sink);
         s.fileSink = sink;
         s.filePath = path;
@@ -78,8 +92,9 @@ bool Log::SetFileFolder(const std::filesystem::path& folder) {
 void Log::CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
+    s.stderrSink->WriteRepeats();
     if (!s.fileSink) return;
-    s.fileSink->flush();
+    s.fileSink->WriteRepeats();
     std::erase(s.logger->sinks(), s.fileSink);
     s.fileSink.reset();
     s.filePath.clear();
@@ -88,6 +103,20 @@ void Log::CloseFile() {
 std::filesystem::path Log::filePath() {
     std::lock_guard lock(State().mutex);
     return State().filePath;
+}
+
+void Log::Flush() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrSink->WriteRepeats();
+    if (s.fileSink) s.fileSink->WriteRepeats();
+}
+
+void Log::SetFileLimit(size_t bytes, size_t oldFiles) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.fileBytes = bytes;
+    s.oldFiles = oldFiles;
 }
 
 void Log::SetStderrLevel(LogLevel level) { State().stderrSink->set_level(ToSpd(level)); }

@@ -3,6 +3,7 @@
 // "pairpath.log" in it. Messages without arguments are written as given; with arguments they are
 // fmt format strings checked at compile time. The logger is also spdlog's default, so code that
 // calls spdlog::info() directly lands in the same sinks.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -37,6 +38,16 @@ public:
     static void Error(fmt::format_string<A0, A...> f, A0&& a0, A&&... a) {
         Write(LogLevel::Error, fmt::format(f, std::forward<A0>(a0), std::forward<A>(a)...));
     }
+
+    // The file rotates at this size, keeping this many older files.
+    static constexpr size_t kFileBytes = 4 * 1024 * 1024;
+    static constexpr size_t kOldFiles = 2;
+
+    // A line repeated within seconds is written once and then counted (see RepeatFilterSink);
+    // this writes the counts pending (CloseFile does too).
+    static void Flush();
+    // For the next SetFileFolder: the size at which the file rotates and how many old files stay.
+    static void SetFileLimit(size_t bytes, size_t oldFiles);
 
     // Adds (or moves) the file sink to <folder>/pairpath.log, appending. False if it cannot be opened;
     // the log then keeps writing to stderr only.

@@ -1,5 +1,7 @@
 #include "engine/platform/UrlPolicy.h"
 
+#include <utf8.h>
+
 #include <cctype>
 #include <string>
 
@@ -11,6 +13,16 @@ bool UrlPolicy::IsOpenable(std::string_view url) {
     for (const char c : url) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7F) return false;
+    }
+    // Beyond ASCII: C1 controls and the marks that reorder text would let a link show one
+    // address and open another.
+    if (!utf8::is_valid(url.begin(), url.end())) return false;
+    for (auto it = url.begin(); it != url.end();) {
+        const auto cp = utf8::next(it, url.end());
+        const bool c1 = cp >= 0x80 && cp <= 0x9F;
+        const bool bidi = cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+                          (cp >= 0x2066 && cp <= 0x2069);
+        if (c1 || bidi) return false;
     }
     const size_t colon = url.find("://");
     if (colon == std::string_view::npos) return false;

@@ -5,8 +5,11 @@
 namespace engine {
 
 void JsonReader::WrongType(const char* name, const JsonObject& found) const {
-    Log::Warning("JSON member {}.{} has the wrong type ({}); it keeps its initial value", path_, name,
-                 found.type_name());
+    // The value is shown short: a stored text may be long or hostile.
+    std::string shown = found.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+    Log::Warning("JSON member {}.{} holds {} ({}), which its type cannot take; it keeps its initial value", path_, name,
+                 shown, found.type_name());
 }
 
 }  // namespace engine

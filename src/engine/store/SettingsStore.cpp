@@ -13,7 +13,7 @@
 namespace engine {
 
 struct SettingsStore::Statements {
-    SqliteStatement get, set, remove, removeAll;
+    SqliteStatement get, set, remove, removeAll, copy;
 };
 
 namespace {
@@ -36,6 +36,16 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
     return statement.ColumnText(0);
 }
 
+const char* SqlTypeName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER: return "an SQL integer";
+        case SQLITE_FLOAT: return "an SQL real";
+        case SQLITE_TEXT: return "SQL text";
+        case SQLITE_BLOB: return "an SQL blob";
+        default: return "SQL null";
+    }
+}
+
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     return std::filesystem::path(file.string() + std::string(suffix));
 }
@@ -50,6 +60,10 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
                    file_.parent_path().string(), ec.message());
         OpenInMemory();
         return;
+    }
+    // SQLite takes a 0-byte file for an empty store; say so, or lost progress would leave no trace.
+    if (std::filesystem::is_regular_file(file_, ec) && std::filesystem::file_size(file_, ec) == 0 && !ec) {
+        Log::Warning("Settings store {} is an empty file (0 bytes); there is no saved data to read", file_.string());
     }
     auto failure = Open(file_);
     if (!failure) return;
@@ -114,8 +128,10 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     statements->set = SqliteStatement(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
     statements->remove = SqliteStatement(db_, "DELETE FROM settings WHERE key = ?1");
     statements->removeAll = SqliteStatement(db_, "DELETE FROM settings");
+    statements->copy = SqliteStatement(
+        db_, "INSERT OR REPLACE INTO settings (key, value) SELECT ?2, value FROM settings WHERE key = ?1");
     if (!statements->get.Valid() || !statements->set.Valid() || !statements->remove.Valid() ||
-        !statements->removeAll.Valid()) {
+        !statements->removeAll.Valid() || !statements->copy.Valid()) {
         return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
     }
     persistWal = 0;
@@ -165,7 +181,7 @@ std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) c
     cell.type = get.ColumnType(0);
     if (cell.type == SQLITE_INTEGER) cell.integer = get.ColumnInt(0);
     if (cell.type == SQLITE_FLOAT) cell.real = get.ColumnDouble(0);
-    if (cell.type == SQLITE_TEXT) cell.text = get.ColumnText(0);
+    if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) cell.text = get.ColumnText(0);
     // Ends the read transaction, so a long-lived statement never pins the write-ahead log.
     get.Reset();
     return cell;
@@ -173,20 +189,57 @@ std::optional<SettingsStore::Cell> SettingsStore::Lookup(std::string_view key) c
 
 bool SettingsStore::HasKey(std::string_view key) const { return Lookup(key).has_value(); }
 
+bool SettingsStore::HoldsText(std::string_view key) const {
+    const auto cell = Lookup(key);
+    return cell && (cell->type == SQLITE_TEXT || cell->type == SQLITE_BLOB);
+}
+
+void SettingsStore::WrongType(std::string_view key, int found, const char* wanted) const {
+    Log::Warning("Settings store key \"{}\" holds {}, not {}; it reads as the default", key, SqlTypeName(found),
+                 wanted);
+}
+
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     const auto cell = Lookup(key);
-    if (!cell || cell->type != SQLITE_INTEGER) return defaultValue;
-    return cell->integer >= INT32_MIN && cell->integer <= INT32_MAX ? static_cast<int>(cell->integer) : defaultValue;
+    if (!cell) return defaultValue;
+    if (cell->type != SQLITE_INTEGER) {
+        WrongType(key, cell->type, "an integer");
+        return defaultValue;
+    }
+    if (cell->integer >= INT32_MIN && cell->integer <= INT32_MAX) return static_cast<int>(cell->integer);
+    Log::Warning("Settings store key \"{}\" holds {}, beyond a 32-bit int; it reads as the default", key,
+                 cell->integer);
+    return defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     const auto cell = Lookup(key);
-    return cell && cell->type == SQLITE_FLOAT ? static_cast<float>(cell->real) : defaultValue;
+    if (!cell) return defaultValue;
+    if (cell->type != SQLITE_FLOAT) {
+        WrongType(key, cell->type, "a real");
+        return defaultValue;
+    }
+    return static_cast<float>(cell->real);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto cell = Lookup(key);
-    return cell && cell->type == SQLITE_TEXT ? std::move(cell->text) : std::string(defaultValue);
+    if (!cell) return std::string(defaultValue);
+    // A blob holds bytes that may well be the text; it is read as such, with a warning.
+    if (cell->type == SQLITE_BLOB) {
+        Log::Warning("Settings store key \"{}\" holds an SQL blob, not text; its bytes are read as the text", key);
+        return std::move(cell->text);
+    }
+    if (cell->type != SQLITE_TEXT) {
+        WrongType(key, cell->type, "text");
+        return std::string(defaultValue);
+    }
+    return std::move(cell->text);
+}
+
+bool SettingsStore::CopyKey(std::string_view from, std::string_view to) {
+    if (!statements_ || !HasKey(from)) return false;
+    return Write(statements_->copy.Reset().Bind(1, from).Bind(2, to), to, "copy");
 }
 
 bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, const char* what) {

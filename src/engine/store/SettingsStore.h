@@ -15,9 +15,9 @@ namespace engine {
 // The key-value settings store. Each Set/Delete is its own SQLite transaction in WAL mode
 // with synchronous=FULL, so it is on disk when the call returns and a crash leaves every key
 // with either its old or its new value. Getters are typed: a key holding another type reads
-// as the default. A file that cannot be opened or fails its integrity check is moved aside
-// (kept for inspection) and replaced by a fresh store; if even that fails the store lives in
-// memory for this run, so the game still starts.
+// as the default, with a warning (a blob read as text gives its bytes). A file that cannot be opened or fails its
+// integrity check is moved aside (kept for inspection) and replaced by a fresh store; if even that fails the store
+// lives in memory for this run, so the game still starts.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.db";
@@ -28,6 +28,8 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     bool HasKey(std::string_view key) const;
+    // The key holds text (or a blob, which reads as text).
+    bool HoldsText(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -37,6 +39,8 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
+    // Copies the value under `from`, whatever its type, to `to`. False when `from` is absent.
+    bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteAll();
     // Every write is already durable; kept for callers that save at checkpoints.
     void Save() {}
@@ -65,6 +69,7 @@ private:
         std::string text;
     };
     std::optional<Cell> Lookup(std::string_view key) const;
+    void WrongType(std::string_view key, int found, const char* wanted) const;
 
     std::filesystem::path file_;
     bool persistent_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Log.h"
+
 namespace NxaUtils::EasyCSV {
 
 namespace {
@@ -110,7 +112,9 @@ std::vector<CsvTable::Row> CsvTable::GetDataList(std::string_view data) {
 
     stringBuilder.clear();
     Row row;
-    int quotes = 0;  // quote characters seen in the current cell
+    int quotes = 0;    // quote characters seen in the current cell
+    int line = 1;      // line of the text being read
+    int cellLine = 1;  // line on which the current cell began
     auto endCell = [&] {
         row.push_back(stringBuilder);
         stringBuilder.clear();
@@ -119,6 +123,10 @@ std::vector<CsvTable::Row> CsvTable::GetDataList(std::string_view data) {
     const size_t n = data.size();
     for (size_t i = 0; i < n; ++i) {
         char c = data[i];
+        if (stringBuilder.empty() && quotes == 0) cellLine = line;
+        if (c == LF || c == CR) {
+            if (!(c == CR && i + 1 < n && data[i + 1] == LF)) ++line;
+        }
         if (c == ESCAPE_CHAR) {
             // The opening and closing quotes are dropped; a quote after a closed section is text.
             if (quotes > 0 && quotes % 2 == 0) stringBuilder.push_back(c);
@@ -128,7 +136,10 @@ std::vector<CsvTable::Row> CsvTable::GetDataList(std::string_view data) {
         } else if (c == s_Separator) {
             endCell();
         } else if (c == LF || c == CR) {
-            if (c == CR && i + 1 < n && data[i + 1] == LF) ++i;
+            if (c == CR && i + 1 < n && data[i + 1] == LF) {
+                ++i;
+                ++line;
+            }
             endCell();
             result.push_back(std::move(row));
             row = Row{};
@@ -136,8 +147,14 @@ std::vector<CsvTable::Row> CsvTable::GetDataList(std::string_view data) {
             stringBuilder.push_back(c);
         }
     }
-    // A trailing row whose last cell is empty is dropped, as the table format has always done.
-    if (!stringBuilder.empty()) {
+    if (quotes % 2 == 1) {
+        // The rest of the text went into one cell; say where it began so the author can find it.
+        m_ParseProblems.push_back("quote opened on line " + std::to_string(cellLine) + " is never closed");
+        engine::Log::Warning("Csv table \"{}\": {}", m_Name, m_ParseProblems.back());
+    }
+    // A last row without a final line break is kept even when its last cell is empty ("x,y,");
+    // only a text ending in a line break has no pending row.
+    if (!stringBuilder.empty() || !row.empty() || quotes > 0) {
         endCell();
         result.push_back(std::move(row));
     }

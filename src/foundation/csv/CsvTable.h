@@ -75,6 +75,8 @@ public:
     std::vector<Row>& RawDataList() { return m_RawDataList; }
     // The line break found in the first parsed text that had one.
     LineBreak DetectedLineBreak() const { return m_LineBreak; }
+    // Problems found while parsing (a quote never closed), one line each, without the cell text.
+    const std::vector<std::string>& ParseProblems() const { return m_ParseProblems; }
 
     std::string GetData(LineBreak lineBreak, char separator);
 
@@ -89,6 +91,7 @@ private:
     std::string stringBuilder;
     IndexMap columnNameDict;
     IndexMap rowIdDict;
+    std::vector<std::string> m_ParseProblems;
     bool m_FirstColumnIsID = false;
     bool m_ResolveColumnName = false;
 };

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/WallClock.h"
+
 namespace NxaNative::Compliance {
 namespace {
 
@@ -36,6 +38,14 @@ bool IsDate(std::int64_t year, std::int64_t month, std::int64_t day) {
                                            std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     return date.ok();
+}
+
+// A birth date a person can have: a real date from 1900 on and not after today.
+bool IsBirthDate(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (year < 1900 || !IsDate(year, month, day)) return false;
+    const engine::LocalDateTime today = engine::WallClock::Now();
+    const std::int64_t asked = year * 10000 + month * 100 + day;
+    return asked <= static_cast<std::int64_t>(today.year) * 10000 + today.month * 100 + today.day;
 }
 
 }  // namespace
@@ -75,7 +85,7 @@ bool IDCardValidation::CheckIDCard18(std::string_view id) {
     const auto year = ParseDigits(id.substr(6, 4));
     const auto month = ParseDigits(id.substr(10, 2));
     const auto day = ParseDigits(id.substr(12, 2));
-    if (!IsDate(*year, *month, *day)) return false;
+    if (!IsBirthDate(*year, *month, *day)) return false;
 
     int sum = 0;
     for (std::size_t i = 0; i < kWeights.size(); ++i) sum += (id[i] - '0') * kWeights[i];
@@ -92,7 +102,7 @@ bool IDCardValidation::CheckIDCard15(std::string_view id) {
     const auto yy = ParseDigits(id.substr(6, 2));
     const auto month = ParseDigits(id.substr(8, 2));
     const auto day = ParseDigits(id.substr(10, 2));
-    return IsDate(1900 + *yy, *month, *day);
+    return IsBirthDate(1900 + *yy, *month, *day);
 }
 
 }  // namespace NxaNative::Compliance

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../store/TempFolder.h"
 #include "engine/core/Log.h"
@@ -83,6 +84,52 @@ TEST(LogTest, UnopenableFolderIsReportedAndLoggingGoesOn) {
     EXPECT_TRUE(Log::filePath().empty());
     Log::Info("still here");
     EXPECT_TRUE(log.Contains("still here"));
+}
+
+TEST(LogTest, ALineRepeatedEveryFrameIsWrittenOnceAndCounted) {
+    TempFolder tmp;
+    ASSERT_TRUE(Log::SetFileFolder(tmp / "data"));
+    LogCapture log;
+    // Two lines alternating, as a bot tapping a button that does nothing and the game refusing.
+    for (int frame = 0; frame < 5000; ++frame) {
+        Log::Info("taps \"start\" on Home");
+        Log::Error("level -1 has no row in the level table; not started");
+    }
+    Log::Info("something else");
+    Log::CloseFile();
+    EXPECT_EQ(log.entries().size(), 10001u) << "a capture still sees every line";
+
+    const std::string text = ReadAll(tmp / "data" / "pairpath.log");
+    std::istringstream lines(text);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    ASSERT_EQ(all.size(), 5u) << text;
+    EXPECT_NE(all[0].find("[info] taps \"start\" on Home"), std::string::npos);
+    EXPECT_NE(all[1].find("[error] level -1 has no row"), std::string::npos);
+    EXPECT_NE(all[2].find("[info] something else"), std::string::npos);
+    EXPECT_NE(text.find("[info] … repeated 4999 times: taps \"start\" on Home"), std::string::npos);
+    EXPECT_NE(text.find("[error] … repeated 4999 times: level -1 has no row"), std::string::npos);
+}
+
+TEST(LogTest, TheFileRotatesAtABoundedSize) {
+    TempFolder tmp;
+    Log::SetFileLimit(64 * 1024, 2);
+    ASSERT_TRUE(Log::SetFileFolder(tmp / "data"));
+    Log::SetFileLimit(Log::kFileBytes, Log::kOldFiles);
+    const LogLevel quiet = LogLevel::Error;
+    Log::SetStderrLevel(quiet);
+    for (int i = 0; i < 20000; ++i) Log::Info("distinct line number {} of a long run", i);
+    Log::SetStderrLevel(LogLevel::Info);
+    Log::CloseFile();
+    std::uintmax_t total = 0;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp / "data")) {
+        total += entry.file_size();
+        ++files;
+    }
+    EXPECT_EQ(files, 3);
+    EXPECT_LE(total, 3u * 64 * 1024);
+    EXPECT_NE(ReadAll(tmp / "data" / "pairpath.log").find("distinct line number 19999 "), std::string::npos);
 }
 
 }  // namespace

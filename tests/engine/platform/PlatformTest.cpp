@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"https:///path", false}, UrlCase{"https://:80/", false},
                       UrlCase{" https://example.com", false}, UrlCase{"https://example.com/a b", false},
                       UrlCase{"https://example.com/\nrm -rf", false}, UrlCase{"-https://example.com", false},
-                      UrlCase{"", false}));
+                      UrlCase{"", false}, UrlCase{"https://example.com/\u4e2d\u6587", true},
+                      UrlCase{"https://example.com/\u202Egpj.exe", false}, UrlCase{"https://exa\u2066mple.com", false},
+                      UrlCase{"https://example.com/\u200F", false}, UrlCase{"https://example.com/\xC2\x85x", false},
+                      UrlCase{"https://example.com/\xC0\xAF", false}));
 
 TEST(Platform, OpenUrlHandsOnAllowedLinksAndRefusesTheRest) {
     HeadlessPlatform platform;

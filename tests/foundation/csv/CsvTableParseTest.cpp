@@ -47,11 +47,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     LastRow, CsvParse,
-    testing::Values(ParseCase{"trailing separator without break drops the row", "a\nx,y,", {{"a"}}},
+    testing::Values(ParseCase{"trailing separator without break keeps the row", "a\nx,y,", {{"a"}, {"x", "y", ""}}},
                     ParseCase{"trailing separator with break keeps empty cell", "x,y,\n", {{"x", "y", ""}}},
                     ParseCase{"last cell present", "x,y", {{"x", "y"}}},
-                    ParseCase{"lone quoted empty cell at end is dropped", Q + Q, {}},
+                    ParseCase{"lone quoted empty cell at end is kept", Q + Q, {{""}}},
+                    ParseCase{"empty last cell of a crlf table", "a,b\r\n1,", {{"a", "b"}, {"1", ""}}},
                     ParseCase{"ragged rows", "a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}}));
+
+TEST(CsvTableBrokenQuote, NamesTheLineWhereTheCellBegan) {
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    for (const Case& c : {Case{"a,b\r\nc,\"d\r\ne,f\r\n", "quote opened on line 2 is never closed"},
+                          Case{"a\n\"x\"\"y\n\nz", "quote opened on line 2 is never closed"},
+                          Case{"a\rb\r\"\"c\"d", "quote opened on line 3 is never closed"}}) {
+        CsvTable table("t", c.text, false, false);
+        ASSERT_EQ(table.ParseProblems().size(), 1u) << c.text;
+        EXPECT_EQ(table.ParseProblems()[0], c.problem) << c.text;
+    }
+    CsvTable closed("t", "a,\"b\nc\"\n", false, false);
+    EXPECT_TRUE(closed.ParseProblems().empty());
+}
 
 TEST(CsvTableLineBreak, FirstTextWithBreakDecides) {
     struct Case {
