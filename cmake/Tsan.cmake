@@ -18,6 +18,7 @@ add_executable(test_threads
   ${PP_BRIDGE_SOURCES}
   src/engine/core/Log.cpp
   src/engine/core/LogCapture.cpp
+  src/engine/core/RepeatFilterSink.cpp
   src/services/ads/sdk/LoomQueue.cpp
   src/services/ads/sdk/LoomWorkers.cpp
   src/services/ads/sdk/ZorSdkVm.cpp
