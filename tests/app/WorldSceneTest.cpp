@@ -14,6 +14,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+#include "foundation/SharedStoreSandbox.h"
+#include "foundation/i18n/I18N.h"
 #include "foundation/random/PlatformRandom.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
@@ -66,6 +70,7 @@ protected:
         return GameObject::Find(path)->GetComponent<MeshRenderer>()->material().color;
     }
 
+    SharedStoreSandbox store;  // the scene saves the language
     FixedStepDriver driver{1.0f / 60.0f};
     CanvasRenderer canvas;
     Transform* pivot = nullptr;
@@ -166,6 +171,43 @@ TEST_F(WorldSceneTest, TheTestScenesButtonOpensTheWorldAndBackGoesBack) {
     driver.RunFrames(2);
     EXPECT_EQ(GameObject::Find("Pivot"), nullptr);
     EXPECT_NE(GameObject::Find("Canvas/world"), nullptr);
+}
+
+TEST_F(WorldSceneTest, TheLanguageButtonStepsTheWorldsTextMeshSpriteAndItsOwnLabel) {
+    using NxaUtils::I18n::LanguageCode;
+    struct Case {
+        LanguageCode lang;
+        const char* sign;
+        FontStyle style;
+        int size;
+        const char* sprite;
+        const char* button;
+    };
+    // The device speaks English; each tap moves on one language.
+    const Case cases[] = {
+        {LanguageCode::EN, "Hello, player", FontStyle::Bold, 36, "icon_coin", "Language: English"},
+        {LanguageCode::TW, "妳好，玩家", FontStyle::Normal, 43, "icon_gift", "語言：繁體中文"},
+        {LanguageCode::ZH, "你好，玩家", FontStyle::Normal, 36, "icon_redpacket", "语言：简体中文"},
+        {LanguageCode::EN, "Hello, player", FontStyle::Bold, 36, "icon_coin", "Language: English"},
+    };
+    const auto* sign = GameObject::Find("World/i18n-text-mesh")->GetComponent<TextMesh>();
+    const auto* badge = GameObject::Find("World/i18n-sprite")->GetComponent<SpriteRenderer>();
+    GameObject* button = GameObject::Find("Canvas/language/switch");
+    ASSERT_NE(button, nullptr);
+    const Text* label = button->GetComponentInChildren<Text>();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(NxaUtils::I18n::ToString(c.lang));
+        if (k > 0) finger::Tap(driver, finger::CentreOf(button->transform()));
+        EXPECT_EQ(NxaUtils::I18n::I18N::Instance()->gameLang(), c.lang);
+        EXPECT_EQ(sign->text, c.sign);
+        EXPECT_EQ(sign->fontStyle, c.style);
+        EXPECT_EQ(sign->fontSize, c.size) << "36 + 36 x 20 / 100 in traditional Chinese";
+        ASSERT_TRUE(badge->sprite);
+        EXPECT_EQ(badge->sprite->name, c.sprite);
+        EXPECT_EQ(label->text(), c.button);
+    }
+    EXPECT_EQ(store.Store().GetString(NxaUtils::I18n::I18N::GAME_LANG), "EN");
 }
 
 }  // namespace

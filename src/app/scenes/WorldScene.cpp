@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/WorldBody.h"
+#include "app/scenes/WorldI18NSample.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -143,7 +144,8 @@ class WorldSceneBuilder {
 public:
     static void Diorama(WorldScene& d, Transform* world);
     static void Samples(WorldScene& d, Transform* world);
-    static void Tray(WorldScene& d);
+    // Returns the tray's canvas.
+    static Transform* Tray(WorldScene& d);
 };
 
 void WorldScene::Register() { SceneManager::RegisterScene(kName, &WorldScene::Build); }
@@ -166,7 +168,7 @@ void WorldScene::Build(Scene&) {
 
     WorldSceneBuilder::Diorama(director, &root->transform());
     WorldSceneBuilder::Samples(director, &root->transform());
-    WorldSceneBuilder::Tray(director);
+    WorldI18NSample::Build(&root->transform(), WorldSceneBuilder::Tray(director));
 }
 
 void WorldSceneBuilder::Diorama(WorldScene& d, Transform* world) {
@@ -320,7 +322,7 @@ void WorldSceneBuilder::Samples(WorldScene& d, Transform* world) {
     belt->AddComponent<UVLooper>().uvSpeed = {0.25f, 0};
 }
 
-void WorldSceneBuilder::Tray(WorldScene& d) {
+Transform* WorldSceneBuilder::Tray(WorldScene& d) {
     GameObject* root = GameObject::Create<RectTransform>("Canvas");
     root->AddComponent<Canvas>();
     auto& scaler = root->AddComponent<CanvasScaler>();
@@ -363,6 +365,7 @@ void WorldSceneBuilder::Tray(WorldScene& d) {
             .SetColor({0.36f, 0.17f, 0.06f, 1});
     }
     root->AddComponent<FPSWatcher>();
+    return canvas;
 }
 
 void WorldScene::Update() {

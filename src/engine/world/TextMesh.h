@@ -1,11 +1,13 @@
 #pragma once
 // Text standing in the world in its object's x-y plane: the label picture at 100 pixels to a world
-// unit times characterSize, placed by `anchor`. Rich text as UI labels take it. Unlit.
+// unit times characterSize, placed by `anchor`, whose column also aligns the lines. Rich text as
+// UI labels take it. Unlit.
 #include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/media/Font.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/Text.h"
 
@@ -14,13 +16,16 @@ namespace engine {
 class TextMesh : public Copyable<TextMesh> {
 public:
     std::string text;
+    std::shared_ptr<const Font> font;  // none: the game's text font
     int fontSize = 32;
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1.0f;
     float characterSize = 1.0f;
     Color color = Color::white();
     TextAnchor anchor = TextAnchor::MiddleCenter;
     int sortingOrder = 0;
 
-    // The picture for the current text and size, made again only when they change.
+    // The picture for the current text and its look, made again only when they change.
     const std::shared_ptr<const Texture>& Picture() const;
 
 protected:
@@ -28,8 +33,16 @@ protected:
     void OnDisable() override;
 
 private:
-    mutable std::string shownText_;
-    mutable int shownSize_ = -1;
+    struct Look {
+        std::string text;
+        const Font* font = nullptr;
+        int fontSize = -1;
+        FontStyle fontStyle = FontStyle::Normal;
+        float lineSpacing = 1.0f;
+        int column = 1;
+        bool operator==(const Look&) const = default;
+    };
+    mutable Look shown_;
     mutable std::shared_ptr<const Texture> picture_;
 };
 

@@ -99,7 +99,13 @@ void I18NText::_preChangeFont() {
     if (i18n == nullptr) return;
     const auto it =
         std::find_if(_fonts.begin(), _fonts.end(), [&](const I18NFonts& f) { return f.lang == i18n->gameLang(); });
-    if (it != _fonts.end()) _changeFont(&*it, true);
+    if (it != _fonts.end()) {
+        _changeFont(&*it, true);
+    } else if (!_fonts.empty()) {
+        // Another language's own entry may be on: without one for this language the label's own
+        // settings come back.
+        _changeFont(nullptr, true);
+    }
 }
 
 void I18NText::_changeFont(const I18NFonts* f, bool forceChange) {

@@ -261,7 +261,8 @@ TEST_F(I18NTest, LanguageFontsChangeLabelsAndEveryChangeStartsFromTheLabelsOwn) 
     const Case cases[] = {
         {LanguageCode::ZH, 37, FontStyle::Bold, TextAnchor::MiddleRight, 1, 30},  // 30 + 30 x 25 / 100
         {LanguageCode::EN, 30, FontStyle::Normal, TextAnchor::MiddleLeft, 1.5f, 30},
-        {LanguageCode::TW, 30, FontStyle::Normal, TextAnchor::MiddleLeft, 1, 15},  // no global entry
+        {LanguageCode::TW, 30, FontStyle::Normal, TextAnchor::MiddleLeft, 1, 15},     // no global entry
+        {LanguageCode::EN, 30, FontStyle::Normal, TextAnchor::MiddleLeft, 1.5f, 30},  // TW's own entry goes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.lang));
@@ -272,7 +273,8 @@ TEST_F(I18NTest, LanguageFontsChangeLabelsAndEveryChangeStartsFromTheLabelsOwn) 
         EXPECT_FLOAT_EQ(label.lineSpacing(), c.spacing);
         EXPECT_EQ(own.fontSize(), c.ownSize) << "its own entry only";
     }
-    EXPECT_EQ(fontEvents, (std::vector<bool>{true, true, true, false})) << "the start in English, then each change";
+    EXPECT_EQ(fontEvents, (std::vector<bool>{true, true, true, false, true}))
+        << "the start in English, then each change";
     I18N::OnFontChanged.Disconnect(id);
 
     i.setLanguage(LanguageCode::ZH);
