@@ -2,7 +2,7 @@
 // Input recordings: every pointer, wheel, key and text event the input path took in, one JSON
 // object a line with the game time of its frame (unscaled seconds) and the frame's number:
 //   {"t":2.5,"frame":150,"type":"down","x":360,"y":640,"button":0}
-// Types: "move", "down", "up" (x, y in window pixels from the lower-left corner, y up; button
+// Types: "move", "down", "up" (x, y in canvas units from the lower-left corner, y up; button
 // 0 primary, 1 secondary, 2 middle), "wheel" (delta), "key_down", "key_up" (key, a KeyNames name),
 // "text" (text, UTF-8).
 #include <optional>
