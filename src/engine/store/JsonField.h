@@ -141,11 +141,17 @@ struct JsonField<std::vector<T>> {
     }
 };
 
+// Defined with JsonWriter and JsonReader, which need this header first.
+template <JsonRecord T>
+JsonObject WriteRecord(const T& record);
+template <JsonRecord T>
+bool ReadRecord(const JsonObject& json, T& record);
+
 // Nested records are read member by member like the outer one.
 template <JsonRecord T>
 struct JsonField<T> {
-    static JsonObject Write(const T& record);
-    static bool Read(const JsonObject& json, T& record);
+    static JsonObject Write(const T& record) { return WriteRecord(record); }
+    static bool Read(const JsonObject& json, T& record) { return ReadRecord(json, record); }
 };
 
 }  // namespace engine

@@ -42,12 +42,12 @@ private:
 };
 
 template <JsonRecord T>
-JsonObject JsonField<T>::Write(const T& record) {
+JsonObject WriteRecord(const T& record) {
     return JsonWriter::Write(record);
 }
 
 template <JsonRecord T>
-bool JsonField<T>::Read(const JsonObject& json, T& record) {
+bool ReadRecord(const JsonObject& json, T& record) {
     if (!json.is_object()) return false;
     JsonReader::Read(json, record, "[]");
     return true;
