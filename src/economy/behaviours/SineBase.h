@@ -42,7 +42,7 @@ public:
 
 protected:
     virtual void Init() {}
-    virtual void UpdateFromPhase(float value) {}
+    virtual void UpdateFromPhase(float output) {}
 
     void Start() override;
     void Update() override;
