@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/audio/AudioManager.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
@@ -20,6 +19,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "services/analytics/BaseAnalytics.h"
+#include "support/SharedStoreSandbox.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::Input;

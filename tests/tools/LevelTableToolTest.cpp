@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/TempFolder.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/csv/CsvHelper.h"
 #include "linkboard/BoardString.h"
 #include "play/CSVLevelData.h"
+#include "support/SharedStoreSandbox.h"
+#include "support/TempFolder.h"
 #include "tools/LevelToolRun.h"
 
 using leveltool::Lines;

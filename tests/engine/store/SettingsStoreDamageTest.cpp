@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/LogCounter.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/store/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
