@@ -6,7 +6,7 @@
 
 namespace LinkSystem {
 
-LinkSlot::LinkSlot(LinkBoard* parent, bool isEmpty) : parent(parent), isEmpty(isEmpty) {}
+LinkSlot::LinkSlot(LinkBoard* owner, bool empty) : parent(owner), isEmpty(empty) {}
 
 void LinkSlot::SetEmpty() {
     isEmpty = true;

@@ -8,7 +8,7 @@ class LinkBoard;
 
 class LinkSlot final : public ILinkSlot {
 public:
-    LinkSlot(LinkBoard* parent, bool isEmpty);
+    LinkSlot(LinkBoard* owner, bool empty);
 
     bool IsEmpty() const override { return isEmpty; }
     bool HasItem() const override { return item != ChessItemType::None; }

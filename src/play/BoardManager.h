@@ -15,6 +15,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "foundation/random/Vector2Int.h"
 #include "linkboard/LinkBoard.h"
+#include "play/PlayRunState.h"
 #include "play/SpritePackageCfg.h"
 
 class Chess;
@@ -62,9 +63,9 @@ public:
     int curSkinIndex = 0;  // index of curSpriteAtlas in gameResData.atlasArr
 
     // Pacing that carries over from level to level for the life of the process.
-    static inline int RedpacketCDCount = 0;
-    static inline bool _LastShowHammer = false;
-    static inline int _LastShowHammerLevel = 0;
+    static inline int& RedpacketCDCount = PlayRunState::current.redpacketCDCount;
+    static inline bool& _LastShowHammer = PlayRunState::current.lastShowHammer;
+    static inline int& _LastShowHammerLevel = PlayRunState::current.lastShowHammerLevel;
 
     void InitBoardData(const std::string& boardData, const std::string& commandList, int idPairsCount);
     void ClearBoard();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "play/CSVLevelData.h"
+#include "play/PlayRunState.h"
 #include "play/TextAsset.h"
 
 // Loads the level table once per process and looks its rows up by level number.
@@ -12,10 +13,10 @@ public:
     using CSVLevelData = NxaUtils::EasyCSV::CSVLevelData;
 
     // Seconds without a match or refresh before the board shows the hint path.
-    static inline float ShowTipsPathCD = 5.0f;
+    static inline float& ShowTipsPathCD = PlayRunState::current.showTipsPathCD;
     static inline ConfigManager* Instance = nullptr;
     // Every playable row from the third table row on, in file order.
-    static inline std::vector<CSVLevelData> LevelData;
+    static inline std::vector<CSVLevelData>& LevelData = PlayRunState::current.levelData;
 
     // Scene setting; its name is the table's name in the CSV registry.
     TextAsset levelDataText;

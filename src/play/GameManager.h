@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "play/PlayRunState.h"
 
 // The play around the board: loads the saved progress, opens the home screen or starts a level,
 // runs the level timer, pauses and resumes, and reacts to a cleared board and to an expired timer.
@@ -15,9 +16,9 @@ public:
     static constexpr const char* kFirstRedpacketName = "新人红包";
 
     static inline GameManager* Instance = nullptr;
-    static inline bool IsGamePaused = false;
-    static inline bool hasInited = false;
-    static inline bool _ResetFlag = false;
+    static inline bool& IsGamePaused = PlayRunState::current.isGamePaused;
+    static inline bool& hasInited = PlayRunState::current.hasInited;
+    static inline bool& _ResetFlag = PlayRunState::current.resetFlag;
 
     bool useGameSave = true;  // scene setting
     bool isTimerRun = false;

@@ -63,7 +63,11 @@ public:
     // The store key of a record type: `key` followed by the record's type name.
     template <class T>
     static std::string StoreKey(std::string_view key) {
-        return std::string(key) + std::string(T::StoreTypeName);
+        // Appended rather than string + string: GCC 12 at -O2 reports a false array-bounds error
+        // on the inlined concatenation of two temporaries.
+        std::string storeKey(key);
+        storeKey += T::StoreTypeName;
+        return storeKey;
     }
 
     // Replaces `data` with the stored record when there is one that parses; a stored value that

@@ -6,21 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "play/PlayRunState.h"
+#include "play/PlayWindowsBackend.h"
+
 class PlayWindows {
 public:
-    struct Backend {
-        std::function<bool()> openTopState;                 // UITopState
-        std::function<bool()> openHome;                     // UIGameHome.Init()
-        std::function<bool()> openGameMain;                 // UIGameMain.Init()
-        std::function<void()> closeGameMain;                // UIGameMain.Close()
-        std::function<bool()> openGamePause;                // UIGamePause.Init()
-        std::function<bool(bool isWinner)> openGameResult;  // UIGameResult.Init(isWinner)
-        // UITutorialTips.Init(onClose): onClose runs when the tips close.
-        std::function<bool(std::function<void()> onClose)> openTutorialTips;
-        // UIPopModelWindow.Init(onClose, title, content)
-        std::function<bool(std::function<void()> onClose, const std::string& title, const std::string& content)>
-            openPopModel;
-    };
+    using Backend = PlayWindowsBackend;
 
     // A backend with any call set replaces the window manager for every call; an empty one gives
     // the calls back to it.
@@ -38,5 +29,5 @@ public:
 private:
     static bool Installed();
 
-    static inline Backend backend_;
+    static inline Backend& backend_ = PlayRunState::current.windows;
 };

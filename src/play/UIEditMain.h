@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "play/PlayRunState.h"
 
 namespace engine {
 class GameObject;
@@ -24,12 +25,12 @@ public:
     static constexpr int kDefaultPairs = 4;
     static constexpr const char* kGameScene = "Game";
 
-    static inline bool TryPlayFlag = false;
-    static inline std::string LastEditBoard;
-    static inline std::string LastEditCommand;
-    static inline int LastEditPairs = 6;
-    // The stored values have been read in this process.
-    static inline bool firstEnter = false;
+    static inline bool& TryPlayFlag = PlayRunState::current.tryPlayFlag;
+    static inline std::string& LastEditBoard = PlayRunState::current.lastEditBoard;
+    static inline std::string& LastEditCommand = PlayRunState::current.lastEditCommand;
+    static inline int& LastEditPairs = PlayRunState::current.lastEditPairs;
+    // The stored values have been read in this run.
+    static inline bool& firstEnter = PlayRunState::current.editFirstEnter;
 
     // Scene settings.
     engine::Handle<engine::GameObject> buttonTryPlay;

@@ -22,11 +22,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "play/UIEditMain.h"
 #include "play/editor/BoardDrawer.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/SharedStoreSandbox.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace editortest {

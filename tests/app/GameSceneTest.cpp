@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/audio/AudioManager.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
@@ -20,6 +19,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "services/analytics/BaseAnalytics.h"
+#include "support/SharedStoreSandbox.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::Input;
@@ -47,6 +47,17 @@ protected:
             },
             false);
         return out;
+    }
+
+    // Two tiles a tap on each would match, or nulls when the board has no such pair.
+    std::pair<Chess*, Chess*> MatchablePair(BoardManager& board) const {
+        const std::vector<Chess*> tiles = Tiles();
+        for (Chess* a : tiles)
+            for (Chess* b : tiles) {
+                std::vector<NxaUtils::Vector2Int> path;
+                if (a != b && a->matchId() == b->matchId() && board.board.Match(a, b, path)) return {a, b};
+            }
+        return {nullptr, nullptr};
     }
 
     static Vector2 Centre(const Chess* tile) {
@@ -214,6 +225,45 @@ TEST_F(GameSceneTest, ResetGameReloadsTheSceneHalfASecondLaterAndTheNextStartCou
     EXPECT_EQ(analytics.starts, std::vector<int>{1});
     GameManager::Instance->StartGame();
     EXPECT_EQ(analytics.starts, (std::vector<int>{1, 2}));
+}
+
+// Two games in one process, as a test binary or a level tool plays them: the second begins where a
+// new process would, whatever the first left behind. A player on level 6 is offered the red packet
+// bubble once past half the board; the offer then rests for two levels, and the saved level is read
+// once per run, so a carried-over pacing count or load flag takes the second run's bubble away.
+TEST_F(GameSceneTest, ASecondGameInTheSameProcessStartsFromAFreshRun) {
+    const std::string table =
+        "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,6,8,,4x4:" + std::string(16, '1');
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        // The progress the player brings: stored as a finished level 5 would leave it.
+        game.reset();
+        GameSave::Data().level = 5;
+        GameSave::Save();
+        GameSave::Destroy();
+
+        game.emplace(table, HeadlessGame::Services{&analytics, nullptr, {}});
+        EXPECT_FALSE(GameManager::IsGamePaused);
+        ASSERT_EQ(GameSave::Data().level, 5) << "the saved level is read";
+        game->game().StartGame();
+        driver.RunFor(0.6f);
+        BoardManager& board = game->board();
+        bool offered = false;
+        for (int pair = 0; pair < 8 && !offered; ++pair) {
+            const auto [first, second] = MatchablePair(board);
+            ASSERT_NE(first, nullptr);
+            Tap(first);
+            Tap(second);
+            for (int frame = 0; frame < 40 && !offered; ++frame) {
+                offered = board.bubbleRedpacket->activeSelf();
+                driver.RunFrames(1);
+            }
+        }
+        EXPECT_TRUE(offered) << "the bubble is offered past half the board";
+        // The player leaves in the middle of a paused level.
+        game->game().PauseGame(false);
+        ASSERT_TRUE(GameManager::IsGamePaused);
+    }
 }
 
 }  // namespace

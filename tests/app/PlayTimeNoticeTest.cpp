@@ -17,11 +17,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/singleton/Singleton.h"
 #include "play/GameManager.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/ads/RPAdManagerWrapper.h"
+#include "support/SharedStoreSandbox.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace {

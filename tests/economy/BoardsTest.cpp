@@ -192,7 +192,7 @@ TEST_F(QuestBoardTest, ClaimsWalkTheLadderAndSaveWhenTheBoardCloses) {
 
     board.Close();
     board.OnDisable();
-    const auto stored = engine::Json::FromJson<RedpacketData>(Stored());
+    const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->questStep[2], 2);
 }

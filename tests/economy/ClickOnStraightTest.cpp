@@ -46,7 +46,7 @@ protected:
     }
 
     int StoredRound() {
-        const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+        const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
         return stored ? stored->ClickStraightRound : -1;
     }
 

@@ -92,7 +92,7 @@ TEST_F(CountDownTest, FirstLevelOfTheDayStartsTheCountdown) {
     button->Detection();
     EXPECT_TRUE(data().isTodayFistCountDown);
     EXPECT_EQ(data().countDownHbStamp, Manager::GetTimeStamp());
-    const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+    const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->countDownHbStamp, data().countDownHbStamp);
 

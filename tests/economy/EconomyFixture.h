@@ -18,8 +18,9 @@
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/singleton/Singleton.h"
 #include "play/GameSave.h"
-#include "services/TempSettings.h"
 #include "services/ads/BaseRPAdManager.h"
+#include "support/SharedStoreSandbox.h"
+#include "support/StoredRecord.h"
 
 namespace economy_test {
 

@@ -41,7 +41,7 @@ protected:
     }
 
     int StoredRollAmount() {
-        const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+        const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
         return stored ? stored->rollAmount : -1;
     }
 
@@ -178,7 +178,7 @@ TEST_F(LotteryTest, EverySpinCreditsThePrizeOfTheSegmentItStopsOn) {
     // The bars show the record.
     EXPECT_FLOAT_EQ(wheel->HB_fill, data().rollHbCrash / 100.0f);
     EXPECT_EQ(wheel->Phone_Txt, "华为P40 Pro碎片  " + std::to_string(data().phoneFrag) + "/100");
-    const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+    const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->phoneFrag, data().phoneFrag);
     EXPECT_EQ(stored->rollHbCrash, data().rollHbCrash);
@@ -226,7 +226,7 @@ TEST_F(LotteryTest, ClosingDuringASpinStillCreditsIt) {
     const float cash = data().rollHbCrash;
     EXPECT_TRUE(cash == 0.0f || cash == 0.3f || cash == 10.0f || cash == 5.0f || cash == 1.0f) << cash;
     EXPECT_EQ(data().phoneFrag, 96);
-    const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+    const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->rollHbCrash, cash);
     EXPECT_EQ(stored->rollAmount, 9);

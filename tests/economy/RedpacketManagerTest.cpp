@@ -73,7 +73,7 @@ TEST_P(DailyResetTest, TheDayStartsAtThreeLocalTime) {
         EXPECT_FALSE(d.isTodayFistCountDown);
         EXPECT_EQ(d.questStep, (std::vector<int>{0, 0, 0, 0, 0, 0}));
         // The cleared record is what the store holds now.
-        const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+        const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(stored->rollAmount, 10);
         EXPECT_EQ(stored->dataInitalDay, d.dataInitalDay);
@@ -206,7 +206,7 @@ TEST_F(EconomyTest, SevenSignInsThenTheCycleStartsOver) {
     EXPECT_EQ(data().dailyDay, 0);
     EXPECT_TRUE(manager().SignDaily());
     EXPECT_EQ(data().dailyDay, 1);
-    const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+    const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->dailyDay, 1);
     EXPECT_TRUE(stored->hasDailySigned);

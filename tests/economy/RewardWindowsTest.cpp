@@ -211,7 +211,7 @@ TEST_F(MoneyWindowTest, CollectsOnceAndClosesTwoSecondsLater) {
 
     driver.RunFor(1.05f);
     EXPECT_EQ(data().money, 30.75f);
-    const auto stored = engine::Json::FromJson<RedpacketData>(settings.Store().GetString(Manager::kStoreKey));
+    const auto stored = StoredRecord<RedpacketData>(Manager::kStoreKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->money, 30.75f);
     ASSERT_EQ(counter.size(), 2u);

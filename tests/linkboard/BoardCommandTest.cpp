@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "foundation/random/CoreLogCapture.h"
 #include "foundation/random/MyRandom.h"
 #include "linkboard/BoardPicture.h"
 #include "linkboard/LinkBoard.h"
+#include "support/CoreLogCapture.h"
 
 using LinkSystem::ILinkSlot;
 using LinkSystem::LinkBoard;

@@ -7,13 +7,13 @@
 #include <set>
 #include <string>
 
-#include "foundation/random/CoreLogCapture.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "linkboard/BoardPicture.h"
 #include "linkboard/FakeChess.h"
 #include "linkboard/LinkBoard.h"
 #include "linkboard/ReferenceLinkSearch.h"
+#include "support/CoreLogCapture.h"
 
 using LinkSystem::ILinkSlot;
 using LinkSystem::LinkBoard;

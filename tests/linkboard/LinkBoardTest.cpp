@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "foundation/random/CoreLogCapture.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "linkboard/FakeChess.h"
+#include "support/CoreLogCapture.h"
 
 using LinkSystem::ChessItemType;
 using LinkSystem::ILinkSlot;

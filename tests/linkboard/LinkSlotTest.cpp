@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/random/CoreLogCapture.h"
 #include "linkboard/FakeChess.h"
 #include "linkboard/LinkBoard.h"
+#include "support/CoreLogCapture.h"
 
 using LinkSystem::ChessItemType;
 using LinkSystem::LinkBoard;

@@ -36,7 +36,9 @@ TEST_F(ChessTest, ItemIconShowsOverThePicture) {
         tile->linkSlot->SetCurItemType(c.item);
         tile->Refresh();
         EXPECT_EQ(tile->iconItem->gameObject().activeSelf(), c.iconShown);
-        if (c.iconShown) EXPECT_EQ(tile->iconItem->index(), c.frame);
+        if (c.iconShown) {
+            EXPECT_EQ(tile->iconItem->index(), c.frame);
+        }
         EXPECT_EQ(tile->iconImage->sprite(), picture) << "the picture stays under the icon";
     }
 }

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "engine/resources/AssetWriter.h"
-#include "foundation/AssetsSandbox.h"
 #include "foundation/random/PlatformRandom.h"
 #include "play/SdkConfig.h"
 #include "play/SpritePackageCfg.h"
+#include "support/AssetsSandbox.h"
 
 namespace {
 

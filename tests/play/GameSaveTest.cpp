@@ -5,9 +5,9 @@
 #include <ctime>
 #include <string>
 
-#include "foundation/LogCapture.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "play/GameSave.h"
+#include "support/LogCapture.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
-#include "foundation/AssetsSandbox.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/analytics/IAnalytics.h"
+#include "support/AssetsSandbox.h"
+#include "support/SharedStoreSandbox.h"
 
 class BoardManager;
 class Chess;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/TempFolder.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/csv/CsvHelper.h"
 #include "linkboard/BoardString.h"
 #include "play/CSVLevelData.h"
+#include "support/SharedStoreSandbox.h"
+#include "support/TempFolder.h"
 #include "tools/LevelToolRun.h"
 
 using leveltool::Lines;
@@ -347,7 +347,7 @@ TEST(LevelTable, SimulateReportsLevelsTheGameWillNotStartAndPlaysOn) {
 }
 
 TEST(LevelTable, SimulateClearsEveryShippedLevelInTime) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(PP_SANITIZED)
     // Ten times slower under the sanitizers: the first levels there, the whole table in the normal run.
     const Result r = Tool({"simulate", kShipped, "--seed", "1", "--levels", "0-24"});
     const size_t expected = 25;

@@ -89,8 +89,9 @@ TEST_F(UIGroupAnimateTest, EachKindStartsFromItsOwnOffsetAndReturnsToTheCachedRe
         EXPECT_EQ(children[0]->localPosition(), rest[0] + c.firstChildStart);
         EXPECT_EQ(children[4]->localPosition(), rest[4] + c.lastChildStart);
         EXPECT_FLOAT_EQ(children[2]->localScale().x, c.startScale);
-        if (c.type == Type::MoveBottomToTop)
+        if (c.type == Type::MoveBottomToTop) {
             EXPECT_FLOAT_EQ(children[3]->gameObject().GetComponent<CanvasGroup>()->alpha(), 0.0f);
+        }
         RunFor(1.0f);
         for (size_t i = 0; i < children.size(); ++i) {
             EXPECT_EQ(children[i]->localPosition(), rest[i]);

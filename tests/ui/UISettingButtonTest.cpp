@@ -5,9 +5,9 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/resources/AssetWriter.h"
-#include "foundation/AssetsSandbox.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/audio/AudioManager.h"
+#include "support/AssetsSandbox.h"
+#include "support/SharedStoreSandbox.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 namespace uitest {

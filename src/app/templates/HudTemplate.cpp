@@ -157,8 +157,8 @@ GameObject* HudTemplate::Make(Transform* parent) {
         float x, y, size;
     };
     for (const Star& st : {Star{-120, 95, 90}, Star{120, 95, 90}, Star{0, 120, 120}}) {
-        GameObject* star = UiKit::Node("star", &winner->transform(), {st.x, st.y}, {st.size, st.size});
-        UiKit::Picture(star, "icon_star").SetRaycastTarget(false);
+        GameObject* starNode = UiKit::Node("star", &winner->transform(), {st.x, st.y}, {st.size, st.size});
+        UiKit::Picture(starNode, "icon_star").SetRaycastTarget(false);
     }
     Ribbon("ribbon", &winner->transform(), {0, 0}, "恭喜过关");
     hud.winnerBoard = &winner->transform();

@@ -5,13 +5,13 @@
 
 namespace NxaNative::RedPacket {
 
-QuestData::QuestData(int id, bool refreshNextDay, std::vector<int> total, std::string description,
-                     std::string rewardString, bool show)
+QuestData::QuestData(int questId, bool refreshNextDay, std::vector<int> targets, std::string text, std::string reward,
+                     bool show)
     : enableQuest(show),
-      id(id),
-      total(std::move(total)),
-      description(std::move(description)),
-      rewardString(std::move(rewardString)),
+      id(questId),
+      total(std::move(targets)),
+      description(std::move(text)),
+      rewardString(std::move(reward)),
       nextDayRefresh(refreshNextDay) {}
 
 std::string QuestData::Title(int target) const {

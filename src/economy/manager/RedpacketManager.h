@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/data/RedpacketData.h"
+#include "economy/manager/EconomyRunState.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace NxaNative::RedPacket {
@@ -20,9 +21,9 @@ public:
     // The economy's day starts at this local hour.
     static constexpr int kDayStartHour = 3;
 
-    static inline RedpacketData redpacketData;
+    static inline RedpacketData& redpacketData = EconomyRunState::current.redpacketData;
     // Set by the home screen once it has decided about the sign-in board for this run.
-    static inline bool firstPopDailyFlag = false;
+    static inline bool& firstPopDailyFlag = EconomyRunState::current.firstPopDailyFlag;
 
     std::map<std::string, std::int64_t> recordTimeDic;
     bool hasSetupAds = false;

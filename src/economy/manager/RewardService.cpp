@@ -1,16 +1,15 @@
 #include "economy/manager/RewardService.h"
 
+#include "economy/manager/EconomyRunState.h"
 #include "services/ads/RPAdManagerWrapper.h"
 
 namespace NxaNative::RedPacket {
-namespace {
-Ads::IRPAdManager* overrideService = nullptr;
-}
 
 Ads::IRPAdManager& RewardService::Get() {
-    return overrideService ? *overrideService : Ads::RPAdManagerWrapper::Instance();
+    Ads::IRPAdManager* service = EconomyRunState::current.rewardOverride;
+    return service ? *service : Ads::RPAdManagerWrapper::Instance();
 }
 
-void RewardService::Override(Ads::IRPAdManager* service) { overrideService = service; }
+void RewardService::Override(Ads::IRPAdManager* service) { EconomyRunState::current.rewardOverride = service; }
 
 }  // namespace NxaNative::RedPacket

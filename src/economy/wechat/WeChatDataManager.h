@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "economy/manager/EconomyRunState.h"
 #include "economy/wechat/WeChatData.h"
 #include "economy/wechat/WithDrawMissionData.h"
 
@@ -12,8 +13,8 @@ class WeChatDataManager {
 public:
     static constexpr const char* kStoreKey = "weChat_data";
 
-    static inline WeChatData weChatData;
-    static inline WithDrawMissionData withDrawMissionData;
+    static inline WeChatData& weChatData = RedPacket::EconomyRunState::current.weChatData;
+    static inline WithDrawMissionData& withDrawMissionData = RedPacket::EconomyRunState::current.withDrawMissionData;
 
     // At start-up: the stored account replaces the blank one when it parses.
     static void Init();

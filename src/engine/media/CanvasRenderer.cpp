@@ -62,8 +62,8 @@ bool DrawQuad(Renderer& renderer, const std::shared_ptr<const Texture>& texture,
     const Vector2 want[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     Quad dest;
     for (int c = 0; c < 4; ++c) {
-        const auto* k = std::find_if(q, q + 4, [&](std::uint32_t k) {
-            return std::abs(v[k].uv.x - want[c].x) < 1e-6f && std::abs(v[k].uv.y - want[c].y) < 1e-6f;
+        const auto* k = std::find_if(q, q + 4, [&](std::uint32_t i) {
+            return std::abs(v[i].uv.x - want[c].x) < 1e-6f && std::abs(v[i].uv.y - want[c].y) < 1e-6f;
         });
         if (k == q + 4) return false;
         dest.corners[c] = ToWorld(m, v[*k].position);

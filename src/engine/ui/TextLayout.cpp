@@ -75,7 +75,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Settings& s
     auto emit = [&](size_t begin, size_t end) {
         Line line;
         float x = 0.0f;
-        float height = 0.0f;
+        float tallest = 0.0f;
         size_t visibleEnd = end;
         while (visibleEnd > begin && (IsSpace(glyphs[visibleEnd - 1].code) || glyphs[visibleEnd - 1].code == U'\n')) {
             --visibleEnd;
@@ -83,14 +83,14 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Settings& s
         for (size_t i = begin; i < end; ++i) {
             const Glyph& g = glyphs[i];
             if (g.code == U'\n') continue;
-            height = std::max(height, g.lineHeight);
+            tallest = std::max(tallest, g.lineHeight);
             if (line.pieces.empty() || line.pieces.back().run != g.run) line.pieces.push_back({g.run, "", x, 0.0f});
             line.pieces.back().text += g.utf8;
             line.pieces.back().width += g.advance;
             x += g.advance;
             if (i < visibleEnd) line.width = x;
         }
-        line.height = (height > 0.0f ? height : baseHeight) * settings.lineSpacing;
+        line.height = (tallest > 0.0f ? tallest : baseHeight) * settings.lineSpacing;
         layout.width = std::max(layout.width, line.width);
         layout.height += line.height;
         layout.lines.push_back(std::move(line));

@@ -29,7 +29,7 @@ public:
 
 protected:
     void Init() override;
-    void UpdateFromPhase(float value) override;
+    void UpdateFromPhase(float output) override;
 
 private:
     // The channel's value now, for the tracked channels (position and angles).

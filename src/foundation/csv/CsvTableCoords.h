@@ -8,7 +8,7 @@ struct CsvTableCoords {
     int column = -1;
 
     CsvTableCoords() = default;
-    CsvTableCoords(int row, int column) : row(row), column(column) {}
+    CsvTableCoords(int atRow, int atColumn) : row(atRow), column(atColumn) {}
 
     void Set(int newRow, int newColumn) {
         row = newRow;

@@ -9,7 +9,7 @@ public:
     enum class State { Idle = 0, Running = 1, Finished = 2 };
 
     Timer() = default;
-    Timer(float duration, bool loop) : duration(duration), loop(loop) {}
+    Timer(float seconds, bool repeat) : duration(seconds), loop(repeat) {}
 
     void StartTimer(float newDuration);
     // dt of -1 means the current frame's time step.

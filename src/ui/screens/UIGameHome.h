@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "ui/screens/HomeRunState.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ public:
     engine::Handle<engine::Transform> title;
 
     // The real-name check runs once per run, when the home screen first opens.
-    static inline bool realNameChecked = false;
+    static inline bool& realNameChecked = HomeRunState::current.realNameChecked;
 
     void Init();
     void Refresh();

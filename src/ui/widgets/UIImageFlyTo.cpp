@@ -26,21 +26,21 @@ float UIImageFlyTo::RandomRange(float min, float max) const {
 }
 
 void UIImageFlyTo::Emit(Vector3 endPos, const Sprites& sprites, float seconds) {
-    Start(transform().position(), endPos, static_cast<int>(sprites.size()), seconds, sprites);
+    Launch(transform().position(), endPos, static_cast<int>(sprites.size()), seconds, sprites);
 }
 
 void UIImageFlyTo::Emit(Vector3 startPos, Vector3 endPos, int count, float seconds) {
-    Start(startPos, endPos, count, seconds, {});
+    Launch(startPos, endPos, count, seconds, {});
 }
 
-void UIImageFlyTo::Emit(Vector3 endPos, int count, float seconds) { Start(startPosition, endPos, count, seconds, {}); }
+void UIImageFlyTo::Emit(Vector3 endPos, int count, float seconds) { Launch(startPosition, endPos, count, seconds, {}); }
 
 void UIImageFlyTo::Emit(int count, float seconds) {
     const GameObject* target = targetObject.get();
-    Start(transform().position(), target ? target->transform().position() : Vector3{}, count, seconds, {});
+    Launch(transform().position(), target ? target->transform().position() : Vector3{}, count, seconds, {});
 }
 
-void UIImageFlyTo::Start(Vector3 from, Vector3 to, int count, float seconds, Sprites sprites) {
+void UIImageFlyTo::Launch(Vector3 from, Vector3 to, int count, float seconds, Sprites sprites) {
     startPosition = from;
     targetPosition = to;
     const int n = count > 0 ? count : emitCount;

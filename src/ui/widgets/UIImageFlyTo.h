@@ -46,7 +46,7 @@ protected:
     void Awake() override;
 
 private:
-    void Start(engine::Vector3 from, engine::Vector3 to, int count, float seconds, Sprites sprites);
+    void Launch(engine::Vector3 from, engine::Vector3 to, int count, float seconds, Sprites sprites);
     engine::Task Burst(engine::Vector3 from, engine::Vector3 to, int count, float seconds, Sprites sprites);
     // One image at the start point, with its sprite; null without a pool.
     engine::GameObject* Take(engine::Vector3 from, const Sprites& sprites, int k);

@@ -290,7 +290,7 @@ TEST_F(CoroutineTest, CoroutineThatDeactivatesItsObjectRunsOnToItsNextWaitOnly) 
 TEST_F(CoroutineTest, StopCoroutineAndStopAll) {
     Runner& r = MakeRunner();
     Coroutine a = r.StartCoroutine(r.Child("a", 0.5f));
-    Coroutine b = r.StartCoroutine(r.Child("b", 0.5f));
+    r.StartCoroutine(r.Child("b", 0.5f));
     r.StopCoroutine(a);
     r.StopCoroutine(a);            // twice is harmless
     r.StopCoroutine(Coroutine());  // and so is nothing

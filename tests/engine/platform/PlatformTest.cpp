@@ -4,7 +4,7 @@
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/UrlPolicy.h"
-#include "engine/store/LogCounter.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "engine/platform/UrlLauncher.h"
-#include "engine/store/LogCounter.h"
-#include "engine/store/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/resources/AssetWriter.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
-#include "engine/store/LogCounter.h"
-#include "engine/store/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

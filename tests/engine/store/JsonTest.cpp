@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/store/Json.h"
-#include "engine/store/LogCounter.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/LogCounter.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/store/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  sqlite3_exec(db, "CREATE TABLE settings (name, number)", nullptr, nullptr, nullptr);
                                  sqlite3_close(db);
                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SettingsStoreDamage, TheWriteAheadLogOfADamagedFileGoesAsideWithIt) {
     TempFolder folder;

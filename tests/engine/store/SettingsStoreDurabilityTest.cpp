@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/store/SettingsStore.h"
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

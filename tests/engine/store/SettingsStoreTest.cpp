@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/store/LogCounter.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/store/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"WholeTwice", RotateMode::Whole, {0, 0, 0}, {0, 0, 720}, {0, 0, 360}},
                       TurnCase{"WholeBack", RotateMode::Whole, {0, -72, 0}, {0, 0, 0}, {0, -36, 0}},
                       TurnCase{"WholeLongWay", RotateMode::Whole, {0, 0, 350}, {0, 0, 10}, {0, 0, 180}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -61,7 +61,7 @@ TEST_P(TweenKillTest, ByTargetAndByObjectId) {
 INSTANTIATE_TEST_SUITE_P(Kill, TweenKillTest,
                          ::testing::Values(KillCase{"WithoutCompletion", false, 0.25f, {"kill"}},
                                            KillCase{"WithCompletion", true, 1.0f, {"complete", "kill"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TweenManagerTest, KillReachesTweensThatHaveNotRunYet) {
     Linear(a, 1, 1.0f).SetDelay(1).SetId("late");

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"YoyoThrice", 3, LoopType::Yoyo, {{6, 0.5f}, {10, 0.5f}, {12, 1.0f}}, 12},
         LoopCase{"Endless", -1, LoopType::Restart, {{4, 0.0f}, {21, 0.25f}}, -1},
         LoopCase{"EndlessYoyo", -1, LoopType::Yoyo, {{6, 0.5f}, {22, 0.5f}, {24, 0.0f}}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TweenTest, OneLongFrameCanCrossSeveralLoops) {
     Linear(a, 1, 0.25f).SetLoops(3).OnComplete(Note("complete"));

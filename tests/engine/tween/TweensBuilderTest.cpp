@@ -66,97 +66,94 @@ Vector3 Euler(const Transform& t) { return t.localEulerAngles(); }
 // The child starts at world (100 - 4, 50 + 2, 6): its parent turns x onto y and doubles it.
 INSTANTIATE_TEST_SUITE_P(
     Builders, TweensBuilderTest,
-    ::
-        testing::Values(BuilderCase{"Move",
-                                    [](Transform& t) -> Tween& {
-                                        return Lin(Tweens::Move(t, {0, 0, 0}, 1));
-                                    },
-                                    World,
-                                    {48, 26, 3},
-                                    {0, 0, 0}},
-                        BuilderCase{"MoveX",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::MoveX(t, 106, 1)); },
-                                    World,
-                                    {101, 52, 6},
-                                    {106, 52, 6}},
-                        BuilderCase{"MoveY",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::MoveY(t, 60, 1)); },
-                                    World,
-                                    {96, 56, 6},
-                                    {96, 60, 6}},
-                        BuilderCase{"MoveZ",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::MoveZ(t, 0, 1)); },
-                                    World,
-                                    {96, 52, 3},
-                                    {96, 52, 0}},
-                        BuilderCase{"LocalMove",
-                                    [](Transform& t) -> Tween& {
-                                        return Lin(Tweens::LocalMove(t, {3, 4, 5}, 1));
-                                    },
-                                    Local,
-                                    {2, 3, 4},
-                                    {3, 4, 5}},
-                        BuilderCase{"LocalMoveX",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::LocalMoveX(t, -1, 1)); },
-                                    Local,
-                                    {0, 2, 3},
-                                    {-1, 2, 3}},
-                        BuilderCase{"LocalMoveY",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::LocalMoveY(t, 4, 1)); },
-                                    Local,
-                                    {1, 3, 3},
-                                    {1, 4, 3}},
-                        BuilderCase{"LocalMoveZ",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::LocalMoveZ(t, 0, 1)); },
-                                    Local,
-                                    {1, 2, 1.5f},
-                                    {1, 2, 0}},
-                        BuilderCase{"ScaleUniform",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::Scale(t, 0.8f, 1)); },
-                                    Scale,
-                                    {0.9f, 0.9f, 0.9f},
-                                    {0.8f, 0.8f, 0.8f}},
-                        BuilderCase{"ScaleVector",
-                                    [](Transform& t) -> Tween& {
-                                        return Lin(Tweens::Scale(t, {0, 1, 1}, 1));
-                                    },
-                                    Scale,
-                                    {0.5f, 1, 1},
-                                    {0, 1, 1}},
-                        BuilderCase{"ScaleX",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::ScaleX(t, 3, 1)); },
-                                    Scale,
-                                    {2, 1, 1},
-                                    {3, 1, 1}},
-                        BuilderCase{"ScaleY",
-                                    [](Transform& t) -> Tween& { return Lin(Tweens::ScaleY(t, 0, 1)); },
-                                    Scale,
-                                    {1, 0.5f, 1},
-                                    {1, 0, 1}},
-                        BuilderCase{"LocalRotateShortest",
-                                    [](Transform& t) -> Tween& {
-                                        return Lin(Tweens::LocalRotate(t, {0, 0, 350}, 1));
-                                    },
-                                    Euler,
-                                    {0, 0, -5},
-                                    {0, 0, 350}},
-                        BuilderCase{"LocalRotateWhole",
-                                    [](Transform& t) -> Tween& {
-                                        return Lin(Tweens::LocalRotate(t, {0, 0, 720}, 1, RotateMode::Whole));
-                                    },
-                                    Euler,
-                                    {0, 0, 360},
-                                    {0, 0, 720}},
-                        BuilderCase{
-                            "LocalJump",
-                            [](Transform& t)
-                                -> Tween& {
-                                return Lin(Tweens::LocalJump(t, {5, 2, 3}, 10, 1, 1));
-                            },
-                            Local,
-                            {3, 12, 3},
-                            {5, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(BuilderCase{"Move",
+                                  [](Transform& target) -> Tween& {
+                                      return Lin(Tweens::Move(target, {0, 0, 0}, 1));
+                                  },
+                                  World,
+                                  {48, 26, 3},
+                                  {0, 0, 0}},
+                      BuilderCase{"MoveX",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::MoveX(target, 106, 1)); },
+                                  World,
+                                  {101, 52, 6},
+                                  {106, 52, 6}},
+                      BuilderCase{"MoveY",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::MoveY(target, 60, 1)); },
+                                  World,
+                                  {96, 56, 6},
+                                  {96, 60, 6}},
+                      BuilderCase{"MoveZ",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::MoveZ(target, 0, 1)); },
+                                  World,
+                                  {96, 52, 3},
+                                  {96, 52, 0}},
+                      BuilderCase{"LocalMove",
+                                  [](Transform& target) -> Tween& {
+                                      return Lin(Tweens::LocalMove(target, {3, 4, 5}, 1));
+                                  },
+                                  Local,
+                                  {2, 3, 4},
+                                  {3, 4, 5}},
+                      BuilderCase{"LocalMoveX",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::LocalMoveX(target, -1, 1)); },
+                                  Local,
+                                  {0, 2, 3},
+                                  {-1, 2, 3}},
+                      BuilderCase{"LocalMoveY",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::LocalMoveY(target, 4, 1)); },
+                                  Local,
+                                  {1, 3, 3},
+                                  {1, 4, 3}},
+                      BuilderCase{"LocalMoveZ",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::LocalMoveZ(target, 0, 1)); },
+                                  Local,
+                                  {1, 2, 1.5f},
+                                  {1, 2, 0}},
+                      BuilderCase{"ScaleUniform",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::Scale(target, 0.8f, 1)); },
+                                  Scale,
+                                  {0.9f, 0.9f, 0.9f},
+                                  {0.8f, 0.8f, 0.8f}},
+                      BuilderCase{"ScaleVector",
+                                  [](Transform& target) -> Tween& {
+                                      return Lin(Tweens::Scale(target, {0, 1, 1}, 1));
+                                  },
+                                  Scale,
+                                  {0.5f, 1, 1},
+                                  {0, 1, 1}},
+                      BuilderCase{"ScaleX",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::ScaleX(target, 3, 1)); },
+                                  Scale,
+                                  {2, 1, 1},
+                                  {3, 1, 1}},
+                      BuilderCase{"ScaleY",
+                                  [](Transform& target) -> Tween& { return Lin(Tweens::ScaleY(target, 0, 1)); },
+                                  Scale,
+                                  {1, 0.5f, 1},
+                                  {1, 0, 1}},
+                      BuilderCase{"LocalRotateShortest",
+                                  [](Transform& target) -> Tween& {
+                                      return Lin(Tweens::LocalRotate(target, {0, 0, 350}, 1));
+                                  },
+                                  Euler,
+                                  {0, 0, -5},
+                                  {0, 0, 350}},
+                      BuilderCase{"LocalRotateWhole",
+                                  [](Transform& target) -> Tween& {
+                                      return Lin(Tweens::LocalRotate(target, {0, 0, 720}, 1, RotateMode::Whole));
+                                  },
+                                  Euler,
+                                  {0, 0, 360},
+                                  {0, 0, 720}},
+                      BuilderCase{"LocalJump",
+                                  [](Transform& target) -> Tween& {
+                                      return Lin(Tweens::LocalJump(target, {5, 2, 3}, 10, 1, 1));
+                                  },
+                                  Local,
+                                  {3, 12, 3},
+                                  {5, 2, 3}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TweenBuilders, WorldJumpHopsAboveTheLineAndLandsOnTheWorldPoint) {
     Rig rig;
@@ -193,31 +190,31 @@ TEST_P(TweensReturnTest, SwingsAwayAndComesBackToWhereItStarted) {
 
 INSTANTIATE_TEST_SUITE_P(PunchAndShake, TweensReturnTest,
                          ::testing::Values(ReturnCase{"PunchScale",
-                                                      [](Transform& t) {
-                                                          Tweens::PunchScale(t, {0.3f, 0.3f, 0.3f}, 1, 10, 2);
+                                                      [](Transform& target) {
+                                                          Tweens::PunchScale(target, {0.3f, 0.3f, 0.3f}, 1, 10, 2);
                                                       },
                                                       Scale},
                                            ReturnCase{"PunchPosition",
-                                                      [](Transform& t) {
-                                                          Tweens::PunchPosition(t, {2, 0, 0}, 1);
+                                                      [](Transform& target) {
+                                                          Tweens::PunchPosition(target, {2, 0, 0}, 1);
                                                       },
                                                       Local},
                                            ReturnCase{"PunchRotation",
-                                                      [](Transform& t) {
-                                                          Tweens::PunchRotation(t, {0, 0, 3}, 1, 10, 1);
+                                                      [](Transform& target) {
+                                                          Tweens::PunchRotation(target, {0, 0, 3}, 1, 10, 1);
                                                       },
                                                       Euler},
                                            ReturnCase{"ShakePosition",
-                                                      [](Transform& t) {
-                                                          Tweens::ShakePosition(t, 1, {1, 1, 0});
+                                                      [](Transform& target) {
+                                                          Tweens::ShakePosition(target, 1, {1, 1, 0});
                                                       },
                                                       Local},
                                            ReturnCase{"ShakeRotation",
-                                                      [](Transform& t) {
-                                                          Tweens::ShakeRotation(t, 1, {0, 0, 2});
+                                                      [](Transform& target) {
+                                                          Tweens::ShakeRotation(target, 1, {0, 0, 2});
                                                       },
                                                       Euler}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TweenBuilders, BuildersWithoutAnEaseUseOutQuad) {
     Rig rig;

@@ -59,7 +59,7 @@ TEST_P(TweensKillTest, ByObjectIdStopsTweensOfOtherTargetsTaggedWithIt) {
 INSTANTIATE_TEST_SUITE_P(Kill, TweensKillTest,
                          ::testing::Values(KillCase{"WithoutCompletion", false, 0.25f, {"kill"}},
                                            KillCase{"WithCompletion", true, 1.0f, {"complete", "kill"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Not a first base: its Component part sits at a different address than the whole object.
 struct Tagged {
@@ -116,7 +116,7 @@ TEST_P(TweensDestroyedTest, ATweenOnADestroyedTargetIsDroppedWithoutCallbacks) {
 INSTANTIATE_TEST_SUITE_P(Destroy, TweensDestroyedTest,
                          ::testing::Values(DestroyCase{"AtTheEndOfTheFrame", [](GameObject* o) { Destroy(o); }},
                                            DestroyCase{"Immediately", [](GameObject* o) { DestroyImmediate(o); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Destroys another object from its Update.
 struct Destroyer : Component {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"Expand", {1440, 1280}, M::Expand, 0, 1, {1440, 1280}},
                       ScaleCase{"Shrink", {1440, 1280}, M::Shrink, 0, 2, {720, 640}},
                       ScaleCase{"SmallDesktopWindow", {360, 640}, M::MatchWidthOrHeight, 0, 0.5f, {720, 1280}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UiScene, ConstantPixelSizeAndNoScalerUseAFixedFactor) {
     platform->SetScreenSize({1000, 500});

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 27 degrees from the top edge, seen from the top-right corner: tan(27°) / 2 of the square.
         FillCase{
             "CornerFromTopRight", FillMethod::Radial90, 2, false, 0.3f, 0.254763f, {{0.5f, 0.95f}}, {{0.95f, 0.5f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ImageGeometry, SpritesMapToTheirPartOfTheTexture) {
     auto texture = std::make_shared<Texture>();

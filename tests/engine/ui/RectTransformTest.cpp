@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"BottomStrip", {0, 0}, {1, 0}, {.5f, 0}, {0, 10}, {-40, 30}, {-180, -90}, {180, -60}},
         LayoutCase{"PivotOnTheRight", {.75f, .5f}, {.75f, .5f}, {1, .5f}, {0, 0}, {20, 20}, {80, -10}, {100, 10}},
         LayoutCase{"ShiftedStretch", {.25f, 0}, {.75f, 1}, {0, 0}, {10, 5}, {0, -10}, {-90, -95}, {110, 95}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RectTransformTest, OffsetsAreTheCornersRelativeToTheAnchors) {
     RectTransform* r = Child();

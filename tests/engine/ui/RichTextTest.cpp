@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {Sized("a", 10), Sized("b", 30), Sized("c", 10)}},
                       RichCase{"SameStyleMerges", "<b>a</b><b>b</b>", {Bold("ab")}},
                       RichCase{"EmptyTagPair", "a<b></b>b", {Plain("ab")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, RichTextTest,
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RichCase{"MismatchedNesting", "<b><i>x</b></i>", {Plain("<b>"), Italic("x</b>")}},
                       RichCase{"ExtraClosing", "<b>x</b></b>", {Bold("x"), Plain("</b>")}},
                       RichCase{"HalfOfAPair", "<b>a<b>b</b>", {Plain("<b>a"), Bold("b")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RichTextPlain, RemovesOnlyWellFormedMarkup) {
     EXPECT_EQ(RichText::PlainText("<b>a</b><u>b</u><size=x>c"), "a<u>b</u><size=x>c");

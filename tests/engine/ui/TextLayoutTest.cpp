@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextWrapTest,
                                            WrapCase{"LongWordBroken", "abcdefghij", 40, {"abcd", "efgh", "ij"}, 40},
                                            WrapCase{"MixedScripts", "ab你好", 45, {"ab你", "好"}, 40},
                                            WrapCase{"MarkupTakesNoSpace", "<b></b>ab<i>cd</i>", 0, {"abcd"}, 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Closing marks stay with the character before them, opening marks with the one after.
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"NothingButMarksIsStillBroken", "。。。。。", 40, {"。。", "。。", "。"}, 40},
                       WrapCase{"NoLineBeginsWithASpace", "一二 。", 50, {"一", "二 。"}, 50},
                       WrapCase{"MarkThatFitsStaysOnItsLine", "一二三。四", 80, {"一二三。", "四"}, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextLayout, RunsKeepTheirOwnSizeAndPosition) {
     const TextLayout layout = Lay("a<size=40>B</size><b>c</b>");

@@ -8,10 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/AssetWriter.h"
-#include "foundation/AssetsSandbox.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/audio/AudioManager.h"
+#include "support/AssetsSandbox.h"
+#include "support/EngineSandbox.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace {
 

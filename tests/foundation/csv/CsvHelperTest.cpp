@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/LogCapture.h"
 #include "foundation/csv/CsvHelper.h"
+#include "support/LogCapture.h"
 
 using namespace NxaUtils::EasyCSV;
 

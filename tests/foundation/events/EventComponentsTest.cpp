@@ -5,10 +5,10 @@
 
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
-#include "foundation/EngineSandbox.h"
 #include "foundation/events/BhvQuickGlobalEvent.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEventListener.h"
+#include "support/EngineSandbox.h"
 
 namespace {
 

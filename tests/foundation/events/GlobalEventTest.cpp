@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/LogCapture.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
+#include "support/LogCapture.h"
 
 using namespace NxaEvents;
 

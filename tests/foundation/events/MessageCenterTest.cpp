@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/LogCapture.h"
 #include "foundation/events/MessageCenter.h"
+#include "support/LogCapture.h"
 
 using namespace NxaEvents;
 

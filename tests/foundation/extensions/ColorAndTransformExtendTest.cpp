@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/EngineSandbox.h"
 #include "foundation/extensions/ColorExtend.h"
 #include "foundation/extensions/TranformExtend.h"
+#include "support/EngineSandbox.h"
 
 namespace {
 

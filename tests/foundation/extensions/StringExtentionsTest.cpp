@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/LogCapture.h"
 #include "foundation/extensions/SerializeTool.h"
 #include "foundation/extensions/StringExtentions.h"
+#include "support/LogCapture.h"
 
 using NxaUtils::SerializeTool;
 using NxaUtils::StringExtentions;

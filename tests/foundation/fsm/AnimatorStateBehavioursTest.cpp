@@ -8,12 +8,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/LogCapture.h"
 #include "foundation/events/MessageHandlers.h"
 #include "foundation/fsm/FSMClearSignals.h"
 #include "foundation/fsm/FSMMessagePass.h"
 #include "foundation/fsm/FSMRandomValue.h"
+#include "support/EngineSandbox.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/LogCapture.h"
 #include "foundation/events/MessageHandlers.h"
 #include "foundation/fsm/BhvFSM.h"
+#include "support/EngineSandbox.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/EngineSandbox.h"
 #include "foundation/fsm/PausingBehaviour.h"
+#include "support/EngineSandbox.h"
 
 namespace {
 

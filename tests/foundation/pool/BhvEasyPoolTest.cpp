@@ -6,10 +6,10 @@
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/LogCapture.h"
 #include "foundation/pool/BhvEasyPool.h"
 #include "foundation/pool/BhvParticlesCtrl.h"
+#include "support/EngineSandbox.h"
+#include "support/LogCapture.h"
 
 namespace {
 

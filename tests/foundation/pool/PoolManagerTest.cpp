@@ -7,9 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/TemplateLibrary.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/LogCapture.h"
 #include "foundation/pool/PoolManager.h"
+#include "support/EngineSandbox.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/random/CoreLogCapture.h"
+#include "support/CoreLogCapture.h"
 
 using NxaUtils::ArrayTool;
 using Grid = std::vector<std::vector<int>>;

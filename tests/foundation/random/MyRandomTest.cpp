@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/random/CoreLogCapture.h"
+#include "support/CoreLogCapture.h"
 
 using NxaUtils::MyRandom;
 

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/EngineSandbox.h"
 #include "foundation/singleton/ApplicationQuit.h"
 #include "foundation/singleton/SceneVireo.h"
 #include "foundation/singleton/SingletonVireo.h"
 #include "foundation/singleton/VireoSingleton.h"
+#include "support/EngineSandbox.h"
 
 namespace {
 

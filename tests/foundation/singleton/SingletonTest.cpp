@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AssetsSandbox.h"
-#include "foundation/LogCapture.h"
 #include "foundation/singleton/Singleton.h"
 #include "foundation/singleton/SingletonScriptable.h"
 #include "foundation/singleton/TypeName.h"
+#include "support/AssetsSandbox.h"
+#include "support/LogCapture.h"
 
 namespace {
 

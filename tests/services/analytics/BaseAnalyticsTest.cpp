@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/store/TempFolder.h"
-#include "services/TempSettings.h"
+#include "support/SharedStoreSandbox.h"
+#include "support/TempFolder.h"
 
 using NxaNative::Analytics::BaseAnalytics;
 

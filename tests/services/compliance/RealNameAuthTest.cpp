@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
-#include "services/TempSettings.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/compliance/RealNameAuthForm.h"
+#include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative::Compliance;
 

@@ -11,8 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/LogCapture.h"
-#include "services/TempSettings.h"
 #include "services/compliance/AntiAddictionUIKit.h"
+#include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative::Compliance;
 

@@ -11,13 +11,13 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/WallClock.h"
 #include "foundation/singleton/Singleton.h"
-#include "services/TempSettings.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "services/analytics/BaseAnalytics.h"
 #include "services/compliance/AntiAddictionUIKit.h"
 #include "services/compliance/PlayTimeCheck.h"
 #include "services/compliance/TapSDKManager.h"
+#include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative;
 using Compliance::AntiAddictionUIKit;

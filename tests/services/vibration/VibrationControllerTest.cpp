@@ -15,9 +15,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "services/TempSettings.h"
 #include "services/vibration/DesktopHaptics.h"
 #include "services/vibration/Haptics.h"
+#include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative::Vibrations;
 

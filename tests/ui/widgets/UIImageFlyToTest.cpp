@@ -59,7 +59,9 @@ TEST_F(UIImageFlyToTest, TheDefaultBurstSendsTenImagesOneEveryFiftiethOfASecond)
     RunFor(0.5f);
     EXPECT_EQ(Flying(), 0) << "every image went back to the pool";
     for (Transform* t : pool->transform().GetChildren())
-        if (&t->gameObject() != pool->cloneObject.get()) EXPECT_EQ(t->localScale(), Vector3(0, 0, 0));
+        if (&t->gameObject() != pool->cloneObject.get()) {
+            EXPECT_EQ(t->localScale(), Vector3(0, 0, 0));
+        }
     const int made = pool->transform().childCount();
     fly->Emit(0, 0);
     RunFor(2.5f);
@@ -77,7 +79,9 @@ TEST_F(UIImageFlyToTest, WithoutAnIntervalExplosionsReleaseAtOnceJumpsOnePerFram
         SCOPED_TRACE(static_cast<int>(c.kind));
         fly->animateType = c.kind;
         fly->Emit(6, 0.5f);
-        if (c.afterOneFrame == 6) EXPECT_EQ(Flying(), 6) << "in the frame of the call";
+        if (c.afterOneFrame == 6) {
+            EXPECT_EQ(Flying(), 6) << "in the frame of the call";
+        }
         Frames();
         EXPECT_EQ(Flying(), c.afterOneFrame);
         Frames(2);

@@ -130,7 +130,7 @@ TEST_F(SdlRendererTest, RotatedSlicedImageHasNoSeams) {
     for (const float degrees : {30.0f, 7.0f, 45.0f}) {
         r->SetLocalEulerAngles({0, 0, degrees});
         const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
-        for (const auto [w, h] : {std::pair{720, 1280}, std::pair{450, 800}}) {
+        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{450, 800}}) {
             const Texture frame = Render(w, h);
             const float scale = w / 720.0f;
             int dark = 0;
