@@ -2,12 +2,62 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
+namespace {
+
+void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// A screenshot is written once and looked at: the fastest deflate level with the "sub" filter
+// (which suits flat UI colours) is several times quicker than the default and about as small.
+bool WriteFastPng(const Texture& image, const std::filesystem::path& file, std::string& error) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = false;
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, out);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < image.height; ++y) {
+            png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4);
+        }
+        png_write_end(png, nullptr);
+        ok = true;
+    } else if (error.empty()) {
+        error = "cannot start the PNG writer";
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (std::fclose(out) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> SdlImageCodec::Decode(const AssetFile& file) {
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
@@ -36,11 +86,9 @@ bool SdlImageCodec::SavePng(const Texture& image, const std::filesystem::path& f
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) Log::Error("Cannot write {}: {}", file.string(), IMG_GetError());
-    if (s) SDL_FreeSurface(s);
+    std::string error;
+    const bool ok = WriteFastPng(image, file, error);
+    if (!ok) Log::Error("Cannot write {}: {}", file.string(), error);
     return ok;
 }
 
