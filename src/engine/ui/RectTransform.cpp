@@ -4,7 +4,14 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    const Transform* p = parent();
+    if (p != parentSeen_) {
+        parentSeen_ = p;
+        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
+    }
+    return parentRect_;
+}
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();
@@ -132,7 +139,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(d);
 }
 
-Vector2 RectTransform::size() const { return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
+Vector2 RectTransform::size() const {
+    // Equal anchors span nothing of the parent: no need to ask the parents for their sizes.
+    if (anchorMin_ == anchorMax_) return sizeDelta_;
+    return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
 
 Rect RectTransform::rect() const {
     const Vector2 s = size();

@@ -86,6 +86,9 @@ private:
     // The local position last written here; anything else means someone moved the transform.
     // A fresh rectangle sits at anchored position zero.
     Vector3 written_;
+    // parentRect() for the parent last seen: the cast is asked once per change of parent.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace engine
