@@ -35,6 +35,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
                    "open this window by name over the scene (for development; --open list names them)");
     cli.add_option("--open-at", o.openAt, "game time in seconds when --open opens its window (default 1)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "at the end, print update and render times per frame (median, p99, worst) and the worst frame");
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
     try {
         cli.parse(argc, argv);

@@ -27,6 +27,7 @@ struct AppOptions {
     float openAt = 1.0f;  // seconds of game time
     int windowWidth = 450, windowHeight = 800;
     bool windowGiven = false;
+    bool frameStats = false;  // print frame time statistics at the end (headless: renders every frame)
 
     // The options, or the exit code when the program should stop at once (--help, --version, or
     // a bad command line, with the message already printed).

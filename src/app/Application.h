@@ -21,6 +21,7 @@ class TtfFonts;
 namespace app {
 
 class AutoPlayer;
+class FrameStats;
 
 // The game process: brings up SDL (a window, or offscreen drawing when headless), the fonts, the
 // sound, the platform and resource decoders, starts the first scene and runs frames until told
@@ -60,6 +61,7 @@ private:
     bool shotFailed_ = false;
     bool opened_ = false;  // --open done
     bool sdlStarted_ = false;
+    std::unique_ptr<FrameStats> frameStats_;  // --frame-stats
 };
 
 }  // namespace app
