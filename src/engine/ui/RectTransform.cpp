@@ -6,11 +6,11 @@ namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* p = parent();
-    if (p != parentSeen_) {
-        parentSeen_ = p;
-        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
+    if (p != parentSeen_.value) {
+        parentSeen_.value = p;
+        parentRect_.value = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
     }
-    return parentRect_;
+    return parentRect_.value;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -40,6 +40,7 @@ void RectTransform::Place() {
     const Vector2 p = AnchorReference() + anchored_;
     written_ = Vector3(p.x, p.y, localPosition().z);
     SetLocalPosition(written_);
+    placedUnder_.value = parent();
 }
 
 void RectTransform::Adopt() {
@@ -167,9 +168,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 // keep its world position keeps it.
 void RectTransform::OnTransformParentChanged() { ForceUpdateRectTransforms(); }
 
+// An object made under a parent (a new one, or a copy) is appended as the last child and placed
+// only here; one moved in by SetParent places itself. Removing or reordering children changes no
+// rectangle, so only a last child not yet placed under this parent is laid out.
 void RectTransform::OnTransformChildrenChanged() {
-    for (Transform* child : GetChildren())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->ForceUpdateRectTransforms();
+    if (childCount() == 0) return;
+    auto* last = dynamic_cast<RectTransform*>(GetChild(childCount() - 1));
+    if (last && last->placedUnder_.value != this) last->ForceUpdateRectTransforms();
 }
 
 }  // namespace engine
