@@ -1,5 +1,8 @@
 #include "engine/ui/UiRaycast.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +12,22 @@
 
 namespace engine {
 namespace {
+
+// What a component is to the raycast, asked once per dynamic type: the casts cost more than the
+// rest of the walk together. Main thread only, like the rest of the UI.
+enum class Kind : unsigned char { Other, Group, Mask, Graphic };
+
+Kind KindOf(Component& c) {
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(c);
+    if (const auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const Kind kind = dynamic_cast<CanvasGroup*>(&c)  ? Kind::Group
+                      : dynamic_cast<RectMask2D*>(&c) ? Kind::Mask
+                      : dynamic_cast<Graphic*>(&c)    ? Kind::Graphic
+                                                      : Kind::Other;
+    kinds.emplace(type, kind);
+    return kind;
+}
 
 struct Walk {
     Vector2 point;
@@ -27,19 +46,25 @@ struct Walk {
         bool hasGraphic = false;
         for (std::size_t k = 1; k < count; ++k) {
             Component* c = go.GetComponentAt(k);
-            if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-                if (g->enabled()) open = (g->ignoreParentGroups() || open) && g->blocksRaycasts();
-            } else if (auto* m = dynamic_cast<RectMask2D*>(c)) {
-                if (m->enabled() && !m->Contains(point)) return;
-            } else if (dynamic_cast<Graphic*>(c)) {
-                hasGraphic = true;
+            switch (KindOf(*c)) {
+                case Kind::Group:
+                    if (auto* g = static_cast<CanvasGroup*>(c); g->enabled())
+                        open = (g->ignoreParentGroups() || open) && g->blocksRaycasts();
+                    break;
+                case Kind::Mask:
+                    if (auto* m = static_cast<RectMask2D*>(c); m->enabled() && !m->Contains(point)) return;
+                    break;
+                case Kind::Graphic: hasGraphic = true; break;
+                case Kind::Other: break;
             }
         }
         for (int i = t.childCount() - 1; i >= 0 && !Done(); --i) Visit(*t.GetChild(i), open);
         if (!open || !hasGraphic || Done()) return;
         for (std::size_t k = count; k-- > 1;) {
-            auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(k));
-            if (g && g->enabled() && g->raycastTarget() && g->Raycast(point)) {
+            Component* c = go.GetComponentAt(k);
+            if (KindOf(*c) != Kind::Graphic) continue;
+            auto* g = static_cast<Graphic*>(c);
+            if (g->enabled() && g->raycastTarget() && g->Raycast(point)) {
                 out.push_back({&go, g, canvas});
                 if (Done()) return;
             }
