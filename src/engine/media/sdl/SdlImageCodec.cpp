@@ -57,9 +57,63 @@ bool WriteFastPng(const Texture& image, const std::filesystem::path& file, std::
     return ok;
 }
 
+// Everything a read changes lives here, behind a pointer libpng holds, so a long jump out of
+// libpng leaves it in a known state.
+struct PngReader {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t at = 0;
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>();
+    std::vector<png_bytep> rows;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* r = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > r->size - r->at) png_error(png, "truncated");
+    std::memcpy(out, r->data + r->at, count);
+    r->at += count;
+}
+
+// The game's own pictures are 8-bit RGBA without interlacing: their rows are read straight into
+// the texture, without the surface, conversion and copy of the general path. Null for any other
+// kind of PNG (or a broken one), which the general path then reads.
+std::shared_ptr<Texture> DecodeRgbaPng(const AssetFile& file) {
+    const auto& bytes = file.bytes;
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) return nullptr;
+    std::string error;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngReader reader;
+    reader.data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    reader.size = bytes.size();
+    volatile bool ok = false;
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &reader, ReadPngBytes);
+        png_read_info(png, info);
+        png_uint_32 w = 0, h = 0;
+        int depth = 0, colour = 0, interlace = 0;
+        png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+        if (depth == 8 && colour == PNG_COLOR_TYPE_RGBA && interlace == PNG_INTERLACE_NONE && w > 0 && h > 0 &&
+            w <= 16384 && h <= 16384) {
+            Texture& t = *reader.texture;
+            t.name = file.path;
+            t.width = static_cast<int>(w);
+            t.height = static_cast<int>(h);
+            t.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+            reader.rows.resize(h);
+            for (png_uint_32 y = 0; y < h; ++y) reader.rows[y] = t.pixels.data() + static_cast<std::size_t>(y) * w * 4;
+            png_read_image(png, reader.rows.data());
+            ok = true;
+        }
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    return ok ? reader.texture : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> SdlImageCodec::Decode(const AssetFile& file) {
+    if (auto fast = DecodeRgbaPng(file)) return fast;
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) return nullptr;
