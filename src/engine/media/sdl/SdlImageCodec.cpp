@@ -89,6 +89,10 @@ std::shared_ptr<Texture> DecodeRgbaPng(const AssetFile& file) {
     volatile bool ok = false;
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, &reader, ReadPngBytes);
+#ifdef PNG_IGNORE_ADLER32
+        // Each chunk's CRC is still checked; the stream checksum on top only costs time.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
         png_read_info(png, info);
         png_uint_32 w = 0, h = 0;
         int depth = 0, colour = 0, interlace = 0;
