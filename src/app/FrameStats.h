@@ -28,6 +28,8 @@ public:
         double totalMs() const { return updateMs + renderMs; }
     };
     const std::vector<Frame>& frames() const { return frames_; }
+    // A frame measured elsewhere (a replayed log, a test).
+    void Add(const Frame& frame) { frames_.push_back(frame); }
 
 private:
     static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
