@@ -140,8 +140,8 @@ BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
         if (atlas)
             for (const auto& sprite : atlas->GetSprites())
                 if (sprite) renderer.Prepare(sprite->texture);
-    for (const auto& background : manager.gameResData.backgrounds)
-        if (background) renderer.Prepare(background->texture);
+    for (const auto& picture : manager.gameResData.backgrounds)
+        if (picture) renderer.Prepare(picture->texture);
     return manager;
 }
 
