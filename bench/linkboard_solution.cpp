@@ -1,5 +1,6 @@
-// CheckSolution on freshly dealt full 10x16 boards with 28 ids, and the worst case: a board with a
-// single tile, which runs all 1000 reshuffles and writes each note to the game's log (file sink).
+// CheckSolution on freshly dealt full 10x16 boards with 28 ids, and the worst cases: a board with a
+// single tile, or a full one where every id is distinct, which run all 1000 reshuffles and write
+// each note to the game's log (file sink).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -99,6 +100,21 @@ void BM_CheckSolution_SingleTile(benchmark::State& state) {
         static_cast<double>(sink.bytesWritten()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CheckSolution_SingleTile)->Unit(benchmark::kMillisecond);
+
+// The other worst case, reached only through the API: a full board where no id occurs twice, so
+// every attempt compares all pairs of ids and reshuffles the whole grid.
+void BM_CheckSolution_AllIdsDistinct(benchmark::State& state) {
+    GameLogSink sink;
+    NxaUtils::MyRandom::SetSeed(5);
+    LinkBoard board;
+    board.InitLayout("10x16:" + std::string(160, '1'), {1, 1}, {0, 0});
+    int id = 0;
+    board.Walk([&id](LinkSystem::ILinkSlot* slot, int, int) { slot->SetMatchId(id++); }, false);
+    for (auto _ : state) benchmark::DoNotOptimize(board.CheckSolution());
+    state.counters["logBytesPerCheck"] =
+        static_cast<double>(sink.bytesWritten()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CheckSolution_AllIdsDistinct)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

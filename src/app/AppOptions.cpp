@@ -63,6 +63,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--console", o.console,
                    "run this developer console line once the game scene has started; answers on stdout (repeatable)");
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "at the end, print update and render times per frame (median, p99, worst) and the worst frame");
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
     cli.add_option("--record-input", o.recordInput, "write every input event with its game time to FILE (JSON lines)");
     cli.add_option("--replay-input", o.replayInput, "feed the input events of FILE (from --record-input) back in")

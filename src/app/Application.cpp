@@ -13,6 +13,7 @@
 #include "app/AssetsCheck.h"
 #include "app/AutoPlayer.h"
 #include "app/DevWindows.h"
+#include "app/FrameStats.h"
 #include "app/KeyboardPlay.h"
 #include "app/TestScene.h"
 #include "app/console/GameConsole.h"
@@ -201,8 +202,9 @@ bool Application::ShotDue() const {
 }
 
 void Application::Render() {
-    // Headless frames are drawn only when someone will look at them.
-    if (skipRender_ || (options_.headless && !ShotDue())) return;
+    // Headless frames are drawn only when someone will look at them (or their times are counted).
+    if (skipRender_ || (options_.headless && !ShotDue() && !frameStats_)) return;
+    if (frameStats_) frameStats_->BeginRender();
     canvasRenderer_.DrawFrame(*renderer_, kClear);
     if (console_) console_->Draw();
     for (size_t i = 0; i < options_.shots.size(); ++i) {
@@ -216,6 +218,7 @@ void Application::Render() {
         }
     }
     renderer_->EndFrame();
+    if (frameStats_) frameStats_->EndRender();
 }
 
 bool Application::Finished(int framesRun) const {
@@ -240,8 +243,16 @@ void Application::Loop() {
     // On the simulated clock, hours of play pass in minutes: the wall clock goes with them.
     if (!realClock) WallClock::FollowFrameTime();
     int frames = 0;
+    // A frame in which a scene was built, and the one after (its Start calls), are a scene's first.
+    int sceneFrames = 0;
+    Signal<Scene&>::Id sceneHook = 0;
+    if (options_.frameStats) {
+        frameStats_ = std::make_unique<FrameStats>();
+        sceneHook = SceneManager::sceneLoaded().Connect([&sceneFrames](Scene&) { sceneFrames = 2; });
+    }
     do {
         const auto began = std::chrono::steady_clock::now();
+        if (frameStats_) frameStats_->BeginFrame();
         pump_->Pump();
         if (Platform::Current().QuitRequested()) break;
         // Recorded events join the window's, up to the time the coming frame reaches.
@@ -259,6 +270,10 @@ void Application::Loop() {
             skipRender_ = false;
         }
         ++frames;
+        if (frameStats_) {
+            frameStats_->EndFrame(Time::unscaledTime(), sceneFrames > 0);
+            if (sceneFrames > 0) --sceneFrames;
+        }
         if (!options_.open.empty() && !opened_ && Time::unscaledTime() >= options_.openAt) {
             opened_ = true;
             DevWindows::Open(options_.open);
@@ -273,6 +288,11 @@ void Application::Loop() {
     } while (!Finished(frames));
     Log::Info("Stopped after {} frames, {:.2f} s of game time", frames, Time::unscaledTime());
     Log::Flush();
+    if (frameStats_) {
+        SceneManager::sceneLoaded().Disconnect(sceneHook);
+        frameStats_->Print(out_);
+        frameStats_.reset();
+    }
 }
 
 void Application::Shutdown() {

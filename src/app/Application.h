@@ -27,6 +27,7 @@ namespace app {
 class AutoPlayer;
 class GameConsole;
 class KeyboardPlay;
+class FrameStats;
 
 // The game process: brings up SDL (a window, or offscreen drawing when headless), the fonts, the
 // sound, the platform and resource decoders, starts the first scene and runs frames until told
@@ -73,6 +74,7 @@ private:
     bool skipRender_ = false;  // a logic step inside a frame (see Loop)
     bool opened_ = false;      // --open done
     bool sdlStarted_ = false;
+    std::unique_ptr<FrameStats> frameStats_;  // --frame-stats
 };
 
 }  // namespace app

@@ -14,6 +14,36 @@ namespace LinkSystem {
 
 using NxaUtils::CoreLog;
 
+namespace {
+
+// Candidates chained by match id in walk order, so the solution search visits only equal ids: on a
+// board where few ids repeat, the all-pairs scan of ids dominated every reshuffle attempt. Shared
+// scratch, main thread only, like the board's other scratch lists.
+constexpr int kChainedIds = 256;
+std::vector<int> firstSameId(kChainedIds);
+std::vector<int> nextSameId;
+std::vector<int> lastSameId(kChainedIds);
+
+// False (and the caller scans all pairs) when an id lies outside 0..kChainedIds - 1.
+template <class Candidates>
+bool ChainSameIds(const Candidates& candidates) {
+    for (const auto& c : candidates)
+        if (c.matchId < 0 || c.matchId >= kChainedIds) return false;
+    std::fill(firstSameId.begin(), firstSameId.end(), -1);
+    nextSameId.assign(candidates.size(), -1);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const auto id = static_cast<std::size_t>(candidates[i].matchId);
+        if (firstSameId[id] < 0)
+            firstSameId[id] = static_cast<int>(i);
+        else
+            nextSameId[static_cast<std::size_t>(lastSameId[id])] = static_cast<int>(i);
+        lastSameId[id] = static_cast<int>(i);
+    }
+    return true;
+}
+
+}  // namespace
+
 LinkBoard::LinkBoard() = default;
 LinkBoard::~LinkBoard() = default;
 
@@ -238,8 +268,23 @@ std::optional<LinkBoard::SlotPair> LinkBoard::GetFirstMatchSlotsSolution() {
         }
     }
     LinkSearch::Corners corners;
-    for (const Candidate& a : candidates_) {
+    const bool chained = ChainSameIds(candidates_);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& a = candidates_[i];
+        if (chained && nextSameId[i] < 0 && firstSameId[static_cast<std::size_t>(a.matchId)] == static_cast<int>(i))
+            continue;  // a lone id: nothing to link with
         if (IsSlotSurrounded(a.slot, true)) continue;
+        if (chained) {
+            // The same candidates in the same walk order as the full scan below, without the others.
+            for (int j = firstSameId[static_cast<std::size_t>(a.matchId)]; j >= 0;
+                 j = nextSameId[static_cast<std::size_t>(j)]) {
+                const Candidate& b = candidates_[static_cast<std::size_t>(j)];
+                if (b.slot == a.slot) continue;
+                if (LinkSearch::MatchBlockTwo(occupancy, a.position, b.position, corners))
+                    return SlotPair{a.slot, b.slot};
+            }
+            continue;
+        }
         for (const Candidate& b : candidates_) {
             if (b.matchId != a.matchId || b.slot == a.slot) continue;
             if (LinkSearch::MatchBlockTwo(occupancy, a.position, b.position, corners)) return SlotPair{a.slot, b.slot};

@@ -1,6 +1,8 @@
 #include "linkboard/LinkSearch.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "linkboard/ILinkChess.h"
 #include "linkboard/OccupancyGrid.h"
@@ -112,6 +114,86 @@ bool TwoCorners(const View& view, Vector2Int src, Vector2Int dest, bool ignoreBl
            Ray<1, 0>(view, src, dest, w, corners) || Ray<-1, 0>(view, src, dest, -1, corners);
 }
 
+// Bit-mask form of the two-corner rays over an occupancy grid; a line index is a coordinate + 1.
+namespace masks {
+
+using Mask = std::uint64_t;
+
+// Bits lo..hi; 0 when lo > hi.
+inline Mask Bits(int lo, int hi) { return lo > hi ? 0 : (~Mask{0} >> (63 - (hi - lo))) << lo; }
+
+// The free cells met walking up from index i until an occupied one or past index n - 1.
+inline Mask FreeAbove(Mask line, int i, int n) {
+    const Mask above = i + 1 >= 64 ? 0 : line & (~Mask{0} << (i + 1));
+    const int stop = above != 0 ? std::countr_zero(above) : n;
+    return Bits(i + 1, stop - 1);
+}
+
+// The free cells met walking down from index i until an occupied one or past index 0.
+inline Mask FreeBelow(Mask line, int i) {
+    const Mask below = line & (i >= 64 ? ~Mask{0} : (Mask{1} << i) - 1);
+    const int start = below != 0 ? 64 - std::countl_zero(below) : 0;
+    return Bits(start, i - 1);
+}
+
+}  // namespace masks
+
+// A ray point p = (src.x, y) of the up and down rays succeeds through the corner (dest.x, y) when
+// the whole row y from src.x to dest.x is free and the end's column is free from y to the end. Its
+// other corner, (src.x, dest.y), never succeeds once the straight and one-corner tests failed, so
+// it is not probed; the right and left rays likewise need only (x, dest.y). Each ray becomes one
+// mask of its free points and one of the rows (columns) that reach the end, so the nearest
+// success is a count of zeros.
+bool MaskTwoCorners(const OccupancyGrid& g, Vector2Int src, Vector2Int dest, LinkSearch::Corners& corners) {
+    using masks::Mask;
+    const int w = g.width(), h = g.height();
+    // The rays in their order: up, down, right, left; nearest point first along each.
+    if (src.x != dest.x) {
+        const int sy = src.y + 1, dy = dest.y + 1;
+        const Mask column = g.ColumnMask(src.x);
+        const Mask up = masks::FreeAbove(column, sy, h + 2), down = masks::FreeBelow(column, sy);
+        if ((up | down) != 0) {
+            const Mask end = g.ColumnMask(dest.x);
+            Mask blocked = 0;
+            for (int x = std::min(src.x, dest.x), hi = std::max(src.x, dest.x); x <= hi; ++x)
+                blocked |= g.ColumnMask(x);
+            const Mask open = (masks::FreeAbove(end, dy, h + 2) | masks::FreeBelow(end, dy)) & ~blocked;
+            int row = -1;
+            if (const Mask hit = up & open; hit != 0)
+                row = std::countr_zero(hit);
+            else if (const Mask low = down & open; low != 0)
+                row = 63 - std::countl_zero(low);
+            if (row >= 0) {
+                corners.count = 2;
+                corners.points = {Vector2Int{src.x, row - 1}, Vector2Int{dest.x, row - 1}};
+                return true;
+            }
+        }
+    }
+    if (src.y != dest.y) {
+        const int sx = src.x + 1, dx = dest.x + 1;
+        const Mask row = g.RowMask(src.y);
+        const Mask right = masks::FreeAbove(row, sx, w + 2), left = masks::FreeBelow(row, sx);
+        if ((right | left) != 0) {
+            const Mask end = g.RowMask(dest.y);
+            Mask blocked = 0;
+            for (int y = std::min(src.y, dest.y), hi = std::max(src.y, dest.y); y <= hi; ++y) blocked |= g.RowMask(y);
+            const Mask open = (masks::FreeAbove(end, dx, w + 2) | masks::FreeBelow(end, dx)) & ~blocked;
+            int column = -1;
+            if (const Mask hit = right & open; hit != 0)
+                column = std::countr_zero(hit);
+            else if (const Mask low = left & open; low != 0)
+                column = 63 - std::countl_zero(low);
+            if (column >= 0) {
+                corners.count = 2;
+                corners.points = {Vector2Int{column - 1, src.y}, Vector2Int{column - 1, dest.y}};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LinkSearch::IsOverRangeBoard(const SlotGrid& dataList, int x, int y) {
@@ -147,7 +229,22 @@ bool LinkSearch::MatchBlockTwo(const SlotGrid& cellList, const ILinkChess* src, 
 }
 
 bool LinkSearch::MatchBlockTwo(const OccupancyGrid& occupancy, Vector2Int srcPt, Vector2Int destPt, Corners& corners) {
-    return TwoCorners(occupancy, srcPt, destPt, false, corners);
+    if (!occupancy.hasMasks()) return TwoCorners(occupancy, srcPt, destPt, false, corners);
+    const int w = occupancy.width(), h = occupancy.height();
+    if (w <= 0) return false;
+    if (srcPt.x < 0 || srcPt.y < 0 || destPt.x < 0 || destPt.y < 0) return false;
+    if (srcPt.x > w || destPt.x > w || srcPt.y > h || destPt.y > h) return false;
+    if (Straight(occupancy, srcPt, destPt, false)) {
+        corners.count = 0;
+        return true;
+    }
+    const Vector2Int c = OneCorner(occupancy, srcPt, destPt, false);
+    if (c != kError) {
+        corners.count = 1;
+        corners.points[0] = c;
+        return true;
+    }
+    return MaskTwoCorners(occupancy, srcPt, destPt, corners);
 }
 
 void LinkSearch::BuildPath(Vector2Int from, const Corners& corners, Vector2Int to, std::vector<Vector2Int>& result) {

@@ -34,6 +34,13 @@ public:
         return ScanRow(y, lo, hi);
     }
 
+    // Every line fits a 64-bit mask (boards up to 62 cells a side).
+    bool hasMasks() const { return masks_; }
+    // Bit y + 1 set for each occupied (x, y); x in [-1, W]. Only with hasMasks().
+    std::uint64_t ColumnMask(int x) const { return columns_[static_cast<std::size_t>(x + 1)]; }
+    // Bit x + 1 set for each occupied (x, y); y in [-1, H]. Only with hasMasks().
+    std::uint64_t RowMask(int y) const { return rows_[static_cast<std::size_t>(y + 1)]; }
+
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>((x + 1) * stride_ + (y + 1)); }
     // Bits lo + 1 .. hi + 1 (ring-shifted indexes) of a line; 0 when lo > hi.

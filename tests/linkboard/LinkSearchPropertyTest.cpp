@@ -4,10 +4,12 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "linkboard/FakeChess.h"
 #include "linkboard/LinkBoard.h"
 #include "linkboard/LinkSearch.h"
+#include "linkboard/OccupancyGrid.h"
 #include "linkboard/ReferenceLinkSearch.h"
 
 using LinkSystem::LinkBoard;
@@ -104,4 +106,40 @@ TEST(LinkSearchProperty, AgreesWithBreadthFirstReference) {
     // Both outcomes must be well represented for the agreement to mean something.
     EXPECT_GT(linked, 5000);
     EXPECT_GT(unlinked, 5000);
+}
+
+// The board's search over its flat occupancy must return exactly the corners the search over the
+// slots returns, for every pair of cells of the grid and its ring, since the first path in the
+// fixed candidate order is the one drawn and the one kept as the hint.
+TEST(LinkSearchProperty, FlatSearchReturnsTheSameCornersAsTheSlotSearch) {
+    std::mt19937 rng(77);
+    int twoCorners = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const RandomBoard rb = MakeBoard(rng);
+        LinkBoard board;
+        ASSERT_TRUE(board.InitLayout(rb.text, {1, 1}, {0, 0}));
+        LinkSystem::OccupancyGrid occupancy;
+        occupancy.Reset(rb.width, rb.height);
+        const auto occupied = Occupancy(board);
+        for (int x = 0; x < rb.width; ++x)
+            for (int y = 0; y < rb.height; ++y)
+                if (occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) occupancy.SetOccupied(x, y);
+        for (int ax = -1; ax <= rb.width; ++ax)
+            for (int ay = -1; ay <= rb.height; ++ay)
+                for (int bx = 0; bx <= rb.width; ++bx)
+                    for (int by = 0; by <= rb.height; ++by) {
+                        const Vector2Int a{ax, ay}, b{bx, by};
+                        const auto expected = LinkSearch::MatchBlockTwo(board.slotList(), a, b, false);
+                        LinkSearch::Corners corners;
+                        const bool found = LinkSearch::MatchBlockTwo(occupancy, a, b, corners);
+                        ASSERT_EQ(found, expected.has_value()) << rb.text << " " << a << " " << b;
+                        if (!found) continue;
+                        ASSERT_EQ(
+                            std::vector<Vector2Int>(corners.points.begin(), corners.points.begin() + corners.count),
+                            *expected)
+                            << rb.text << " " << a << " " << b;
+                        twoCorners += corners.count == 2 ? 1 : 0;
+                    }
+    }
+    EXPECT_GT(twoCorners, 10000);
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/Renderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -133,6 +134,15 @@ BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
     manager.bgImage = background;
     manager.ringMargin = kDotSize / 2;
     manager.gameResData = SpritePackageCfg::FromAsset("config/SpritePackageCfg");
+    // Every skin and background is uploaded with the scene: a skin picked at a level start (or by
+    // the "skin" item) would otherwise upload its atlas in that frame.
+    engine::Renderer& renderer = engine::Renderer::Current();
+    for (const auto& atlas : manager.gameResData.atlasArr)
+        if (atlas)
+            for (const auto& sprite : atlas->GetSprites())
+                if (sprite) renderer.Prepare(sprite->texture);
+    for (const auto& picture : manager.gameResData.backgrounds)
+        if (picture) renderer.Prepare(picture->texture);
     return manager;
 }
 

@@ -1,6 +1,7 @@
 #include "app/templates/UiKit.h"
 
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -70,21 +71,35 @@ std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) {
         return nullptr;
     }
     std::shared_ptr<const engine::Sprite> result = base;
-    // The generator writes the nine-slice borders beside the rectangles.
-    if (const auto text = Resources::Shared().LoadText("atlas/ui.atlas.json")) {
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_array())
-            for (const auto& s : doc["sprites"]) {
-                if (!s.is_object() || s.value("name", "") != name || !s.contains("border")) continue;
-                auto copy = std::make_shared<engine::Sprite>(*base);
-                const auto& b = s["border"];
-                copy->borderLeft = b.value("left", 0.0f);
-                copy->borderRight = b.value("right", 0.0f);
-                copy->borderTop = b.value("top", 0.0f);
-                copy->borderBottom = b.value("bottom", 0.0f);
-                result = copy;
-                break;
-            }
+    // The generator writes the nine-slice borders beside the rectangles. Read once per atlas: the
+    // description is large, and a window template asks for dozens of sprites.
+    struct Border {
+        float left, right, top, bottom;
+    };
+    static std::weak_ptr<const engine::SpriteAtlas> bordersOf;
+    static std::map<std::string, Border> borders;
+    if (bordersOf.lock() != atlas) {
+        bordersOf = atlas;
+        borders.clear();
+        if (const auto text = Resources::Shared().LoadText("atlas/ui.atlas.json")) {
+            const auto doc = nlohmann::json::parse(*text, nullptr, false);
+            if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_array())
+                for (const auto& sprite : doc["sprites"]) {
+                    if (!sprite.is_object() || !sprite.contains("border") || !sprite["border"].is_object()) continue;
+                    const auto& b = sprite["border"];
+                    // The first entry of a name counts.
+                    borders.emplace(sprite.value("name", ""), Border{b.value("left", 0.0f), b.value("right", 0.0f),
+                                                                     b.value("top", 0.0f), b.value("bottom", 0.0f)});
+                }
+        }
+    }
+    if (const auto it = borders.find(name); it != borders.end()) {
+        auto copy = std::make_shared<engine::Sprite>(*base);
+        copy->borderLeft = it->second.left;
+        copy->borderRight = it->second.right;
+        copy->borderTop = it->second.top;
+        copy->borderBottom = it->second.bottom;
+        result = copy;
     }
     cache[name] = result;
     return result;

@@ -162,6 +162,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
 
+    ++hierarchyEpoch_;
     Handle<GameObject> alive(self);
     oldParent->NotifyChildrenChanged();
     target->NotifyChildrenChanged();

@@ -9,6 +9,7 @@
 // GameObject::Create<RectTransform>("bg", parent); every object has exactly one transform, found by
 // transform() or GetComponent<RectTransform>(). Subclasses that keep extra state override Clone()
 // (Copyable<RectTransform, Transform>) and may react to OnTransformParentChanged().
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     // position, rotation and scale; otherwise the local values are kept. Appends as last sibling.
     // Refuses (with an error) to parent an object under itself or its own descendant.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Grows by one whenever any object changes parent: what depends on ancestors is stale.
+    static std::uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
     Transform* root() const;
     bool IsChildOf(const Transform& ancestor) const;
 
@@ -84,6 +87,7 @@ public:
 
 private:
     friend class GameObject;
+    static inline std::uint64_t hierarchyEpoch_ = 0;
     friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;

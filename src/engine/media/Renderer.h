@@ -55,6 +55,9 @@ public:
     // The output as RGBA8 rows from the top, at output size; empty when the backend has no pixels.
     // Call between the last draw and EndFrame, or after EndFrame when offscreen.
     virtual Texture ReadPixels() = 0;
+    // Uploads a texture now instead of at its first draw: for a scene's pictures while it loads,
+    // so that no frame of play pays for them. Backends without uploads do nothing.
+    virtual void Prepare(const std::shared_ptr<const Texture>& texture) {}
 
     // Draw calls since BeginFrame.
     int drawCalls() const { return drawCalls_; }

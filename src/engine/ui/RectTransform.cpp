@@ -4,7 +4,14 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    const Transform* p = parent();
+    if (p != parentSeen_.value) {
+        parentSeen_.value = p;
+        parentRect_.value = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
+    }
+    return parentRect_.value;
+}
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();
@@ -33,6 +40,7 @@ void RectTransform::Place() {
     const Vector2 p = AnchorReference() + anchored_;
     written_ = Vector3(p.x, p.y, localPosition().z);
     SetLocalPosition(written_);
+    placedUnder_.value = parent();
 }
 
 void RectTransform::Adopt() {
@@ -132,7 +140,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(d);
 }
 
-Vector2 RectTransform::size() const { return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
+Vector2 RectTransform::size() const {
+    // Equal anchors span nothing of the parent: no need to ask the parents for their sizes.
+    if (anchorMin_ == anchorMax_) return sizeDelta_;
+    return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
 
 Rect RectTransform::rect() const {
     const Vector2 s = size();
@@ -156,9 +168,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 // keep its world position keeps it.
 void RectTransform::OnTransformParentChanged() { ForceUpdateRectTransforms(); }
 
+// An object made under a parent (a new one, or a copy) is appended as the last child and placed
+// only here; one moved in by SetParent places itself. Removing or reordering children changes no
+// rectangle, so only a last child not yet placed under this parent is laid out.
 void RectTransform::OnTransformChildrenChanged() {
-    for (Transform* child : GetChildren())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->ForceUpdateRectTransforms();
+    if (childCount() == 0) return;
+    auto* last = dynamic_cast<RectTransform*>(GetChild(childCount() - 1));
+    if (last && last->placedUnder_.value != this) last->ForceUpdateRectTransforms();
 }
 
 }  // namespace engine

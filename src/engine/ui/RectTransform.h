@@ -86,6 +86,22 @@ private:
     // The local position last written here; anything else means someone moved the transform.
     // A fresh rectangle sits at anchored position zero.
     Vector3 written_;
+    // A pointer that a copy does not inherit: the copy has its own parent.
+    template <class T>
+    struct NotCopied {
+        T* value = nullptr;
+        NotCopied() = default;
+        NotCopied(const NotCopied&) {}
+        NotCopied& operator=(const NotCopied&) {
+            value = nullptr;
+            return *this;
+        }
+    };
+    // parentRect() for the parent last seen: the cast is asked once per change of parent.
+    mutable NotCopied<const Transform> parentSeen_;
+    mutable NotCopied<RectTransform> parentRect_;
+    // The parent this rectangle was last placed under.
+    NotCopied<const Transform> placedUnder_;
 };
 
 }  // namespace engine

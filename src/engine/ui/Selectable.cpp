@@ -58,7 +58,21 @@ void Selectable::OnPointerUp(PointerEventData& e) {
 
 void Selectable::RemapReferences(const CloneMap& map) { target_ = map.Remap(target_); }
 
+namespace {
+
+// Both counters only grow, so their sum changes whenever either does.
+std::uint64_t TintEpoch() { return CanvasGroup::InteractableEpoch() + Transform::HierarchyEpoch(); }
+
+}  // namespace
+
+void Selectable::LateUpdate() {
+    // The own state's changes refresh at once; only the groups above are looked at here.
+    if (tintEpoch_ == TintEpoch() && (target_ || targetChosen_)) return;
+    RefreshTint();
+}
+
 void Selectable::RefreshTint() {
+    tintEpoch_ = TintEpoch();
     if (!targetChosen_ && !target_) target_ = GetComponent<Graphic>();
     Graphic* g = target_.get();
     if (!g || transition_ != Transition::ColorTint) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the widgets a player presses: an interactable switch that also listens to the
 // CanvasGroups above, and a colour tint on a target graphic (normal, pressed, disabled).
+#include <cstdint>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -46,8 +48,8 @@ protected:
 
     void Awake() override;
     void OnDisable() override;
-    // Groups above may change at any time; the tint follows once a frame.
-    void LateUpdate() override { RefreshTint(); }
+    // Groups above may change at any time; the tint follows in the frame they change.
+    void LateUpdate() override;
     void RemapReferences(const CloneMap& map) override;
     void RefreshTint();
 
@@ -58,6 +60,8 @@ private:
     bool targetChosen_ = false;  // set explicitly, even to none
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
+    // The group and hierarchy epochs the tint was last worked out under.
+    std::uint64_t tintEpoch_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

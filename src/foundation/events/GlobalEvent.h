@@ -69,6 +69,8 @@ public:
 private:
     struct ChainBase {
         virtual ~ChainBase() = default;
+        // Chains are made non-const (make_shared<Chain>) and changed in place only while no
+        // dispatch holds a snapshot of them; a dispatch in progress keeps its copy.
         virtual int Size() const = 0;
     };
     template <class... Args>
@@ -109,6 +111,11 @@ void GlobalEvent::Listen(std::string_view eventType, const GlobalDelegate<Args..
     if (current == nullptr) ThrowMismatch(eventType, "listener");
     // A handler that is already the whole chain is not added again; otherwise it is appended.
     if (current->handlers.size() == 1 && current->handlers.front() == callback) return;
+    if (it->second.use_count() == 1) {
+        // No dispatch holds this chain: change it in place instead of copying every handler.
+        const_cast<Chain<Args...>*>(current)->handlers.push_back(callback);
+        return;
+    }
     auto next = std::make_shared<Chain<Args...>>(*current);
     next->handlers.push_back(callback);
     it->second = std::move(next);
@@ -126,6 +133,11 @@ void GlobalEvent::Remove(std::string_view eventType, const GlobalDelegate<Args..
         if (!(handlers[i] == callback)) continue;
         if (handlers.size() == 1) {
             dict.erase(it);
+            return;
+        }
+        if (it->second.use_count() == 1) {
+            auto& own = const_cast<Chain<Args...>*>(current)->handlers;
+            own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
         auto next = std::make_shared<Chain<Args...>>(*current);

@@ -17,44 +17,15 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-MyRandom::MyRandom() : random(ClockSeed()) {}
+std::mt19937_64 MyRandom::random{ClockSeed()};
 
-MyRandom& MyRandom::Instance() {
-    static MyRandom instance;
-    return instance;
+void MyRandom::ThrowRangeBelow(int min, int max) {
+    throw std::invalid_argument("MyRandom.Range: max " + std::to_string(max) + " is below min " + std::to_string(min));
 }
 
-double MyRandom::Next() {
-    // The top 53 bits give every double in [0, 1) on an even grid.
-    return static_cast<double>(Instance().random() >> 11) * 0x1.0p-53;
-}
+void MyRandom::SetSeed(int speed) { random.seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(speed))); }
 
-void MyRandom::SetSeed(int speed) {
-    Instance().random.seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(speed)));
-}
-
-void MyRandom::ResetSeed() { Instance().random.seed(ClockSeed()); }
-
-int MyRandom::Range(int min, int max) {
-    if (max < min) {
-        throw std::invalid_argument("MyRandom.Range: max " + std::to_string(max) + " is below min " +
-                                    std::to_string(min));
-    }
-    const double u = Next();
-    const std::int64_t span = static_cast<std::int64_t>(max) - min;
-    // u * span is never negative, so truncation is the floor (and far cheaper than the libm call).
-    auto offset = static_cast<std::int64_t>(u * static_cast<double>(span));
-    // Rounding of u * span can reach span itself for very wide ranges; keep the bound exclusive.
-    if (span > 0 && offset >= span) offset = span - 1;
-    return static_cast<int>(min + offset);
-}
-
-float MyRandom::Range(float min, float max) {
-    const float diff = max - min;
-    return static_cast<float>(Next() * static_cast<double>(diff) + static_cast<double>(min));
-}
-
-bool MyRandom::Bool() { return Range(0.0f, 1.0f) > 0.5f; }
+void MyRandom::ResetSeed() { random.seed(ClockSeed()); }
 
 int MyRandom::WeightIndex(std::span<const int> weights, int limitCount) {
     std::size_t n = weights.size();

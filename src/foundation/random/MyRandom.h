@@ -19,9 +19,22 @@ public:
     static void ResetSeed();
 
     // [min, max); max equal to min gives min (a draw is still taken); max below min throws.
-    static int Range(int min, int max);
-    static float Range(float min, float max);
-    static bool Bool();
+    // Inline with the generator: the shuffle of a reshuffled board makes hundreds of draws.
+    static int Range(int min, int max) {
+        if (max < min) ThrowRangeBelow(min, max);
+        const double u = Next();
+        const std::int64_t span = static_cast<std::int64_t>(max) - min;
+        // u * span is never negative, so truncation is the floor (and far cheaper than the libm call).
+        auto offset = static_cast<std::int64_t>(u * static_cast<double>(span));
+        // Rounding of u * span can reach span itself for very wide ranges; keep the bound exclusive.
+        if (span > 0 && offset >= span) offset = span - 1;
+        return static_cast<int>(min + offset);
+    }
+    static float Range(float min, float max) {
+        const float diff = max - min;
+        return static_cast<float>(Next() * static_cast<double>(diff) + static_cast<double>(min));
+    }
+    static bool Bool() { return Range(0.0f, 1.0f) > 0.5f; }
 
     // Index chosen with probability weights[i] / sum over the first limitCount weights (all when
     // limitCount <= 0); -1 when nothing can be drawn. Always takes one draw.
@@ -52,12 +65,14 @@ public:
     static void Test();
 
 private:
-    MyRandom();
-    static MyRandom& Instance();
-    // Next uniform value in [0, 1).
-    static double Next();
+    MyRandom() = delete;
+    [[noreturn]] static void ThrowRangeBelow(int min, int max);
+    // Next uniform value in [0, 1); the top 53 bits give every double in [0, 1) on an even grid.
+    static double Next() { return static_cast<double>(random() >> 11) * 0x1.0p-53; }
 
-    std::mt19937_64 random;
+    // Clock-seeded at start-up. A plain static rather than a function-local one: no guard to check
+    // on every draw.
+    static std::mt19937_64 random;
 };
 
 template <typename T>

@@ -13,28 +13,46 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Fully transparent pixels take the colour of an opaque neighbour, so that filtering at the edge of
-// a shape blends towards the shape's colour instead of towards black.
-std::vector<Uint8> BleedEdges(const Texture& t) {
-    std::vector<Uint8> px(t.pixels.begin(), t.pixels.end());
+// a shape blends towards the shape's colour instead of towards black. Written straight as ARGB8888
+// words (one pass instead of a copy, a bleed and a conversion); a transparent pixel with no
+// opaque neighbour is the common case and is copied as it is.
+std::vector<Uint32> BleedEdgesArgb(const Texture& t) {
     const int w = t.width, h = t.height;
+    std::vector<Uint32> out(static_cast<size_t>(w) * h);
+    const Uint8* src = t.pixels.data();
+    const auto argb = [](const Uint8* p) {
+        return (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+    };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            Uint8* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            if (p[3] != 0) continue;
+            const Uint8* p = &src[(static_cast<size_t>(y) * w + x) * 4];
+            Uint32& o = out[static_cast<size_t>(y) * w + x];
+            if (p[3] != 0) {
+                o = argb(p);
+                continue;
+            }
             int r = 0, g = 0, b = 0, n = 0;
             for (int dy = -1; dy <= 1; ++dy) {
+                const int ny = y + dy;
+                if (ny < 0 || ny >= h) continue;
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const Uint8* q = &t.pixels[(static_cast<size_t>(ny) * w + nx) * 4];
+                    const int nx = x + dx;
+                    if (nx < 0 || nx >= w) continue;
+                    const Uint8* q = &src[(static_cast<size_t>(ny) * w + nx) * 4];
                     if (q[3] == 0) continue;
                     r += q[0], g += q[1], b += q[2], ++n;
                 }
             }
-            if (n) p[0] = static_cast<Uint8>(r / n), p[1] = static_cast<Uint8>(g / n), p[2] = static_cast<Uint8>(b / n);
+            if (n == 0) {
+                o = argb(p);
+            } else {
+                const Uint8 bled[4] = {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n), static_cast<Uint8>(b / n),
+                                       0};
+                o = argb(bled);
+            }
         }
     }
-    return px;
+    return out;
 }
 
 bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
@@ -125,10 +143,7 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
         Log::Error("Cannot upload the texture \"{}\" ({} x {}): {}", t.name, t.width, t.height, SDL_GetError());
         return nullptr;
     }
-    const std::vector<Uint8> rgba = BleedEdges(t);
-    std::vector<Uint8> argb(rgba.size());
-    SDL_ConvertPixels(t.width, t.height, SDL_PIXELFORMAT_RGBA32, rgba.data(), t.width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      argb.data(), t.width * 4);
+    const std::vector<Uint32> argb = BleedEdgesArgb(t);
     SDL_UpdateTexture(tex, nullptr, argb.data(), t.width * 4);
     bool opaque = true;
     for (size_t i = 3; i < t.pixels.size() && opaque; i += 4) opaque = t.pixels[i] == 255;
@@ -139,8 +154,9 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
         pixels = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (pixels) {
             for (int y = 0; y < t.height; ++y) {
-                std::copy_n(&argb[static_cast<size_t>(y) * t.width * 4], t.width * 4,
-                            static_cast<Uint8*>(pixels->pixels) + static_cast<size_t>(y) * pixels->pitch);
+                std::copy_n(&argb[static_cast<size_t>(y) * t.width], t.width,
+                            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) +
+                                                      static_cast<size_t>(y) * pixels->pitch));
             }
         }
     }

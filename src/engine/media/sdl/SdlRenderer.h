@@ -36,6 +36,7 @@ public:
     void PopClip() override;
     void EndFrame() override;
     Texture ReadPixels() override;
+    void Prepare(const std::shared_ptr<const Texture>& texture) override { Find(texture); }
 
     // Re-reads the output size (after the window was resized).
     void UpdateOutputSize();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <ostream>
+#include <vector>
+
+namespace app {
+
+// Per-frame wall times of the update and render work, summed up at the end of a run: count,
+// median, 99th percentile and worst in milliseconds, and the game time of the worst frame. A
+// scene's first frame is counted too but also reported apart, since it builds the scene.
+class FrameStats {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void BeginFrame() { frameBegan_ = Clock::now(), renderMs_ = 0; }
+    void BeginRender() { renderBegan_ = Clock::now(); }
+    void EndRender() { renderMs_ += Ms(Clock::now() - renderBegan_); }
+    // gameTime: the unscaled game time at the end of the frame; firstOfScene: a scene began in it.
+    void EndFrame(float gameTime, bool firstOfScene);
+
+    void Print(std::ostream& out) const;
+
+    struct Frame {
+        double updateMs = 0, renderMs = 0;
+        float gameTime = 0;
+        bool firstOfScene = false;
+        double totalMs() const { return updateMs + renderMs; }
+    };
+    const std::vector<Frame>& frames() const { return frames_; }
+    // A frame measured elsewhere (a replayed log, a test).
+    void Add(const Frame& frame) { frames_.push_back(frame); }
+
+private:
+    static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+    Clock::time_point frameBegan_{}, renderBegan_{};
+    double renderMs_ = 0;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace app
