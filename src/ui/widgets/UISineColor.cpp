@@ -17,6 +17,6 @@ void UISineColor::Init() {
     periodOffset = -0.5f * period;
 }
 
-void UISineColor::UpdateFromPhase(float wave) {
-    if (Graphic* g = graphic.get()) g->SetColor(Color::Lerp(currentColor, targetColor, (wave + 1) / 2));
+void UISineColor::UpdateFromPhase(float phase) {
+    if (Graphic* g = graphic.get()) g->SetColor(Color::Lerp(currentColor, targetColor, (phase + 1) / 2));
 }

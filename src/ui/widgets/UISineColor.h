@@ -1,8 +1,8 @@
 #pragma once
 // A graphic whose colour swings between two colours on the wave.
-#include "foundation/behaviours/SineBase.h"
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
+#include "foundation/behaviours/SineBase.h"
 
 namespace engine {
 class Graphic;
@@ -17,5 +17,5 @@ public:
 protected:
     void Awake() override;
     void Init() override;
-    void UpdateFromPhase(float wave) override;
+    void UpdateFromPhase(float phase) override;
 };
