@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/LogCapture.h"
 #include "engine/media/sdl/SdlImageCodec.h"
