@@ -21,7 +21,7 @@
 #include "engine/media/sdl/TtfTextRasterizer.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

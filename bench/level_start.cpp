@@ -11,9 +11,9 @@
 #include "app/HeadlessGame.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "play/BoardManager.h"
 #include "play/GameManager.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/csv/CsvHelper.h"
 #include "linkboard/BoardString.h"
 #include "play/BoardManager.h"
@@ -24,6 +23,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/UIGameMain.h"
+#include "support/SharedStoreSandbox.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UITopState.h"
 

@@ -17,10 +17,10 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/i18n/I18N.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/SharedStoreSandbox.h"
 #include "tools/assets/AssetFolder.h"
 #include "ui/widgets/UIPageView.h"
 

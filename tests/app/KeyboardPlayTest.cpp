@@ -12,10 +12,10 @@
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
 #include "play/GameManager.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace app {
 namespace {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tools/assets/AssetFolder.h"
 
 extern char** environ;

@@ -16,11 +16,11 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/i18n/I18N.h"
 #include "foundation/random/PlatformRandom.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace {
 

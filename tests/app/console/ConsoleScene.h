@@ -22,11 +22,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/singleton/Singleton.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/SharedStoreSandbox.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace consoletest {

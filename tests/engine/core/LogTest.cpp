@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../store/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

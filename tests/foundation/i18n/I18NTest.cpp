@@ -11,13 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/AssetsSandbox.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/i18n/I18NAudioSource.h"
 #include "foundation/i18n/I18NImage.h"
 #include "foundation/i18n/I18NText.h"
+#include "support/AssetsSandbox.h"
+#include "support/EngineSandbox.h"
 #include "support/FreshPlatform.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace NxaUtils::I18n {
 namespace {

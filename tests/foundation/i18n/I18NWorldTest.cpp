@@ -9,13 +9,13 @@
 #include "engine/media/TextRasterizer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "foundation/AssetsSandbox.h"
-#include "foundation/EngineSandbox.h"
-#include "foundation/SharedStoreSandbox.h"
 #include "foundation/i18n/I18N.h"
 #include "foundation/i18n/I18NSprite.h"
 #include "foundation/i18n/I18NTextMesh.h"
+#include "support/AssetsSandbox.h"
+#include "support/EngineSandbox.h"
 #include "support/FreshPlatform.h"
+#include "support/SharedStoreSandbox.h"
 
 namespace NxaUtils::I18n {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "foundation/EngineSandbox.h"
+#include "support/EngineSandbox.h"
 
 using ZOR::Loom;
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "services/TempSettings.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/ads/RPAdManagerWrapper.h"
 #include "services/ads/ZORGetHBManager.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "services/analytics/BaseAnalytics.h"
 #include "services/analytics/ZorAnalytics.h"
+#include "support/SharedStoreSandbox.h"
 #include "support/TestJvm.h"
 
 using namespace NxaNative;

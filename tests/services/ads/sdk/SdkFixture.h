@@ -12,9 +12,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/java/JavaBridge.h"
-#include "foundation/EngineSandbox.h"
 #include "services/ads/sdk/Loom.h"
 #include "services/ads/sdk/ZorHB.h"
+#include "support/EngineSandbox.h"
 #include "support/TestJvm.h"
 
 class SdkFixture : public testing::Test {

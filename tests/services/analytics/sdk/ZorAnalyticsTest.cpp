@@ -7,7 +7,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/java/JavaBridge.h"
-#include "services/TempSettings.h"
+#include "support/SharedStoreSandbox.h"
 #include "support/TestJvm.h"
 
 using NxaNative::Analytics::ZorAnalytics;

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to tests/support/; this path stays until the branches that include it have landed.
-#include "support/CoreLogCapture.h"
