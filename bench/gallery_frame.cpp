@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "SdlTextEngine.h"
 #include "app/scenes/GalleryScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
@@ -27,32 +28,20 @@ using namespace engine;
 
 namespace {
 
-// Fonts, decoders and a throw-away settings folder for one benchmark.
-struct Setup {
+// A throw-away settings folder, set before the engine starts.
+struct Settings {
     TempFolder data;
-    std::shared_ptr<sdl::TtfFonts> fonts;
-    Setup() {
+    Settings() {
         Log::SetStderrLevel(LogLevel::Warning);
-        SDL_Init(SDL_INIT_EVENTS);
-        IMG_Init(IMG_INIT_PNG);
         DataFolder::SetOverride(data.Path());
-        std::string error;
-        fonts = sdl::TtfFonts::Open(&error);
-        if (!fonts) return;
-        TextMeasurer::Install(std::make_unique<sdl::TtfTextMeasurer>(fonts));
-        TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts));
-        Engine::Reset();
-        Resources::ResetShared();
-        Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
-        app::GalleryScene::Register();
     }
-    ~Setup() {
-        Engine::Reset();
-        Resources::ResetShared();
-        TextRasterizer::Install(nullptr);
-        TextMeasurer::Install(nullptr);
-        DataFolder::ClearOverride();
-        SDL_Quit();
+    ~Settings() { DataFolder::ClearOverride(); }
+};
+
+// Fonts, decoders and a throw-away settings folder for one benchmark.
+struct Setup : Settings, SdlTextEngine {
+    Setup() {
+        if (fonts) app::GalleryScene::Register();
     }
 };
 

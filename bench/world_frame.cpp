@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlTextEngine.h"
 #include "app/scenes/WorldScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
@@ -51,30 +52,13 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct World {
-    std::shared_ptr<sdl::TtfFonts> fonts;
+struct World : SdlTextEngine {
     bool ok = false;
     World() {
-        SDL_Init(SDL_INIT_EVENTS);
-        IMG_Init(IMG_INIT_PNG);
-        std::string error;
-        fonts = sdl::TtfFonts::Open(&error);
         if (!fonts) return;
-        TextMeasurer::Install(std::make_unique<sdl::TtfTextMeasurer>(fonts));
-        TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts));
-        Engine::Reset();
-        Resources::ResetShared();
-        Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
         WorldScene::Register();
         SceneManager::LoadScene(WorldScene::kName);
         ok = true;
-    }
-    ~World() {
-        Engine::Reset();
-        Resources::ResetShared();
-        TextRasterizer::Install(nullptr);
-        TextMeasurer::Install(nullptr);
-        SDL_Quit();
     }
 };
 

@@ -9,24 +9,10 @@
 #include <iostream>
 #include <regex>
 
+#include "app/FiniteNumber.h"
 #include "engine/platform/AppVersion.h"
 
 namespace app {
-
-namespace {
-
-// CLI11's ranges let nan through (every comparison with it is false), and a run at nan speed
-// never ends.
-const CLI::Validator kFinite(
-    [](std::string& text) -> std::string {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() || !std::isfinite(value)) return "must be a finite number, not " + text;
-        return {};
-    },
-    "FINITE");
-
-}  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, int* exitCode) {
     AppOptions o;

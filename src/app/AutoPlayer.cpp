@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/WindowChecks.h"
 #include "app/templates/BoardTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,18 +47,6 @@ constexpr std::array<std::string_view, 8> kAnswers{"agree", "next", "start", "ok
 // identity-number standard.
 constexpr const char* kBotName = "测试玩家";
 constexpr const char* kBotIDCard = "11010519491231002X";
-
-// Always on screen while playing; never in the way of the board.
-bool IsBackdrop(const engine::GameObject& window) {
-    return window.GetComponent<UITopState>() || window.GetComponent<UIGameMain>() ||
-           window.GetComponent<UITopMessage>();
-}
-
-// A window that lets taps through (the home screen hidden behind a first level) is not in the way.
-bool TakesTaps(const engine::GameObject& window) {
-    const auto* group = window.GetComponent<engine::CanvasGroup>();
-    return !group || group->blocksRaycasts();
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "app/WindowChecks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -33,16 +34,6 @@ constexpr std::array<std::string_view, 11> kMainButtons{"agree", "next", "start"
 constexpr std::array<std::string_view, 4> kBackButtons{"close", "back", "cancel", "home"};
 // The cursor's share of a cell: a little over the tile, like the selection light.
 constexpr float kCursorShare = 1.2f;
-
-bool IsBackdrop(const engine::GameObject& window) {
-    return window.GetComponent<UITopState>() || window.GetComponent<UIGameMain>() ||
-           window.GetComponent<UITopMessage>();
-}
-
-bool TakesTaps(const engine::GameObject& window) {
-    const auto* group = window.GetComponent<engine::CanvasGroup>();
-    return !group || group->blocksRaycasts();
-}
 
 void Press(engine::Button& button) {
     engine::Log::Info("Keyboard: presses \"{}\"", button.gameObject().name());

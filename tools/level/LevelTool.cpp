@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/FiniteNumber.h"
 #include "level/LevelCommands.h"
 #include "level/LevelRowCheck.h"
 
@@ -42,15 +43,7 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
     return number(all.substr(0, dash), first) && number(all.substr(dash + 1), last) && first <= last;
 }
 
-// CLI11's ranges let nan through: every comparison with it is false.
-const CLI::Validator kFinite(
-    [](std::string& text) -> std::string {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() || !std::isfinite(value)) return "must be a finite number, not " + text;
-        return {};
-    },
-    "FINITE");
+using app::kFinite;
 
 }  // namespace
 

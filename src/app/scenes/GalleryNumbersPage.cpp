@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/scenes/GalleryKit.h"
+#include "app/templates/ComboNumberKit.h"
 #include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectMask2D.h"
@@ -28,12 +29,6 @@ namespace {
 float Roll(float min, float max) {
     static std::mt19937 dice{std::random_device{}()};
     return std::uniform_real_distribution<float>(min, max)(dice);
-}
-
-std::vector<std::shared_ptr<const Sprite>> Figures(const std::string& block) {
-    std::vector<std::shared_ptr<const Sprite>> out;
-    for (int d = 0; d <= 9; ++d) out.push_back(UiKit::Sprite("digit_" + block + "_" + std::to_string(d)));
-    return out;
 }
 
 void RollNumbers(GameObject* page) {
@@ -87,37 +82,14 @@ void ImageNumber(GameObject* page) {
     row.fitWidth = true;
     auto& digits = number->AddComponent<UIImageNumber>();
     digits.maxNumber = 9999;
-    digits.sprites = Figures("gold");
+    digits.sprites = templates::ComboNumberKit::Figures("gold");
     GalleryKit::Every(body, 0.5f, [&digits] { digits.SetValue((digits.Value() * 7 + 13) % 10000); });
 }
 
 void ComboNumber(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 4, "UIComboNumber");
     GameObject* combo = UiKit::Node("combo", &body->transform(), {0, -6}, {260, 120});
-    auto& counter = combo->AddComponent<UIComboNumber>();
-    GameObject* shown = UiKit::Stretch("root", &combo->transform());
-    for (const char* name : {"shadow", "face"}) {
-        GameObject* link = UiKit::Node(name, &shown->transform(), {0, 14}, {240, 64});
-        if (std::string(name) == "shadow") link->GetComponent<RectTransform>()->SetAnchoredPosition({3, 9});
-        link->AddComponent<UIRowLayout>().spacing = -6;
-        for (const char* slot : {"tens", "units"})
-            UiKit::Node(slot, &link->transform(), {0, 0}, {46, 64})->AddComponent<Image>().SetRaycastTarget(false);
-        UiKit::Node("word", &link->transform(), {0, -8}, {130, 44})->AddComponent<Image>().SetRaycastTarget(false);
-        counter.links.push_back(&link->transform());
-    }
-    for (const char* block : {"gold", "orange", "red", "blue", "shadow"}) {
-        for (auto& digit : Figures(block)) counter.sprites.push_back(digit);
-        counter.spriteCombos.push_back(UiKit::Sprite(std::string("combo_") + block));
-    }
-    GameObject* track = UiKit::Anchored("track", &shown->transform(), {0.5f, 0}, {0, 14}, {204, 16});
-    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
-    GameObject* bar = UiKit::Anchored("bar", &track->transform(), {0, 0.5f}, {2, 0}, {200, 12});
-    bar->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
-    UiKit::Picture(bar, "bar_fill_red").SetRaycastTarget(false);
-    auto& customBar = bar->AddComponent<UICustomBar>();
-    customBar.maxWidth = 200;
-    counter.customBar = &customBar;
-    counter.root = shown;
+    auto& counter = templates::ComboNumberKit::Build(combo);
     GalleryKit::Every(body, 0.8f, [&counter] {
         if (counter.combo >= 30) counter.Init();
         counter.AddCombo();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/templates/ComboNumberKit.h"
 #include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,13 +30,6 @@ GameObject* Ribbon(const char* name, Transform* parent, Vector2 at, const char* 
     return ribbon;
 }
 
-std::vector<std::shared_ptr<const Sprite>> Figures(const char* block) {
-    std::vector<std::shared_ptr<const Sprite>> digits;
-    for (int d = 0; d <= 9; ++d)
-        digits.push_back(UiKit::Sprite(std::string("digit_") + block + "_" + std::to_string(d)));
-    return digits;
-}
-
 // The level banner: "第", the level in gold figures, "关", centred as one line on the ribbon.
 GameObject* LevelBanner(Transform* parent) {
     GameObject* ribbon = UiKit::Node("levelNumberTips", parent, {0, 120}, {600, 150});
@@ -51,7 +45,7 @@ GameObject* LevelBanner(Transform* parent) {
     numberRow.fitWidth = true;
     auto& digits = number->AddComponent<UIImageNumber>();
     digits.maxNumber = 9999;
-    digits.sprites = Figures("gold");
+    digits.sprites = ComboNumberKit::Figures("gold");
     UiKit::Label(UiKit::Node("suffix", &line->transform(), {0, 0}, {64, 90}), "关", "title",
                  UiKit::Colour("textOnRed"));
     return ribbon;
@@ -120,30 +114,7 @@ GameObject* HudTemplate::Make(Transform* parent) {
     // as a shrinking bar. It sits between the item buttons, clear of the board and its ring.
     GameObject* combo = UiKit::Anchored("combo", &root->transform(), {0.5f, 0}, {0, 185}, {240, 110});
     combo->AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
-    auto& counter = combo->AddComponent<UIComboNumber>();
-    GameObject* shown = UiKit::Stretch("root", &combo->transform());
-    for (const char* name : {"shadow", "face"}) {
-        GameObject* link = UiKit::Node(name, &shown->transform(), {0, 14}, {240, 64});
-        if (std::string(name) == "shadow") link->GetComponent<RectTransform>()->SetAnchoredPosition({3, 9});
-        link->AddComponent<UIRowLayout>().spacing = -6;
-        for (const char* slot : {"tens", "units"})
-            UiKit::Node(slot, &link->transform(), {0, 0}, {46, 64})->AddComponent<Image>().SetRaycastTarget(false);
-        UiKit::Node("word", &link->transform(), {0, -8}, {130, 44})->AddComponent<Image>().SetRaycastTarget(false);
-        counter.links.push_back(&link->transform());
-    }
-    for (const char* block : {"gold", "orange", "red", "blue", "shadow"}) {
-        for (auto& digit : Figures(block)) counter.sprites.push_back(digit);
-        counter.spriteCombos.push_back(UiKit::Sprite(std::string("combo_") + block));
-    }
-    GameObject* comboTrack = UiKit::Anchored("track", &shown->transform(), {0.5f, 0}, {0, 14}, {204, 16});
-    UiKit::Picture(comboTrack, "bar_bg").SetRaycastTarget(false);
-    GameObject* comboBar = UiKit::Anchored("bar", &comboTrack->transform(), {0, 0.5f}, {2, 0}, {200, 12});
-    comboBar->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
-    UiKit::Picture(comboBar, "bar_fill_red").SetRaycastTarget(false);
-    auto& customBar = comboBar->AddComponent<UICustomBar>();
-    customBar.maxWidth = 200;
-    counter.customBar = &customBar;
-    counter.root = shown;
+    UIComboNumber& counter = ComboNumberKit::Build(combo);
     hud.comboNumber = &counter;
 
     GameObject* banner = LevelBanner(&root->transform());

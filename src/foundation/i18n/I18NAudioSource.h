@@ -2,12 +2,10 @@
 // Gives its sound source the clip of the current language (the default one when the language has
 // none); the clip is replaced, not played.
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Signal.h"
+#include "foundation/i18n/I18NAssetSwitch.h"
 #include "foundation/i18n/I18NSounds.h"
 
 namespace engine {
@@ -16,21 +14,17 @@ class AudioSource;
 
 namespace NxaUtils::I18n {
 
-class I18NAudioSource : public engine::Component {
+class I18NAudioSource : public I18NAssetSwitch {
 public:
     std::shared_ptr<const engine::AudioClip> _defaultClip;  // the source's own clip when unset
     std::vector<I18NSounds> _clips;
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
+    void _bind() override;
+    void Refresh() override;
 
 private:
-    void Refresh();
-
-    bool _initialized = false;
     engine::Handle<engine::AudioSource> _audioSource;
-    std::optional<engine::Signal<LanguageCode>::Id> _onLanguage;
 };
 
 }  // namespace NxaUtils::I18n

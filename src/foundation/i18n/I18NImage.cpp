@@ -9,30 +9,18 @@ using namespace engine;
 
 namespace NxaUtils::I18n {
 
-void I18NImage::OnEnable() {
-    if (!_initialized) {
-        _initialized = true;
-        _img = GetComponent<Image>();
-        // Without a default the image would lose its picture in a language the list lacks.
-        if (!_defaultImage && _img) _defaultImage = _img->sprite();
-        Handle<I18NImage> self(this);
-        _onLanguage = I18N::OnLanguageChanged.Connect([self](LanguageCode) {
-            if (I18NImage* i = self.get()) i->Refresh();
-        });
-    }
-    Refresh();
+void I18NImage::_bind() {
+    _img = GetComponent<Image>();
+    // Without a default the image would lose its picture in a language the list lacks.
+    if (!_defaultImage && _img) _defaultImage = _img->sprite();
 }
 
 void I18NImage::Refresh() {
     Image* img = _img.get();
     const I18N* i18n = I18N::Instance();
     if (img == nullptr || i18n == nullptr || _images.empty()) return;
-    std::shared_ptr<const Sprite> picture = _defaultImage;
-    for (const I18NSprites& s : _images)
-        if (s.language == i18n->gameLang()) {
-            picture = s.image;
-            break;
-        }
+    const std::shared_ptr<const Sprite> picture =
+        ForLanguage(_images, &I18NSprites::image, i18n->gameLang(), _defaultImage);
     img->SetSprite(picture);
     RectTransform* r = img->rectTransform();
     if (picture == nullptr || r == nullptr) return;
@@ -48,11 +36,6 @@ void I18NImage::Refresh() {
             if (h > 0) r->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, w * current.height / h);
             break;
     }
-}
-
-void I18NImage::OnDestroy() {
-    if (_onLanguage) I18N::OnLanguageChanged.Disconnect(*_onLanguage);
-    _onLanguage.reset();
 }
 
 }  // namespace NxaUtils::I18n

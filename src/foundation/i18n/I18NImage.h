@@ -2,13 +2,11 @@
 // Shows the picture of the current language in its image (the default one when the language has
 // none) and resizes the image as its size mode says.
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Signal.h"
 #include "engine/media/Sprite.h"
+#include "foundation/i18n/I18NAssetSwitch.h"
 #include "foundation/i18n/I18NSprites.h"
 
 namespace engine {
@@ -17,7 +15,7 @@ class Image;
 
 namespace NxaUtils::I18n {
 
-class I18NImage : public engine::Component {
+class I18NImage : public I18NAssetSwitch {
 public:
     enum class SIZE_MODE { NONE = 0, NATIVE_SIZE = 1, KEEP_HEIGHT = 2, KEEP_WIDTH = 3 };
 
@@ -26,15 +24,11 @@ public:
     std::vector<I18NSprites> _images;
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
+    void _bind() override;
+    void Refresh() override;
 
 private:
-    void Refresh();
-
-    bool _initialized = false;
     engine::Handle<engine::Image> _img;
-    std::optional<engine::Signal<LanguageCode>::Id> _onLanguage;
 };
 
 }  // namespace NxaUtils::I18n
