@@ -13,10 +13,11 @@ Transform::Transform() { isTransform_ = true; }
 
 Transform::Transform(const Transform& other)
     : Component(other),
-      localPosition_(other.localPosition_),
+      localPosition_(other.localPosition()),
       localEuler_(other.localEuler_),
       localScale_(other.localScale_) {
     isTransform_ = true;
+    isRect_ = other.isRect_;
 }
 
 Transform::~Transform() = default;
@@ -70,6 +71,7 @@ void Transform::SetSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    ++structureEpoch_;
     parent_->NotifyChildrenChanged();
 }
 
@@ -104,10 +106,11 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Vector3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::SetPosition(Vector3 world) {
+    ResolveLayout();
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
 }
@@ -176,6 +179,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void Transform::AppendChild(std::unique_ptr<GameObject> child) {
     child->transform_->parent_ = this;
     children_.push_back(std::move(child));
+    ++structureEpoch_;
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
@@ -183,6 +187,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
         if (it->get() == child) {
             std::unique_ptr<GameObject> out = std::move(*it);
             children_.erase(it);
+            ++structureEpoch_;
             out->transform_->parent_ = nullptr;
             return out;
         }
