@@ -132,22 +132,22 @@ BENCHMARK(BM_TapRaycast_GameHudAndBoard)->Unit(benchmark::kMicrosecond);
 // One tap right after a tile moved to the end of its siblings (as a selected tile does).
 void BM_TapRaycast_AfterReorder(benchmark::State& state) {
     GameScene scene;
-    Transform* tile = nullptr;
+    // The board: the ancestor of a hit with the most children.
+    Transform* board = nullptr;
     for (Vector2 at : scene.taps)
-        if (GameObject* hit = UiRaycast::Topmost(at);
-            hit && hit->transform().parent() && hit->transform().parent()->childCount() > 100) {
-            tile = &hit->transform();
-            break;
-        }
-    if (!tile) {
-        state.SkipWithError("no tile under any tap");
+        if (GameObject* hit = UiRaycast::Topmost(at))
+            for (Transform* t = &hit->transform(); t; t = t->parent())
+                if (!board || t->childCount() > board->childCount()) board = t;
+    if (!board || board->childCount() < 100) {
+        state.SkipWithError("no board under the taps");
         return;
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        tile->parent()->GetChild(0)->SetAsLastSibling();
+        board->GetChild(0)->SetAsLastSibling();
         benchmark::DoNotOptimize(UiRaycast::Topmost(scene.taps[i++ % scene.taps.size()]));
     }
+    state.counters["board children"] = board->childCount();
 }
 BENCHMARK(BM_TapRaycast_AfterReorder)->Unit(benchmark::kMicrosecond);
 

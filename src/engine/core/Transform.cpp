@@ -98,9 +98,15 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at);
 }
 
+// Taps and drawing ask for the same matrices many times between two moves: each is worked out
+// once per change of anything, from its parent's, as before.
 Matrix4x4 Transform::localToWorldMatrix() const {
+    ResolveLayout();
+    if (worldEpoch_ == moveEpoch_) return world_;
     Matrix4x4 m = localMatrix();
-    if (Transform* p = parent()) return p->localToWorldMatrix() * m;
+    if (Transform* p = parent()) m = p->localToWorldMatrix() * m;
+    world_ = m;
+    worldEpoch_ = moveEpoch_;
     return m;
 }
 
@@ -113,6 +119,7 @@ void Transform::SetPosition(Vector3 world) {
     ResolveLayout();
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    ++moveEpoch_;
 }
 
 Quaternion Transform::rotation() const {
@@ -166,6 +173,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 
     ++hierarchyEpoch_;
+    ++moveEpoch_;
     Handle<GameObject> alive(self);
     oldParent->NotifyChildrenChanged();
     target->NotifyChildrenChanged();
@@ -180,6 +188,7 @@ void Transform::AppendChild(std::unique_ptr<GameObject> child) {
     child->transform_->parent_ = this;
     children_.push_back(std::move(child));
     ++structureEpoch_;
+    ++moveEpoch_;
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
@@ -188,6 +197,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
             std::unique_ptr<GameObject> out = std::move(*it);
             children_.erase(it);
             ++structureEpoch_;
+            ++moveEpoch_;
             out->transform_->parent_ = nullptr;
             return out;
         }

@@ -63,13 +63,23 @@ public:
     void SetLocalPosition(Vector3 p) {
         ResolveLayout();
         localPosition_ = p;
+        ++moveEpoch_;
     }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localEuler_ = degrees;
+        ++moveEpoch_;
+    }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-    void SetLocalRotation(Quaternion q) { localEuler_ = q.eulerAngles(); }
+    void SetLocalRotation(Quaternion q) {
+        localEuler_ = q.eulerAngles();
+        ++moveEpoch_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++moveEpoch_;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -104,7 +114,10 @@ protected:
     static inline void (*layoutResolver_)() = nullptr;
     // The local position as stored, for the layout itself while it places rectangles.
     Vector3 storedLocalPosition() const { return localPosition_; }
-    void StoreLocalPosition(Vector3 p) { localPosition_ = p; }
+    void StoreLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++moveEpoch_;
+    }
     // Set by RectTransform, so finding one needs no cast.
     bool isRect_ = false;
 
@@ -112,6 +125,9 @@ private:
     friend class GameObject;
     static inline std::uint64_t hierarchyEpoch_ = 0;
     static inline std::uint64_t structureEpoch_ = 0;
+    // Grows on every change of any local position, rotation, scale or parent: a world matrix
+    // worked out under the same count is still right.
+    static inline std::uint64_t moveEpoch_ = 1;
     friend class RectTransform;
     friend class Lifecycle;
     friend class Scene;
@@ -127,6 +143,9 @@ private:
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
+    // localToWorldMatrix() as of moveEpoch_ == worldEpoch_ (a copy starts without one).
+    mutable Matrix4x4 world_;
+    mutable std::uint64_t worldEpoch_ = 0;
 };
 
 }  // namespace engine
