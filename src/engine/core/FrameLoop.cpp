@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/flow/Scheduler.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     Enter(FramePhase::LateUpdate);
     Lifecycle::RunLateUpdate();
     RunHooks(FramePhase::LateUpdate);
+    Transform::ResolveLayout();
 
     Enter(FramePhase::EndOfFrame);
     Lifecycle::ProcessDestroys();

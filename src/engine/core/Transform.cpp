@@ -13,10 +13,11 @@ Transform::Transform() { isTransform_ = true; }
 
 Transform::Transform(const Transform& other)
     : Component(other),
-      localPosition_(other.localPosition_),
+      localPosition_(other.localPosition()),
       localEuler_(other.localEuler_),
       localScale_(other.localScale_) {
     isTransform_ = true;
+    isRect_ = other.isRect_;
 }
 
 Transform::~Transform() = default;
@@ -70,6 +71,7 @@ void Transform::SetSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    ++structureEpoch_;
     parent_->NotifyChildrenChanged();
 }
 
@@ -96,20 +98,28 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at);
 }
 
+// Taps and drawing ask for the same matrices many times between two moves: each is worked out
+// once per change of anything, from its parent's, as before.
 Matrix4x4 Transform::localToWorldMatrix() const {
+    ResolveLayout();
+    if (worldEpoch_ == moveEpoch_) return world_;
     Matrix4x4 m = localMatrix();
-    if (Transform* p = parent()) return p->localToWorldMatrix() * m;
+    if (Transform* p = parent()) m = p->localToWorldMatrix() * m;
+    world_ = m;
+    worldEpoch_ = moveEpoch_;
     return m;
 }
 
 Vector3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::SetPosition(Vector3 world) {
+    ResolveLayout();
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    ++moveEpoch_;
 }
 
 Quaternion Transform::rotation() const {
@@ -163,6 +173,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 
     ++hierarchyEpoch_;
+    ++moveEpoch_;
     Handle<GameObject> alive(self);
     oldParent->NotifyChildrenChanged();
     target->NotifyChildrenChanged();
@@ -176,6 +187,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void Transform::AppendChild(std::unique_ptr<GameObject> child) {
     child->transform_->parent_ = this;
     children_.push_back(std::move(child));
+    ++structureEpoch_;
+    ++moveEpoch_;
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
@@ -183,6 +196,8 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
         if (it->get() == child) {
             std::unique_ptr<GameObject> out = std::move(*it);
             children_.erase(it);
+            ++structureEpoch_;
+            ++moveEpoch_;
             out->transform_->parent_ = nullptr;
             return out;
         }

@@ -38,6 +38,8 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     // Grows by one whenever any object changes parent: what depends on ancestors is stale.
     static std::uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+    // Grows whenever a child is added, removed or reordered anywhere: tree order is stale.
+    static std::uint64_t StructureEpoch() { return structureEpoch_; }
     Transform* root() const;
     bool IsChildOf(const Transform& ancestor) const;
 
@@ -54,14 +56,30 @@ public:
     // Child by name, or descendant by a path of names such as "bg/free"; includes inactive ones.
     Transform* Find(std::string_view path) const;
 
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 localPosition() const {
+        ResolveLayout();
+        return localPosition_;
+    }
+    void SetLocalPosition(Vector3 p) {
+        ResolveLayout();
+        localPosition_ = p;
+        ++moveEpoch_;
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localEuler_ = degrees;
+        ++moveEpoch_;
+    }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-    void SetLocalRotation(Quaternion q) { localEuler_ = q.eulerAngles(); }
+    void SetLocalRotation(Quaternion q) {
+        localEuler_ = q.eulerAngles();
+        ++moveEpoch_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++moveEpoch_;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -72,7 +90,7 @@ public:
     // Exact without shear; an approximation under rotated, non-uniformly scaled parents.
     Vector3 lossyScale() const;
 
-    Matrix4x4 localMatrix() const { return Matrix4x4::TRS(localPosition_, localRotation(), localScale_); }
+    Matrix4x4 localMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation(), localScale_); }
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
@@ -85,9 +103,32 @@ public:
     Vector3 TransformVector(Vector3 local) const { return localToWorldMatrix().MultiplyVector(local); }
     Vector3 InverseTransformVector(Vector3 world) const { return worldToLocalMatrix().MultiplyVector(world); }
 
+    // Places every rectangle whose layout is pending. Positions are read and written through here,
+    // so a deferred layout is never seen half done; the frame also runs it after LateUpdate.
+    static void ResolveLayout() {
+        if (layoutResolver_) layoutResolver_();
+    }
+
+protected:
+    // Set by a layout that deferred placing rectangles; cleared before it runs.
+    static inline void (*layoutResolver_)() = nullptr;
+    // The local position as stored, for the layout itself while it places rectangles.
+    Vector3 storedLocalPosition() const { return localPosition_; }
+    void StoreLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++moveEpoch_;
+    }
+    // Set by RectTransform, so finding one needs no cast.
+    bool isRect_ = false;
+
 private:
     friend class GameObject;
     static inline std::uint64_t hierarchyEpoch_ = 0;
+    static inline std::uint64_t structureEpoch_ = 0;
+    // Grows on every change of any local position, rotation, scale or parent: a world matrix
+    // worked out under the same count is still right.
+    static inline std::uint64_t moveEpoch_ = 1;
+    friend class RectTransform;
     friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
@@ -102,6 +143,9 @@ private:
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
+    // localToWorldMatrix() as of moveEpoch_ == worldEpoch_ (a copy starts without one).
+    mutable Matrix4x4 world_;
+    mutable std::uint64_t worldEpoch_ = 0;
 };
 
 }  // namespace engine

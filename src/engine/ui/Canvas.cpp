@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(&transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform().parent(); p; p = p->parent())
@@ -54,13 +55,18 @@ void Canvas::Awake() {
     EventSystem::Install();
 }
 
+// The raycast keeps a list per root canvas: which canvases are roots may change here.
 void Canvas::OnEnable() {
+    UiRaycast::MarkTargetsChanged();
     enableOrder_ = ++R().counter;
     R().enabled.push_back(this);
     UpdateRect();
 }
 
-void Canvas::OnDisable() { std::erase(R().enabled, this); }
+void Canvas::OnDisable() {
+    UiRaycast::MarkTargetsChanged();
+    std::erase(R().enabled, this);
+}
 
 void Canvas::UpdateRect() {
     RectTransform* r = rectTransform();

@@ -6,10 +6,20 @@
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+Graphic::Graphic() { UiRaycast::MarkTargetsChanged(); }
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other), color_(other.color_), tint_(other.tint_), raycastTarget_(other.raycastTarget_) {
+    UiRaycast::MarkTargetsChanged();
+}
+
+Graphic::~Graphic() { UiRaycast::MarkTargetsChanged(); }
+
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(&transform()); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 

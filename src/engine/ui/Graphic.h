@@ -36,9 +36,12 @@ public:
     // The triangles to draw, in local space.
     virtual UIMesh BuildMesh() const;
 
+    ~Graphic() override;
+
 protected:
-    Graphic() = default;
-    Graphic(const Graphic&) = default;
+    // Making or freeing a graphic changes the raycast's target list.
+    Graphic();
+    Graphic(const Graphic& other);
 
 private:
     Color color_ = Color::white();

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RectTransform* RectMask2D::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* RectMask2D::rectTransform() const { return RectTransform::Of(&transform()); }
 
 bool RectMask2D::Contains(Vector2 screen) const {
     const RectTransform* r = rectTransform();

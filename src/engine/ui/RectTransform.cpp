@@ -1,17 +1,20 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
+namespace {
 
-RectTransform* RectTransform::parentRect() const {
-    const Transform* p = parent();
-    if (p != parentSeen_.value) {
-        parentSeen_.value = p;
-        parentRect_.value = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
-    }
-    return parentRect_.value;
+// Rectangles whose subtrees wait to be placed, in the order they changed. Main thread only.
+std::vector<Handle<Component>>& Pending() {
+    static std::vector<Handle<Component>>& list = *new std::vector<Handle<Component>>;
+    return list;
 }
+
+}  // namespace
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();
@@ -33,41 +36,63 @@ Vector2 RectTransform::AnchorReference() const {
 
 Vector2 RectTransform::anchoredPosition() const {
     if (LocalIsOurs()) return anchored_;
-    return localPosition().xy() - AnchorReference();
+    return storedLocalPosition().xy() - AnchorReference();
 }
 
+// Writes only this transform's own position, from rectangle fields, never from other positions:
+// placing in any order, or twice, gives the same result.
 void RectTransform::Place() {
     const Vector2 p = AnchorReference() + anchored_;
-    written_ = Vector3(p.x, p.y, localPosition().z);
-    SetLocalPosition(written_);
+    written_ = Vector3(p.x, p.y, storedLocalPosition().z);
+    StoreLocalPosition(written_);
     placedUnder_.value = parent();
 }
 
 void RectTransform::Adopt() {
-    anchored_ = localPosition().xy() - AnchorReference();
-    written_ = localPosition();
+    anchored_ = storedLocalPosition().xy() - AnchorReference();
+    written_ = storedLocalPosition();
 }
 
 void RectTransform::AdoptTree() {
     if (!LocalIsOurs()) Adopt();
-    for (Transform* child : GetChildren())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->AdoptTree();
+    for (int i = 0; i < childCount(); ++i)
+        if (RectTransform* r = Of(GetChild(i))) r->AdoptTree();
 }
 
 void RectTransform::PlaceTree() {
     Place();
-    for (Transform* child : GetChildren())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->PlaceTree();
+    pending_.value = false;
+    for (int i = 0; i < childCount(); ++i)
+        if (RectTransform* r = Of(GetChild(i))) r->PlaceTree();
+}
+
+void RectTransform::PlacePending() {
+    layoutResolver_ = nullptr;
+    // Placing reads no position, so nothing is added to the list while it runs.
+    std::vector<Handle<Component>> list = std::move(Pending());
+    Pending().clear();
+    for (const Handle<Component>& h : list)
+        if (auto* r = static_cast<RectTransform*>(h.get()); r && r->pending_.value) r->PlaceTree();
+}
+
+// Positions are written only after resolving, so a pending subtree holds no foreign position
+// and needs no adopting.
+void RectTransform::DeferPlaceTree() {
+    if (pending_.value) return;
+    AdoptTree();
+    pending_.value = true;
+    Pending().emplace_back(this);
+    layoutResolver_ = &PlacePending;
 }
 
 template <class Fn>
 void RectTransform::Reshape(Fn change) {
-    AdoptTree();
+    DeferPlaceTree();
     change();
-    PlaceTree();
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
+    ResolveLayout();
     AdoptTree();
     PlaceTree();
 }
@@ -166,15 +191,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 // Kept local values mean kept anchored values, placed under the new parent; a transform moved to
 // keep its world position keeps it.
-void RectTransform::OnTransformParentChanged() { ForceUpdateRectTransforms(); }
+void RectTransform::OnTransformParentChanged() { DeferPlaceTree(); }
 
 // An object made under a parent (a new one, or a copy) is appended as the last child and placed
 // only here; one moved in by SetParent places itself. Removing or reordering children changes no
 // rectangle, so only a last child not yet placed under this parent is laid out.
 void RectTransform::OnTransformChildrenChanged() {
     if (childCount() == 0) return;
-    auto* last = dynamic_cast<RectTransform*>(GetChild(childCount() - 1));
-    if (last && last->placedUnder_.value != this) last->ForceUpdateRectTransforms();
+    RectTransform* last = Of(GetChild(childCount() - 1));
+    if (last && last->placedUnder_.value != this) last->DeferPlaceTree();
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 // The local position stays the one truth the core reads (world matrices, tweens of position).
 // RectTransform writes it from the anchored position; when someone else moved it (a position
 // tween, SetPosition, re-parenting with worldPositionStays) the anchored position is read back
-// from it. Changing a rectangle's size re-places its children at once.
+// from it. Changing a rectangle's size re-places its children: the placing is deferred to the end
+// of LateUpdate, or to the first read or write of any position before that, so several changes in
+// a frame cost one pass and code never sees a position the layout has not caught up with.
 #include <array>
 
 #include "engine/core/Transform.h"
@@ -19,6 +21,7 @@ namespace engine {
 
 class RectTransform : public Copyable<RectTransform, Transform> {
 public:
+    RectTransform() { isRect_ = true; }
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -56,7 +59,12 @@ public:
     void ForceUpdateRectTransforms();
 
     // The parent when it is a RectTransform, else null.
-    RectTransform* parentRect() const;
+    RectTransform* parentRect() const {
+        Transform* p = parent();
+        return p && p->isRect_ ? static_cast<RectTransform*>(p) : nullptr;
+    }
+    // The transform as a RectTransform, or null.
+    static RectTransform* Of(Transform* t) { return t && t->isRect_ ? static_cast<RectTransform*>(t) : nullptr; }
 
 protected:
     void OnTransformParentChanged() override;
@@ -67,7 +75,7 @@ private:
     Vector2 AnchorReference() const;
     Vector2 ParentSize() const;
     Vector2 ParentMin() const;
-    bool LocalIsOurs() const { return localPosition() == written_; }
+    bool LocalIsOurs() const { return storedLocalPosition() == written_; }
     // Writes the local position from anchored_.
     void Place();
     // Takes anchored_ from a local position someone else wrote.
@@ -77,6 +85,9 @@ private:
     void Reshape(Fn change);
     void AdoptTree();
     void PlaceTree();
+    // Adopts foreign positions now and places the subtree at the next ResolveLayout.
+    void DeferPlaceTree();
+    static void PlacePending();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -97,11 +108,19 @@ private:
             return *this;
         }
     };
-    // parentRect() for the parent last seen: the cast is asked once per change of parent.
-    mutable NotCopied<const Transform> parentSeen_;
-    mutable NotCopied<RectTransform> parentRect_;
     // The parent this rectangle was last placed under.
     NotCopied<const Transform> placedUnder_;
+    // In the pending list; no position in the subtree was written since (writes resolve first).
+    struct PendingFlag {
+        bool value = false;
+        PendingFlag() = default;
+        PendingFlag(const PendingFlag&) {}
+        PendingFlag& operator=(const PendingFlag&) {
+            value = false;
+            return *this;
+        }
+    };
+    PendingFlag pending_;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void Selectable::SetColors(const ColorBlock& c) {
     RefreshTint();
 }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Selectable::rectTransform() const { return RectTransform::Of(&transform()); }
 
 void Selectable::Awake() { RefreshTint(); }
 

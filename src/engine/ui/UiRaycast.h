@@ -4,6 +4,10 @@
 // children over their parent, later siblings over earlier ones. Inactive objects, disabled
 // graphics, subtrees under a CanvasGroup that does not block raycasts and points outside a
 // RectMask2D's rectangle are passed over.
+//
+// Each root canvas keeps its graphics topmost first; the list is made again only after a child
+// was added, removed or reordered or a graphic made or freed, so a tap tests graphics, not the tree.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -25,6 +29,11 @@ public:
     static std::vector<RaycastResult> RaycastAll(Vector2 screen);
     // The topmost hit's object, or null.
     static GameObject* Topmost(Vector2 screen);
+    // A graphic was made or freed: the kept lists are stale.
+    static void MarkTargetsChanged() { ++targetsEpoch_; }
+
+private:
+    static inline std::uint64_t targetsEpoch_ = 0;
 };
 
 }  // namespace engine

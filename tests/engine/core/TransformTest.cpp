@@ -251,3 +251,63 @@ TEST_F(TransformTest, MovingUnderAnInactiveParentDeactivates) {
 }
 
 }  // namespace
+
+// World matrices are kept between moves: every kind of change above an object must still show
+// in its world position, read right after a read that filled the kept matrices.
+TEST_F(TransformTest, WorldPositionFollowsEveryChangeAboveAfterAnEarlierRead) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& a, Transform& b, Transform& c, Transform& other)> change;
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [](Transform& a, Transform&, Transform&, Transform&) {
+             a.SetLocalPosition({3, 4, 0});
+         }},
+        {"parent turned",
+         [](Transform&, Transform& b, Transform&, Transform&) {
+             b.SetLocalEulerAngles({0, 0, 45});
+         }},
+        {"parent turned by quaternion",
+         [](Transform&, Transform& b, Transform&, Transform&) {
+             b.SetLocalRotation(Quaternion::Euler({0, 0, 30}));
+         }},
+        {"grandparent scaled",
+         [](Transform& a, Transform&, Transform&, Transform&) {
+             a.SetLocalScale({3, 1, 1});
+         }},
+        {"parent moved in world",
+         [](Transform&, Transform& b, Transform&, Transform&) {
+             b.SetPosition({-5, 1, 0});
+         }},
+        {"parent turned in world",
+         [](Transform&, Transform& b, Transform&, Transform&) {
+             b.SetRotation(Quaternion::Euler({0, 0, 10}));
+         }},
+        {"moved under another, keeping local values",
+         [](Transform&, Transform&, Transform& c, Transform& other) { c.SetParent(&other, false); }},
+        {"parent moved under another",
+         [](Transform&, Transform& b, Transform&, Transform& other) { b.SetParent(&other, false); }},
+        {"parent moved to the root",
+         [](Transform&, Transform& b, Transform&, Transform&) { b.SetParent(nullptr, false); }},
+    };
+    for (const Case& k : cases) {
+        Transform& a = Make("a")->transform();
+        a.SetLocalPosition({10, 0, 0});
+        a.SetLocalScale({2, 2, 2});
+        Transform& b = Make("b", &a)->transform();
+        b.SetLocalPosition({1, 0, 0});
+        Transform& c = Make("c", &b)->transform();
+        c.SetLocalPosition({1, 2, 0});
+        Transform& other = Make("other")->transform();
+        other.SetLocalPosition({0, 7, 0});
+        other.SetLocalEulerAngles({0, 0, 90});
+        (void)c.position();
+
+        k.change(a, b, c, other);
+        Matrix4x4 chain = c.localMatrix();
+        for (Transform* t = c.parent(); t; t = t->parent()) chain = t->localMatrix() * chain;
+        ExpectNear(c.position(), chain.MultiplyPoint({0, 0, 0}), k.what);
+        ExpectNear(c.TransformPoint({1, 0, 0}), chain.MultiplyPoint({1, 0, 0}), k.what);
+    }
+}

@@ -157,5 +157,25 @@ TEST_F(RectTransformTest, ACopyKeepsItsAnchoredValuesUnderItsNewParent) {
     ExpectNear(XY(cr->position()), {0, 0}, "placed from the new parent's top-left corner");
 }
 
+// Placing waits for the next read of a position; several changes, and a move by someone else
+// between them, must read back as if each had been placed at once.
+TEST_F(RectTransformTest, ChangesInARowAndAMoveBetweenThemReadBackAsPlacedEachTime) {
+    RectTransform* r = Child();
+    r->SetAnchors({0, 0}, {0, 0});  // the parent's lower-left corner
+    r->SetAnchoredPosition({50, 50});
+    parent->SetSizeDelta({800, 200});
+    r->SetLocalPosition({0, 0, 0});  // anchored position now (400, 100) from the new corner
+    parent->SetSizeDelta({400, 400});
+    parent->SetPivot({0, 0});
+    RectTransform* added = Child("added");
+    added->SetAnchors({1, 1}, {1, 1});
+    parent->SetSizeDelta({300, 500});
+
+    ExpectNear(r->anchoredPosition(), {400, 100}, "moved rectangle keeps its anchored position");
+    ExpectNear(XY(r->localPosition()), {400, 100}, "placed from the corner at the origin");
+    ExpectNear(XY(added->localPosition()), {300, 500}, "added one at the upper-right corner");
+    ExpectNear(XY(r->position()), {400, 100}, "world position agrees");
+}
+
 }  // namespace
 }  // namespace engine
