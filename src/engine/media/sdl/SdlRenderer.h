@@ -51,8 +51,7 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
-        bool opaque = false;
-        SDL_Surface* pixels = nullptr;  // software only: the source of scaled copies
+        bool opaque = false;  // in software also the source of scaled copies (streaming, read locked)
     };
     // A region of a texture shrunk or grown once to the size it is drawn at.
     using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
