@@ -24,8 +24,14 @@ std::vector<std::string> PackageList(const char* key) {
     return out;
 }
 
-void Upload(const std::shared_ptr<const engine::Texture>& texture) {
-    if (texture) engine::Renderer::Current().Prepare(texture);
+// True once every texture of the sprites is uploaded; about `kUploadPixels` more a call.
+bool UploadSome(const std::vector<std::shared_ptr<const engine::Sprite>>& sprites) {
+    std::set<const engine::Texture*> seen;
+    for (const auto& sprite : sprites) {
+        if (!sprite || !sprite->texture || !seen.insert(sprite->texture.get()).second) continue;
+        if (!engine::Renderer::Current().PrepareSome(sprite->texture, GameScenePreload::kUploadPixels)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,19 +52,17 @@ std::vector<std::string> GameScenePreload::Pictures() {
 
 void GameScenePreload::List(engine::SceneLoadSteps& steps) {
     for (const std::string& path : Atlases()) {
-        steps.Add([path] { Resources::Shared().LoadSpriteAtlas(path); });
-        steps.Add([path] {
+        steps.AddInPieces([path] { return Resources::Shared().DecodeSome(path, true, kBandPixels); });
+        steps.AddInPieces([path] {
             const auto atlas = Resources::Shared().LoadSpriteAtlas(path);
-            if (!atlas) return;
-            std::set<const engine::Texture*> done;
-            for (const auto& sprite : atlas->GetSprites())
-                if (sprite && done.insert(sprite->texture.get()).second) Upload(sprite->texture);
+            return !atlas || UploadSome(atlas->GetSprites());
         });
     }
     for (const std::string& path : Pictures()) {
-        steps.Add([path] { Resources::Shared().LoadSprite(path); });
-        steps.Add([path] {
-            if (const auto sprite = Resources::Shared().LoadSprite(path)) Upload(sprite->texture);
+        steps.AddInPieces([path] { return Resources::Shared().DecodeSome(path, false, kBandPixels); });
+        steps.AddInPieces([path] {
+            const auto sprite = Resources::Shared().LoadSprite(path);
+            return !sprite || UploadSome({sprite});
         });
     }
 }

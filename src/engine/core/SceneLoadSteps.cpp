@@ -7,7 +7,15 @@
 namespace engine {
 
 void SceneLoadSteps::Add(Step step) {
-    if (step) steps_.push_back(std::move(step));
+    if (step)
+        steps_.push_back([step = std::move(step)] {
+            step();
+            return true;
+        });
+}
+
+void SceneLoadSteps::AddInPieces(Piece piece) {
+    if (piece) steps_.push_back(std::move(piece));
 }
 
 void SceneLoadSteps::RunSlice(Seconds budget) {
@@ -19,8 +27,9 @@ void SceneLoadSteps::RunSlice(Seconds budget) {
         if (!first && Seconds(stepBegan - began) + last > budget) break;
         // A failed step costs its own work only; the load goes on.
         try {
-            steps_[next_++]();
+            if (steps_[next_]()) ++next_;
         } catch (const std::exception& e) {
+            ++next_;
             Log::Error("A scene load step failed: {}", e.what());
         }
         last = Clock::now() - stepBegan;

@@ -11,11 +11,15 @@ namespace engine {
 class SceneLoadSteps {
 public:
     using Step = std::function<void()>;
+    // A piece of a step: true when the step is done, false to be called again.
+    using Piece = std::function<bool()>;
     using Seconds = std::chrono::duration<double>;
 
     void Add(Step step);
-    // Runs steps in order for about `budget`: at least one, and no further one once the time
-    // left is shorter than the last step took.
+    // A step done in pieces (a picture decoded a band at a time), a piece per call.
+    void AddInPieces(Piece piece);
+    // Runs steps (and pieces) in order for about `budget`: at least one, and no further one once
+    // the time left is shorter than the last one took.
     void RunSlice(Seconds budget);
     bool Done() const { return next_ >= steps_.size(); }
     // Share of the steps run, 0..1.
@@ -23,7 +27,7 @@ public:
     std::size_t Count() const { return steps_.size(); }
 
 private:
-    std::vector<Step> steps_;
+    std::vector<Piece> steps_;
     std::size_t next_ = 0;
 };
 

@@ -12,14 +12,13 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// RGBA bytes to ARGB8888 words (the software renderer's own format, so its blits need no
-// conversion); true when every pixel is opaque.
-bool ToArgb(const Texture& t, Uint8* out, int pitch) {
+// Rows [from, to) of RGBA bytes to ARGB8888 words (the software renderer's own format, so its
+// blits need no conversion) at `out`; true when every pixel of them is opaque.
+bool ToArgb(const Texture& t, int from, int to, Uint8* out, int pitch) {
     Uint8 alphaAnd = 255;
-    const Uint8* src = t.pixels.data();
-    for (int y = 0; y < t.height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(out + static_cast<size_t>(y) * pitch);
-        const Uint8* p = src + static_cast<size_t>(y) * t.width * 4;
+    for (int y = from; y < to; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(out + static_cast<size_t>(y - from) * pitch);
+        const Uint8* p = t.pixels.data() + static_cast<size_t>(y) * t.width * 4;
         for (int x = 0; x < t.width; ++x, p += 4) {
             row[x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
             alphaAnd &= p[3];
@@ -98,11 +97,10 @@ SDL_Texture* SdlRenderer::Blank() {
     return blank_;
 }
 
-SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) return Blank();
+SdlRenderer::Upload* SdlRenderer::Begin(const std::shared_ptr<const Texture>& texture) {
     auto it = uploads_.find(texture.get());
     if (it != uploads_.end()) {
-        if (it->second.owner.lock() == texture) return it->second.texture;
+        if (it->second.owner.lock() == texture) return &it->second;
         // A new texture at the address of a freed one.
         DropScaled(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
@@ -113,8 +111,9 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
         return nullptr;  // a size without pixels (the header-only decoder): nothing to show
     }
     // Pictures come with their edges bled (asset generator, label rasterizer): a straight copy.
-    // In software the texture is streaming so that its own pixels can be written in place and
-    // read for scaled copies: one copy of the picture instead of a texture and a surface.
+    // In software the texture is streaming so that its own pixels can be written in place (a
+    // band of rows at a time, if asked) and read for scaled copies: one copy of the picture
+    // instead of a texture and a surface.
     SDL_Texture* tex =
         software_
             ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height)
@@ -123,20 +122,54 @@ SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
         Log::Error("Cannot upload the texture \"{}\" ({} x {}): {}", t.name, t.width, t.height, SDL_GetError());
         return nullptr;
     }
-    bool opaque = true;
-    void* locked = nullptr;
-    int pitch = 0;
-    if (software_ && SDL_LockTexture(tex, nullptr, &locked, &pitch) == 0) {
-        opaque = ToArgb(t, static_cast<Uint8*>(locked), pitch);
-        SDL_UnlockTexture(tex);
-    } else {
-        SDL_UpdateTexture(tex, nullptr, t.pixels.data(), t.width * 4);
-        for (size_t i = 3; i < t.pixels.size() && opaque; i += 4) opaque = t.pixels[i] == 255;
-    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    uploads_[texture.get()] = {texture, tex, opaque};
-    return tex;
+    Upload& u = uploads_[texture.get()];
+    u = {texture, tex, true, 0};
+    if (!software_) {
+        SDL_UpdateTexture(tex, nullptr, t.pixels.data(), t.width * 4);
+        for (size_t i = 3; i < t.pixels.size() && u.opaque; i += 4) u.opaque = t.pixels[i] == 255;
+        u.rowsDone = t.height;
+    }
+    return &u;
+}
+
+void SdlRenderer::Convert(Upload& u, const Texture& t, int rows) {
+    const int from = u.rowsDone, to = std::min(t.height, from + std::max(1, rows));
+    if (from >= to) return;
+    const SDL_Rect band{0, from, t.width, to - from};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(u.texture, &band, &locked, &pitch) == 0) {
+        u.opaque = ToArgb(t, from, to, static_cast<Uint8*>(locked), pitch) && u.opaque;
+        SDL_UnlockTexture(u.texture);
+    } else {
+        SDL_UpdateTexture(u.texture, &band, t.pixels.data() + static_cast<size_t>(from) * t.width * 4, t.width * 4);
+        for (size_t i = static_cast<size_t>(from) * t.width * 4 + 3; i < static_cast<size_t>(to) * t.width * 4; i += 4)
+            u.opaque = u.opaque && t.pixels[i] == 255;
+    }
+    u.rowsDone = to;
+}
+
+SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return Blank();
+    Upload* u = Begin(texture);
+    if (!u) return nullptr;
+    if (u->rowsDone < texture->height) Convert(*u, *texture, texture->height);
+    return u->texture;
+}
+
+bool SdlRenderer::PrepareSome(const std::shared_ptr<const Texture>& texture, long pixels) {
+    if (!texture) return true;
+    const bool fresh = !uploads_.count(texture.get());
+    Upload* u = Begin(texture);
+    if (!u) return true;
+    // Making a large texture costs about as much as a band: a piece of its own.
+    if (fresh && u->rowsDone<texture->height&& static_cast<long>(texture->width) * texture->height> pixels)
+        return false;
+    if (u->rowsDone < texture->height)
+        Convert(*u, *texture, static_cast<int>(std::min<long>(texture->height, pixels / texture->width)));
+    return u->rowsDone >= texture->height;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
