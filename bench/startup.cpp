@@ -3,7 +3,9 @@
 // user + system time of the child). BM_LoaderToGame: the loader scene and the switch to "Game"
 // in-process, drawn offscreen every frame as the game draws: "loader_worst_ms" is the longest
 // loader frame after its first two (build, Start), "game_first_ms" the frame the game scene is
-// built and first drawn in (the iteration time), "game_second_ms" the one after (its Start).
+// built and first drawn in (the iteration time), "game_second_ms" the one after (its Start);
+// "loader_worst_work_ms" the most a loader frame spent beside its draw, "loader_over_4ms" how
+// many loader frames spent more than 4 ms beside it, "loader_worst_at" the worst frame's number.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -89,8 +91,8 @@ void BM_StartToFirstScreenshot(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 struct LoaderRun {
-    double loaderWorst = 0, gameFirst = 0, gameSecond = 0;
-    int loaderFrames = 0;
+    double loaderWorst = 0, loaderWorstWork = 0, gameFirst = 0, gameSecond = 0;
+    int loaderFrames = 0, loaderWorstAt = 0, loaderOver4 = 0;
 };
 
 LoaderRun RunLoaderToGame() {
@@ -104,9 +106,12 @@ LoaderRun RunLoaderToGame() {
     engine::SettingsStore::Shared().SetInt("agree", 1);  // a second run: no consent window
     engine::Renderer::Install(engine::sdl::SdlRenderer::Offscreen(720, 1280));
     engine::CanvasRenderer canvas;
-    engine::ScopedHook draw(engine::FramePhase::Render, [&canvas] {
+    double drawMs = 0;
+    engine::ScopedHook draw(engine::FramePhase::Render, [&canvas, &drawMs] {
+        const auto began = Clock::now();
         canvas.DrawFrame(engine::Renderer::Current(), engine::Color::black());
         engine::Renderer::Current().EndFrame();
+        drawMs = Ms(Clock::now() - began);
     });
     GameScene::Register();
     templates::LoaderScene::Register();
@@ -121,7 +126,9 @@ LoaderRun RunLoaderToGame() {
         driver.RunFrames(1);
         const double ms = Ms(Clock::now() - began);
         if (gameFrame < 0) {
-            if (frame >= 2) run.loaderWorst = std::max(run.loaderWorst, ms);
+            if (frame >= 2 && ms > run.loaderWorst) run.loaderWorst = ms, run.loaderWorstAt = frame;
+            if (frame >= 2) run.loaderWorstWork = std::max(run.loaderWorstWork, ms - drawMs);
+            if (frame >= 2 && ms - drawMs > 4.0) ++run.loaderOver4;
             ++run.loaderFrames;
         } else if (frame == gameFrame) {
             run.gameFirst = ms;
@@ -147,14 +154,20 @@ void BM_LoaderToGame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.gameFirst / 1000.0);
-        sum.loaderWorst += run.loaderWorst, sum.gameFirst += run.gameFirst, sum.gameSecond += run.gameSecond;
+        sum.loaderWorst += run.loaderWorst, sum.loaderWorstWork += run.loaderWorstWork, sum.gameFirst += run.gameFirst,
+            sum.gameSecond += run.gameSecond;
         sum.loaderFrames += run.loaderFrames;
+        sum.loaderWorstAt += run.loaderWorstAt;
+        sum.loaderOver4 += run.loaderOver4;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["loader_worst_ms"] = sum.loaderWorst / n;
+    state.counters["loader_worst_work_ms"] = sum.loaderWorstWork / n;
     state.counters["game_first_ms"] = sum.gameFirst / n;
     state.counters["game_second_ms"] = sum.gameSecond / n;
     state.counters["loader_frames"] = sum.loaderFrames / n;
+    state.counters["loader_worst_at"] = sum.loaderWorstAt / n;
+    state.counters["loader_over_4ms"] = sum.loaderOver4 / n;
 }
 BENCHMARK(BM_LoaderToGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
