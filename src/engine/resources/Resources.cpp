@@ -261,6 +261,12 @@ bool Resources::DecodeSome(std::string_view path, bool atlas, long pixels) {
     const std::string request = std::string(path) + (atlas ? "#atlas" : "");
     auto it = pending_.find(request);
     if (it == pending_.end()) {
+        // Loaded before (a second visit to the scene): nothing to read.
+        if (atlas ? atlases_.count(std::string(path)) > 0 : sprites_.count(std::string(path)) > 0) return true;
+        if (!atlas)
+            if (const auto found = Find(path, kImageExtensions, Kind::Texture);
+                found && textures_.count(found->string()))
+                return true;
         std::optional<AssetFile> file;
         if (atlas) {
             if (const auto description = Read(path, kAtlasExtensions, Kind::Atlas))
