@@ -25,6 +25,17 @@ const Canvas& AtlasBuilder::Picture(const std::string& spriteName) const {
     throw std::runtime_error("atlas " + name_ + " has no sprite " + spriteName);
 }
 
+AtlasBuilder AtlasBuilder::Subset(std::string name, const std::vector<std::string>& spriteNames) const {
+    AtlasBuilder out(std::move(name), padding_);
+    for (const std::string& wanted : spriteNames) {
+        const auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == wanted; });
+        if (it == entries_.end()) throw std::runtime_error("atlas " + name_ + " has no sprite " + wanted);
+        out.Add(it->name, it->picture, it->border);
+    }
+    return out;
+}
+
 std::pair<int, int> AtlasBuilder::Layout(std::vector<Entry>& entries) const {
     if (gridColumns_ > 0) {
         const int cw = entries.front().picture.Width(), ch = entries.front().picture.Height();

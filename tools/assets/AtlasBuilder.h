@@ -31,6 +31,9 @@ public:
     const Canvas& PictureAt(size_t i) const { return entries_.at(i).picture; }
     // Throws when the atlas has no sprite of that name.
     const Canvas& Picture(const std::string& spriteName) const;
+    // A new atlas of some of these pictures (with their borders), in the order named; throws
+    // when one is missing.
+    AtlasBuilder Subset(std::string name, const std::vector<std::string>& spriteNames) const;
 
 private:
     struct Entry {

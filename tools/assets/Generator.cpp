@@ -11,6 +11,7 @@
 #include "TilePieces.h"
 #include "TileSkins.h"
 #include "UiPictures.h"
+#include "app/templates/LoaderScene.h"
 #include "audio/Music.h"
 #include "audio/SoundEffects.h"
 #include "audio/SoundPicture.h"
@@ -47,6 +48,8 @@ void Generator::WritePictures() {
     others_.push_back(UiPictures::Build(theme_, emoji_));
     EconomyPictures::AddTo(others_.back(), theme_, emoji_);
     for (const AtlasBuilder& a : others_) a.Write(atlasDir);
+    // The loader's first frame decodes only what it draws, not the whole UI sheet.
+    others_.back().Subset("loader", templates::LoaderScene::AtlasSprites()).Write(atlasDir);
     backgrounds_.clear();
     for (auto& bg : Backgrounds::Build(theme_)) {
         PngFile::Save(bg.picture, out_ / "bg" / (bg.name + ".png"));

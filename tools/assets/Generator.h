@@ -11,6 +11,7 @@ namespace assetgen {
 
 // Writes every generated asset of the game into one folder:
 //   atlas/<skin>.png + .atlas.json   tile skins; atlas/tile.* (face, selection, glaze); atlas/ui.*
+//   atlas/loader.*          the few UI pictures the loader scene draws, copied from atlas/ui
 //   bg/bg<N>.png            board backgrounds
 //   audio/se/<name>.wav, audio/bgm/bgm1.wav
 //   config/SpritePackageCfg.json, theme.json

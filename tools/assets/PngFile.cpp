@@ -5,10 +5,13 @@
 
 #include <stdexcept>
 
+#include "engine/media/EdgeBleed.h"
+
 namespace assetgen {
 
 void PngFile::Save(const Canvas& c, const std::filesystem::path& file) {
     std::vector<uint8_t> px = c.ToRgba8();
+    engine::EdgeBleed::Apply(px.data(), c.Width(), c.Height());
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(px.data(), c.Width(), c.Height(), 32, c.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) throw std::runtime_error(std::string("surface for ") + file.string() + ": " + SDL_GetError());

@@ -7,7 +7,8 @@ namespace assetgen {
 
 class PngFile {
 public:
-    // Throws with the path and SDL_image's reason when writing fails.
+    // Writes 8-bit RGBA with transparent edges bled (engine::EdgeBleed), so the game needs no
+    // bleeding of its own. Throws with the path and SDL_image's reason when writing fails.
     static void Save(const Canvas& c, const std::filesystem::path& file);
     static Canvas Load(const std::filesystem::path& file);
 };

@@ -1,6 +1,7 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/console/PlayCommands.h"
+#include "app/scenes/GameScenePreload.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/GameSceneUI.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@
 
 void GameScene::Register(bool withWindows) {
     engine::SceneManager::RegisterScene(kName, withWindows ? &GameScene::Build : &GameScene::BuildWithoutWindows);
+    // Behind the loader's bar: the scene's pictures decoded and uploaded before its first frame.
+    engine::SceneManager::RegisterPreload(kName, &GameScenePreload::List);
 }
 
 void GameScene::Build(engine::Scene& scene) {

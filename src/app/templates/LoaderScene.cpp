@@ -18,6 +18,26 @@ using namespace engine;
 
 namespace templates {
 
+namespace {
+
+// From the loader's atlas; from atlas/ui when an assets folder has no loader atlas.
+Image& LoaderPicture(GameObject* go, const std::string& name) {
+    const auto atlas = Resources::Shared().LoadSpriteAtlas(LoaderScene::kAtlas);
+    auto sprite = atlas ? atlas->GetSprite(name) : nullptr;
+    if (!sprite) return UiKit::Picture(go, name);
+    Image& image = go->AddComponent<Image>();
+    image.SetSprite(sprite);
+    if (sprite->hasBorder()) image.SetType(Image::Type::Sliced);
+    return image;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LoaderScene::AtlasSprites() {
+    static const std::vector<std::string> names{"ribbon", "bar_bg", "bar_fill"};
+    return names;
+}
+
 void LoaderScene::Register() {
     SceneManager::RegisterScene(kName, [](Scene& scene) { Build(scene); });
 }
@@ -37,14 +57,14 @@ UILoader& LoaderScene::Make() {
     layout->transform().SetAsFirstSibling();
     UiKit::HomeBackground(layout);
     GameObject* ribbon = UiKit::Node("ribbon", &layout->transform(), {0, 260}, {620, 150});
-    UiKit::Picture(ribbon, "ribbon");
+    LoaderPicture(ribbon, "ribbon");
     GameObject* name = UiKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});
     UiKit::Label(name, "连连消", "title", UiKit::Colour("textOnRed")).SetFontSize(80);
 
     GameObject* track = UiKit::Node("bar", &layout->transform(), {0, -420}, {520, 36});
-    UiKit::Picture(track, "bar_bg");
+    LoaderPicture(track, "bar_bg");
     GameObject* fillObject = UiKit::Stretch("fill", &track->transform());
-    Image& fill = UiKit::Picture(fillObject, "bar_fill");
+    Image& fill = LoaderPicture(fillObject, "bar_fill");
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(FillMethod::Horizontal);
     fill.SetFillOrigin(0);

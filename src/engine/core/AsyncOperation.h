@@ -1,7 +1,9 @@
 #pragma once
-// A background scene load. progress reaches 0.9 once the scene is ready; with
+// A background scene load. progress rises with the scene's load steps (SceneManager::
+// RegisterPreload) and reaches 0.9 once the scene is ready; with
 // allowSceneActivation false it holds there; the switch happens at the end of the first frame in
 // which it is ready and allowed, and then progress is 1 and isDone true.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@ public:
     void OnCompleted(std::function<void()> fn);
 
     // Scene manager only.
+    void MarkLoading(float share) {
+        const float p = std::clamp(share, 0.0f, 1.0f) * 0.9f;
+        if (!done_ && p > progress_) progress_ = p;
+    }
     void MarkReady() { progress_ = done_ ? 1.0f : 0.9f; }
     void MarkDone();
 

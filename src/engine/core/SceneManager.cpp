@@ -18,10 +18,12 @@ struct Request {
     std::string name;
     std::shared_ptr<AsyncOperation> op;  // null for LoadScene
     bool ready = false;
+    std::unique_ptr<SceneLoadSteps> steps;  // listed at the first frame of a background load
 };
 
 struct SceneState {
     std::map<std::string, SceneManager::Builder> builders;
+    std::map<std::string, SceneManager::Preload> preloads;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> survivors;
     std::optional<Request> pending;
@@ -77,6 +79,13 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     S().builders[name] = std::move(builder);
 }
 
+void SceneManager::RegisterPreload(const std::string& name, Preload preload) {
+    if (preload)
+        S().preloads[name] = std::move(preload);
+    else
+        S().preloads.erase(name);
+}
+
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
 
 void SceneManager::LoadScene(const std::string& name) {
@@ -84,7 +93,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("Scene '{}' is not registered", name);
         return;
     }
-    Replace(Request{name, nullptr, true});
+    Replace(Request{name, nullptr, true, nullptr});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -93,7 +102,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>(name);
-    Replace(Request{name, op, false});
+    Replace(Request{name, op, false, nullptr});
     return op;
 }
 
@@ -129,6 +138,20 @@ void SceneManager::ProcessPendingSwitch() {
     Request& r = *s.pending;
     if (r.op) {
         if (!r.ready) {
+            if (!r.steps) {
+                r.steps = std::make_unique<SceneLoadSteps>();
+                if (const auto it = s.preloads.find(r.name); it != s.preloads.end()) it->second(*r.steps);
+            }
+            if (!r.steps->Done()) {
+                // Held here while running: a step that asks for another scene replaces the request.
+                std::shared_ptr<AsyncOperation> op = r.op;
+                std::unique_ptr<SceneLoadSteps> steps = std::move(r.steps);
+                steps->RunSlice(SceneLoadSteps::Seconds(kLoadSliceSeconds));
+                op->MarkLoading(steps->Progress());
+                if (s.pending && s.pending->op == op) s.pending->steps = std::move(steps);
+                // Ready, and switched if allowed, in a frame of its own.
+                return;
+            }
             r.ready = true;
             r.op->MarkReady();
         }
@@ -147,6 +170,7 @@ void SceneManager::Reset() {
     s.active.reset();
     s.survivors.reset();
     s.builders.clear();
+    s.preloads.clear();
     s.pending.reset();
     s.loaded.DisconnectAll();
 }

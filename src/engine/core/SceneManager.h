@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/SceneLoadSteps.h"
 #include "engine/core/Signal.h"
 
 namespace engine {
@@ -19,8 +20,15 @@ class Scene;
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    // Lists the steps a background load of the scene runs before it is ready.
+    using Preload = std::function<void(SceneLoadSteps&)>;
+    // Each frame of a background load runs its steps for about this long.
+    static constexpr double kLoadSliceSeconds = 0.003;
 
     static void RegisterScene(const std::string& name, Builder builder);
+    // A background load (LoadSceneAsync) runs these steps a slice per frame and is ready only
+    // after the last; LoadScene does not run them.
+    static void RegisterPreload(const std::string& name, Preload preload);
     static bool IsRegistered(const std::string& name);
     // An unregistered name is logged and ignored. A later request in the same frame replaces an
     // earlier one.

@@ -58,6 +58,12 @@ public:
     // Uploads a texture now instead of at its first draw: for a scene's pictures while it loads,
     // so that no frame of play pays for them. Backends without uploads do nothing.
     virtual void Prepare(const std::shared_ptr<const Texture>& texture) {}
+    // Part of a Prepare, about `pixels` of it: true once the texture is uploaded. Backends that
+    // cannot split an upload do all of it at once.
+    virtual bool PrepareSome(const std::shared_ptr<const Texture>& texture, long /*pixels*/) {
+        Prepare(texture);
+        return true;
+    }
 
     // Draw calls since BeginFrame.
     int drawCalls() const { return drawCalls_; }

@@ -4,6 +4,12 @@
 
 namespace engine {
 
-Decoders Decoders::Headless() { return {&HeaderDecoders::Png, &HeaderDecoders::FontFile, &HeaderDecoders::Audio}; }
+Decoders Decoders::Headless() {
+    Decoders d;
+    d.texture = &HeaderDecoders::Png;
+    d.font = &HeaderDecoders::FontFile;
+    d.audio = &HeaderDecoders::Audio;
+    return d;
+}
 
 }  // namespace engine

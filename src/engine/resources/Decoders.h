@@ -7,6 +7,7 @@
 #include "engine/media/Font.h"
 #include "engine/media/Texture.h"
 #include "engine/resources/AssetFile.h"
+#include "engine/resources/TextureBands.h"
 
 namespace engine {
 
@@ -15,11 +16,14 @@ namespace engine {
 using TextureDecoder = std::function<std::shared_ptr<Texture>(const AssetFile&)>;
 using FontDecoder = std::function<std::shared_ptr<Font>(const AssetFile&)>;
 using AudioDecoder = std::function<std::shared_ptr<AudioClip>(const AssetFile&)>;
+// Null when the file cannot be read in bands (then `texture` reads it whole).
+using TextureBandDecoder = std::function<std::unique_ptr<TextureBands>(AssetFile)>;
 
 struct Decoders {
     TextureDecoder texture;
     FontDecoder font;
     AudioDecoder audio;
+    TextureBandDecoder textureBands;  // optional
 
     static Decoders Headless();
 };

@@ -202,8 +202,7 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
     }
     // The texture is named relative to the description's folder.
     const std::string& textureName = parsed.texture.empty() ? parsed.image : parsed.texture;
-    const fs::path relative = fs::relative(description.file.parent_path(), folder_) / textureName;
-    const auto textureFile = Read(relative.generic_string(), kImageExtensions, Kind::Texture);
+    const auto textureFile = AtlasTextureFile(description, path, &textureName);
     const auto texture = textureFile ? DecodeTexture(*textureFile, Kind::Texture) : nullptr;
     if (!texture) {
         WarnOnce(Kind::Atlas, path, "has no usable texture");
@@ -240,6 +239,64 @@ std::shared_ptr<const SpriteAtlas> Resources::AtlasFromDescription(const AssetFi
         atlas->Add(std::move(sprite));
     }
     return atlas;
+}
+
+std::optional<AssetFile> Resources::AtlasTextureFile(const AssetFile& description, std::string_view path,
+                                                     const std::string* textureName) {
+    std::string named;
+    if (!textureName) {
+        AtlasDescription parsed;
+        if (!Json::FromJsonOverwrite(description.bytes, parsed, description.file.string())) {
+            WarnOnce(Kind::Atlas, path, "has an unreadable description");
+            return std::nullopt;
+        }
+        named = parsed.texture.empty() ? parsed.image : parsed.texture;
+        textureName = &named;
+    }
+    const fs::path relative = fs::relative(description.file.parent_path(), folder_) / *textureName;
+    return Read(relative.generic_string(), kImageExtensions, Kind::Texture);
+}
+
+bool Resources::DecodeSome(std::string_view path, bool atlas, long pixels) {
+    const std::string request = std::string(path) + (atlas ? "#atlas" : "");
+    auto it = pending_.find(request);
+    if (it == pending_.end()) {
+        // Loaded before (a second visit to the scene): nothing to read.
+        if (atlas ? atlases_.count(std::string(path)) > 0 : sprites_.count(std::string(path)) > 0) return true;
+        if (!atlas)
+            if (const auto found = Find(path, kImageExtensions, Kind::Texture);
+                found && textures_.count(found->string()))
+                return true;
+        std::optional<AssetFile> file;
+        if (atlas) {
+            if (const auto description = Read(path, kAtlasExtensions, Kind::Atlas))
+                file = AtlasTextureFile(*description, path, nullptr);
+        } else {
+            file = Read(path, kImageExtensions, Kind::Texture);
+        }
+        if (!file) return true;
+        const std::string key = file->file.string();
+        if (textures_.count(key)) return true;
+        std::unique_ptr<TextureBands> bands = decoders_.textureBands ? decoders_.textureBands(*file) : nullptr;
+        if (!bands) {
+            DecodeTexture(*file, Kind::Texture);
+            return true;
+        }
+        pending_.emplace(request, Pending{key, std::move(bands)});
+        return false;  // reading the file and its header is a piece of its own
+    }
+    Pending& p = it->second;
+    const long rows = std::max(1L, pixels / std::max(1, p.bands->Width()));
+    if (p.bands->Read(static_cast<int>(std::min<long>(rows, 1 << 20))) && !p.bands->Done()) return false;
+    std::shared_ptr<Texture> texture = p.bands->Take();
+    const std::string key = p.key;
+    pending_.erase(it);
+    // Unreadable in bands: a load reads the whole file again, and decides (and warns).
+    if (texture && !textures_.count(key)) {
+        if (texture->name.empty()) texture->name = fs::path(key).stem().string();
+        textures_[key] = std::move(texture);
+    }
+    return true;
 }
 
 std::shared_ptr<const SpriteAtlas> Resources::AtlasFromFolder(const fs::path& dir, std::string_view path) {
@@ -293,6 +350,7 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
 }
 
 void Resources::Clear() {
+    pending_.clear();
     textures_.clear();
     sprites_.clear();
     atlases_.clear();

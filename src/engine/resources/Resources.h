@@ -42,6 +42,13 @@ public:
     std::shared_ptr<const Font> LoadFont(std::string_view path);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
+    // Decodes a picture over several calls (the first reads the file, each later one about `pixels`
+    // pixels), into the cache the loads
+    // above read: the image at `path`, or (`atlas`) the one an atlas description names. True once
+    // it is there, or cannot be (missing, unreadable: warned as a load would). Without a band
+    // decoder, or for a picture it cannot read in bands, the first call decodes it whole.
+    bool DecodeSome(std::string_view path, bool atlas, long pixels);
+
     // Forgets cached media (not the warnings already given).
     void Clear();
 
@@ -60,6 +67,8 @@ private:
     std::shared_ptr<const Texture> DecodeTexture(const AssetFile& file, Kind kind);
     std::shared_ptr<const SpriteAtlas> AtlasFromDescription(const AssetFile& description, std::string_view path);
     std::shared_ptr<const SpriteAtlas> AtlasFromFolder(const std::filesystem::path& dir, std::string_view path);
+    std::optional<AssetFile> AtlasTextureFile(const AssetFile& description, std::string_view path,
+                                              const std::string* textureName);
 
     std::filesystem::path folder_;
     Decoders decoders_;
@@ -69,6 +78,11 @@ private:
     std::map<std::string, std::shared_ptr<const Font>> fonts_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::set<std::string> warned_;
+    struct Pending {
+        std::string key;  // the texture cache's
+        std::unique_ptr<TextureBands> bands;
+    };
+    std::map<std::string, Pending> pending_;
 };
 
 }  // namespace engine

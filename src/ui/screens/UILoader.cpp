@@ -1,5 +1,7 @@
 #include "ui/screens/UILoader.h"
 
+#include <algorithm>
+
 #include "economy/data/RedpacketConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,9 +72,16 @@ Task UILoader::AsyncLoading() {
 }
 
 void UILoader::Update() {
-    if (isPausing || loadCompleted) return;
+    if (isPausing) return;
+    // The bar shows no more than has loaded (progress 0.9 is a scene ready to show), also after
+    // the switch was released to a load that is not ready yet.
+    const float loaded = operation ? std::min(1.0f, operation->progress() / 0.9f) : 1.0f;
+    if (loadCompleted) {
+        if (Image* bar = uiBar.get()) bar->SetFillAmount(std::min(curProgressValue / 100, loaded));
+        return;
+    }
     if (curProgressValue < 100) curProgressValue += 50 * Time::deltaTime();
-    if (Image* bar = uiBar.get()) bar->SetFillAmount(curProgressValue / 100);
+    if (Image* bar = uiBar.get()) bar->SetFillAmount(std::min(curProgressValue / 100, loaded));
     if (curProgressValue >= 100) {
         RPAdManagerWrapper::Instance().ShowSplash();
         if (operation) operation->SetAllowSceneActivation(true);

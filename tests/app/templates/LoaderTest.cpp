@@ -1,6 +1,8 @@
 // The loader scene on a first and a second run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/templates/LoaderScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -110,6 +112,32 @@ TEST_F(LoaderTest, ASecondRunGoesStraightToTheGameAfterTwoSeconds) {
     const float seconds = SecondsUntilGame(2);
     EXPECT_GT(seconds, 0.9f);
     EXPECT_LT(seconds, 1.1f);
+}
+
+TEST_F(LoaderTest, TheBarShowsNoMoreThanHasLoadedAndTheSwitchWaitsForTheLoad) {
+    // 150 steps of 2 ms: one a frame, so 2.5 s of frames against the 2-second bar.
+    constexpr int kSteps = 150;
+    int ran = 0;
+    SceneManager::RegisterPreload("Game", [&ran](SceneLoadSteps& steps) {
+        for (int i = 0; i < kSteps; ++i)
+            steps.Add([&ran] {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+                while (std::chrono::steady_clock::now() < until) {
+                }
+                ++ran;
+            });
+    });
+    SettingsStore::Shared().SetInt("agree", 1);
+    Boot();
+    driver.RunFor(1.0f);
+    EXPECT_GT(ran, 0);
+    EXPECT_LT(ran, kSteps);
+    EXPECT_LE(Bar(), static_cast<float>(ran) / kSteps + 0.01f) << "the bar is not ahead of the load";
+    EXPECT_LT(Bar(), 0.45f) << "the two-second bar alone would be at one half";
+    const float seconds = SecondsUntilGame(3);
+    EXPECT_EQ(ran, kSteps);
+    EXPECT_GT(seconds, 1.3f) << "held for the load, not only for the bar";
+    EXPECT_EQ(gameScenes, 1);
 }
 
 TEST_F(LoaderTest, RefusingConsentQuitsWithoutStoringAnything) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
+#include "app/templates/LoaderScene.h"
 #include "engine/resources/Resources.h"
 #include "tools/assets/AssetFolder.h"
 
@@ -158,6 +160,58 @@ TEST(GeneratedPictures, TheGamesResourceLoaderReadsEveryGeneratedAtlasWhole) {
         ASSERT_NE(texture, nullptr) << bg;
         EXPECT_EQ(texture->width, 720);
     }
+}
+
+TEST(GeneratedPictures, TransparentPixelsAtAnEdgeCarryTheMeanColourOfTheirNeighbours) {
+    // Drawn scaled, a picture's edge then blends towards its own colour, not towards black.
+    int pictures = 0;
+    for (const char* dir : {"atlas", "bg"}) {
+        for (const auto& entry : fs::directory_iterator(GeneratedAssets() / dir)) {
+            if (entry.path().extension() != ".png") continue;
+            SCOPED_TRACE(entry.path().string());
+            const Picture p = LoadPng(entry.path());
+            ++pictures;
+            long edges = 0, wrong = 0;
+            for (int y = 0; y < p.h; ++y) {
+                for (int x = 0; x < p.w; ++x) {
+                    if (p.A(x, y) != 0) continue;
+                    int sum[3] = {0, 0, 0}, n = 0;
+                    for (int ny = std::max(0, y - 1); ny <= std::min(p.h - 1, y + 1); ++ny)
+                        for (int nx = std::max(0, x - 1); nx <= std::min(p.w - 1, x + 1); ++nx) {
+                            if (p.A(nx, ny) == 0) continue;
+                            for (int c = 0; c < 3; ++c) sum[c] += p.rgba[(static_cast<size_t>(ny) * p.w + nx) * 4 + c];
+                            ++n;
+                        }
+                    if (n == 0) continue;
+                    ++edges;
+                    for (int c = 0; c < 3; ++c)
+                        if (p.rgba[(static_cast<size_t>(y) * p.w + x) * 4 + c] != sum[c] / n) ++wrong;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "of " << edges << " edge pixels";
+        }
+    }
+    EXPECT_GE(pictures, 15);
+}
+
+TEST(GeneratedPictures, TheLoaderAtlasHoldsTheLoadersPicturesAsTheUiAtlasHasThem) {
+    const Atlas loader = LoadAtlas(templates::LoaderScene::kAtlas);
+    const Atlas ui = LoadAtlas("atlas/ui");
+    for (const std::string& name : templates::LoaderScene::AtlasSprites()) {
+        SCOPED_TRACE(name);
+        const auto* mine = loader.Sprite(name);
+        const auto* theirs = ui.Sprite(name);
+        ASSERT_NE(mine, nullptr);
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_EQ(mine->value("border", nlohmann::json()), theirs->value("border", nlohmann::json()));
+        const Picture a = loader.Cut(*mine), b = ui.Cut(*theirs);
+        ASSERT_EQ(a.w, b.w);
+        ASSERT_EQ(a.h, b.h);
+        EXPECT_TRUE(a.rgba == b.rgba) << "the same pixels, edges included";
+    }
+    EXPECT_EQ(loader.meta["sprites"].size(), templates::LoaderScene::AtlasSprites().size());
+    EXPECT_LT(static_cast<long>(loader.sheet.w) * loader.sheet.h, static_cast<long>(ui.sheet.w) * ui.sheet.h / 10)
+        << "a small sheet to decode for the first frame";
 }
 
 }  // namespace

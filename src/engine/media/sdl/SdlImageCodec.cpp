@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/media/sdl/PngBands.h"
 
 namespace engine::sdl {
 namespace {
@@ -153,6 +154,7 @@ bool SdlImageCodec::SavePng(const Texture& image, const std::filesystem::path& f
 Decoders SdlImageCodec::WithImages() {
     Decoders d = Decoders::Headless();
     d.texture = &SdlImageCodec::Decode;
+    d.textureBands = &PngBands::Open;
     return d;
 }
 

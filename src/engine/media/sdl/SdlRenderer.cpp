@@ -12,50 +12,26 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Fully transparent pixels take the colour of an opaque neighbour, so that filtering at the edge of
-// a shape blends towards the shape's colour instead of towards black. Written straight as ARGB8888
-// words (one pass instead of a copy, a bleed and a conversion); a transparent pixel with no
-// opaque neighbour is the common case and is copied as it is.
-std::vector<Uint32> BleedEdgesArgb(const Texture& t) {
-    const int w = t.width, h = t.height;
-    std::vector<Uint32> out(static_cast<size_t>(w) * h);
-    const Uint8* src = t.pixels.data();
-    const auto argb = [](const Uint8* p) {
-        return (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Uint8* p = &src[(static_cast<size_t>(y) * w + x) * 4];
-            Uint32& o = out[static_cast<size_t>(y) * w + x];
-            if (p[3] != 0) {
-                o = argb(p);
-                continue;
-            }
-            int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                const int ny = y + dy;
-                if (ny < 0 || ny >= h) continue;
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx;
-                    if (nx < 0 || nx >= w) continue;
-                    const Uint8* q = &src[(static_cast<size_t>(ny) * w + nx) * 4];
-                    if (q[3] == 0) continue;
-                    r += q[0], g += q[1], b += q[2], ++n;
-                }
-            }
-            if (n == 0) {
-                o = argb(p);
-            } else {
-                const Uint8 bled[4] = {static_cast<Uint8>(r / n), static_cast<Uint8>(g / n), static_cast<Uint8>(b / n),
-                                       0};
-                o = argb(bled);
-            }
+// Rows [from, to) of RGBA bytes to ARGB8888 words (the software renderer's own format, so its
+// blits need no conversion) at `out`; true when every pixel of them is opaque.
+bool ToArgb(const Texture& t, int from, int to, Uint8* out, int pitch) {
+    Uint8 alphaAnd = 255;
+    for (int y = from; y < to; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(out + static_cast<size_t>(y - from) * pitch);
+        const Uint8* p = t.pixels.data() + static_cast<size_t>(y) * t.width * 4;
+        for (int x = 0; x < t.width; ++x, p += 4) {
+            row[x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+            alphaAnd &= p[3];
         }
     }
-    return out;
+    return alphaAnd == 255;
 }
 
 bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+// The pixel a source edge starts in. A sprite's rectangle turned upside down in floats comes
+// back a hair under its whole number (1.9999998 for 2): that is the whole number, not one less.
+int PixelOf(float v) { return static_cast<int>(std::floor(v + 1e-3f)); }
 
 }  // namespace
 
@@ -99,7 +75,6 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
     for (auto& [key, u] : uploads_) {
         SDL_DestroyTexture(u.texture);
-        if (u.pixels) SDL_FreeSurface(u.pixels);
     }
     if (blank_) SDL_DestroyTexture(blank_);
     SDL_DestroyRenderer(renderer_);
@@ -122,46 +97,79 @@ SDL_Texture* SdlRenderer::Blank() {
     return blank_;
 }
 
-SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) return Blank();
+SdlRenderer::Upload* SdlRenderer::Begin(const std::shared_ptr<const Texture>& texture) {
     auto it = uploads_.find(texture.get());
     if (it != uploads_.end()) {
-        if (it->second.owner.lock() == texture) return it->second.texture;
+        if (it->second.owner.lock() == texture) return &it->second;
         // A new texture at the address of a freed one.
         DropScaled(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
-        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
         uploads_.erase(it);
     }
     const Texture& t = *texture;
     if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height * 4) {
         return nullptr;  // a size without pixels (the header-only decoder): nothing to show
     }
+    // Pictures come with their edges bled (asset generator, label rasterizer): a straight copy.
+    // In software the texture is streaming so that its own pixels can be written in place (a
+    // band of rows at a time, if asked) and read for scaled copies: one copy of the picture
+    // instead of a texture and a surface.
     SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+        software_
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.width, t.height)
+            : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
     if (!tex) {
         Log::Error("Cannot upload the texture \"{}\" ({} x {}): {}", t.name, t.width, t.height, SDL_GetError());
         return nullptr;
     }
-    const std::vector<Uint32> argb = BleedEdgesArgb(t);
-    SDL_UpdateTexture(tex, nullptr, argb.data(), t.width * 4);
-    bool opaque = true;
-    for (size_t i = 3; i < t.pixels.size() && opaque; i += 4) opaque = t.pixels[i] == 255;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    SDL_Surface* pixels = nullptr;
-    if (software_) {
-        pixels = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (pixels) {
-            for (int y = 0; y < t.height; ++y) {
-                std::copy_n(&argb[static_cast<size_t>(y) * t.width], t.width,
-                            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) +
-                                                      static_cast<size_t>(y) * pixels->pitch));
-            }
-        }
+    Upload& u = uploads_[texture.get()];
+    u = {texture, tex, true, 0};
+    if (!software_) {
+        SDL_UpdateTexture(tex, nullptr, t.pixels.data(), t.width * 4);
+        for (size_t i = 3; i < t.pixels.size() && u.opaque; i += 4) u.opaque = t.pixels[i] == 255;
+        u.rowsDone = t.height;
     }
-    uploads_[texture.get()] = {texture, tex, opaque, pixels};
-    return tex;
+    return &u;
+}
+
+void SdlRenderer::Convert(Upload& u, const Texture& t, int rows) {
+    const int from = u.rowsDone, to = std::min(t.height, from + std::max(1, rows));
+    if (from >= to) return;
+    const SDL_Rect band{0, from, t.width, to - from};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(u.texture, &band, &locked, &pitch) == 0) {
+        u.opaque = ToArgb(t, from, to, static_cast<Uint8*>(locked), pitch) && u.opaque;
+        SDL_UnlockTexture(u.texture);
+    } else {
+        SDL_UpdateTexture(u.texture, &band, t.pixels.data() + static_cast<size_t>(from) * t.width * 4, t.width * 4);
+        for (size_t i = static_cast<size_t>(from) * t.width * 4 + 3; i < static_cast<size_t>(to) * t.width * 4; i += 4)
+            u.opaque = u.opaque && t.pixels[i] == 255;
+    }
+    u.rowsDone = to;
+}
+
+SDL_Texture* SdlRenderer::Find(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return Blank();
+    Upload* u = Begin(texture);
+    if (!u) return nullptr;
+    if (u->rowsDone < texture->height) Convert(*u, *texture, texture->height);
+    return u->texture;
+}
+
+bool SdlRenderer::PrepareSome(const std::shared_ptr<const Texture>& texture, long pixels) {
+    if (!texture) return true;
+    const bool fresh = !uploads_.count(texture.get());
+    Upload* u = Begin(texture);
+    if (!u) return true;
+    // Making a large texture costs about as much as a band: a piece of its own.
+    if (fresh && u->rowsDone<texture->height&& static_cast<long>(texture->width) * texture->height> pixels)
+        return false;
+    if (u->rowsDone < texture->height)
+        Convert(*u, *texture, static_cast<int>(std::min<long>(texture->height, pixels / texture->width)));
+    return u->rowsDone >= texture->height;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -187,8 +195,8 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = {viewport_.ToOutputX(dest.corners[i].x), viewport_.ToOutputY(dest.corners[i].y)};
     const SDL_Rect src =
-        texture ? SDL_Rect{static_cast<int>(source.x), static_cast<int>(source.y),
-                           static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))}
+        texture ? SDL_Rect{PixelOf(source.x), PixelOf(source.y), static_cast<int>(std::lround(source.width)),
+                           static_cast<int>(std::lround(source.height))}
                 : SDL_Rect{0, 0, 1, 1};
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
@@ -308,19 +316,27 @@ void SdlRenderer::EndFrame() {
 }
 
 SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height) {
-    if (!upload.pixels) return nullptr;
     const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, width, height};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_Rect from = source;
+    int tw = 0, th = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(upload.texture, nullptr, nullptr, &tw, &th) != 0 ||
+        SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    // The software texture's own pixels, read in place.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     SDL_Texture* copy = nullptr;
-    if (SDL_SoftStretchLinear(upload.pixels, &from, out, nullptr) == 0)
+    SDL_Rect rect = source;
+    if (out && SDL_SoftStretchLinear(from, &rect, out, nullptr) == 0)
         copy = SDL_CreateTextureFromSurface(renderer_, out);
-    SDL_FreeSurface(out);
+    if (out) SDL_FreeSurface(out);
+    if (from) SDL_FreeSurface(from);
+    SDL_UnlockTexture(upload.texture);
     if (copy) scaled_[key] = {copy, frame_};
     return copy;
 }
@@ -349,7 +365,6 @@ void SdlRenderer::Prune() {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
             DropScaled(it->second.texture);
-            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
             SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {

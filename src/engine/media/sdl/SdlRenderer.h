@@ -37,6 +37,7 @@ public:
     void EndFrame() override;
     Texture ReadPixels() override;
     void Prepare(const std::shared_ptr<const Texture>& texture) override { Find(texture); }
+    bool PrepareSome(const std::shared_ptr<const Texture>& texture, long pixels) override;
 
     // Re-reads the output size (after the window was resized).
     void UpdateOutputSize();
@@ -52,7 +53,7 @@ private:
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
-        SDL_Surface* pixels = nullptr;  // software only: the source of scaled copies
+        int rowsDone = 0;  // converted so far; a draw finishes the rest
     };
     // A region of a texture shrunk or grown once to the size it is drawn at.
     using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
@@ -63,6 +64,9 @@ private:
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Find(const std::shared_ptr<const Texture>& texture);
+    // The texture's upload, made if needed (in software with no rows converted yet).
+    Upload* Begin(const std::shared_ptr<const Texture>& texture);
+    void Convert(Upload& upload, const Texture& t, int rows);
     SDL_Texture* Blank();
     SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
     void DropScaled(SDL_Texture* of);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/EdgeBleed.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
@@ -133,6 +134,8 @@ std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(const std::vector<TextRun>
         }
         top += line.height;
     }
+    // Labels are drawn scaled (window size, tweens): their letters' edges must not go dark.
+    EdgeBleed::Apply(picture->pixels.data(), width, height);
     return picture;
 }
 
