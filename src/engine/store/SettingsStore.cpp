@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -45,6 +46,9 @@ const char* SqlTypeName(int type) {
         default: return "SQL null";
     }
 }
+
+std::atomic<long long> gWrites{0};
+std::atomic<long long> gWriteNanoseconds{0};
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     return std::filesystem::path(file.string() + std::string(suffix));
@@ -243,8 +247,13 @@ bool SettingsStore::CopyKey(std::string_view from, std::string_view to) {
 }
 
 bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, const char* what) {
+    const auto began = std::chrono::steady_clock::now();
     const int rc = statement.Step();
     statement.Reset();  // releases the statement's read of the table
+    gWrites.fetch_add(1, std::memory_order_relaxed);
+    gWriteNanoseconds.fetch_add(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count(),
+        std::memory_order_relaxed);
     if (rc == SQLITE_DONE) return true;
     Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
     return false;
@@ -276,6 +285,11 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 bool SettingsStore::DeleteAll() {
     if (!statements_) return false;
     return Write(statements_->removeAll.Reset(), "*", "delete");
+}
+
+SettingsStore::WriteTotals SettingsStore::Totals() {
+    return {gWrites.load(std::memory_order_relaxed),
+            static_cast<double>(gWriteNanoseconds.load(std::memory_order_relaxed)) / 1e6};
 }
 
 namespace {

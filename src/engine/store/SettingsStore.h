@@ -49,6 +49,13 @@ public:
     // False while running on the in-memory fallback.
     bool IsPersistent() const { return persistent_; }
 
+    // Writes done by every store of the process and the wall time they took, for frame statistics.
+    struct WriteTotals {
+        long long count = 0;
+        double ms = 0;
+    };
+    static WriteTotals Totals();
+
     // The process-wide store in DataFolder::Path(), opened on first use.
     static SettingsStore& Shared();
     // Closes the shared store; the next Shared() reopens it (after a data-folder change).
