@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/WalCheckpointer.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ struct SettingsStore::Statements {
 };
 
 namespace {
+
+// SQLite's own automatic checkpoint size; past four times that (the checkpoint thread cannot
+// keep up or did not start) the writer checkpoints itself, so the log stays bounded.
+constexpr int kCheckpointPages = 1000;
+constexpr int kCheckpointInPlacePages = 4 * kCheckpointPages;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
@@ -117,11 +123,13 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     if (hasTable && !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
         return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
     }
+    bool wal = false;
     if (!inMemory) {
         const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
         if (!mode) return fail(sqlite3_errmsg(db_));
+        wal = *mode == "wal";
         if (*mode != "wal") Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
-        if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
     }
@@ -142,7 +150,22 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     statements_ = std::move(statements);
     persistent_ = !inMemory;
+    if (wal) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(where);
+        // Replaces SQLite's automatic checkpoint, which would sync the disk in a frame.
+        sqlite3_wal_hook(db_, &SettingsStore::OnCommit, this);
+    }
     return std::nullopt;
+}
+
+int SettingsStore::OnCommit(void* self, sqlite3* db, const char* name, int logPages) {
+    auto* store = static_cast<SettingsStore*>(self);
+    if (logPages >= kCheckpointInPlacePages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages >= kCheckpointPages && store->checkpointer_) {
+        store->checkpointer_->Request();
+    }
+    return SQLITE_OK;
 }
 
 void SettingsStore::OpenInMemory() {
@@ -150,6 +173,8 @@ void SettingsStore::OpenInMemory() {
 }
 
 void SettingsStore::Close() {
+    // Its connection goes first, so the store's own close checkpoints and removes the log.
+    checkpointer_.reset();
     statements_.reset();
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
