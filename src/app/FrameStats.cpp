@@ -93,6 +93,10 @@ void FrameStats::PrintSlow(std::ostream& out) const {
         "in store writes {}; under half on the CPU {}); a scene's first: {}\n",
         kSlowMs, slow.size(), byRender, byUpdate, byStore, offCpu, slowFirst);
     if (slow.empty()) return;
+    const Frame* worstUpdate = *std::max_element(
+        slow.begin(), slow.end(), [](const Frame* a, const Frame* b) { return a->updateMs < b->updateMs; });
+    out << fmt::format("  the longest update of them: {:.3f} ms at game time {:.2f} s (store {} writes {:.3f} ms)\n",
+                       worstUpdate->updateMs, worstUpdate->gameTime, worstUpdate->storeWrites, worstUpdate->storeMs);
     // The worst of them, told in the order they came.
     if (slow.size() > kSlowListed) {
         std::nth_element(slow.begin(), slow.begin() + kSlowListed, slow.end(),

@@ -64,6 +64,9 @@ TEST(FrameStats, ListsEveryFrameOverSixteenMsThatIsNotAScenesFirstWithWhatItSpen
                         "more in store writes 1; under half on the CPU 1); a scene's first: 1"),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("the longest update of them: 30.000 ms at game time 2.50 s (store 3 writes 25.500 ms)"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("the 2 worst of them:"), std::string::npos) << text;
     EXPECT_NE(text.find("at 2.50 s: 33.000 ms (update 30.000, render 3.000); store 3 writes 25.500 ms; cpu 7.500 ms; "
                         "3 waits, 0 preempted, 0 major faults"),
