@@ -18,10 +18,11 @@ class WalCheckpointer;
 // synchronous=NORMAL: when the call returns the value is in the log, handed to the OS, so it
 // survives a crash or kill of the process; an OS crash or power cut may lose the last writes but
 // leaves every key with either its old or its new value. No write waits for the disk (a frame
-// may hold several); the log goes back into the file on a thread of its own. Getters are typed: a key holding another
-// type reads as the default, with a warning (a blob read as text gives its bytes). A file that cannot be opened or
-// fails its integrity check is moved aside (kept for inspection) and replaced by a fresh store; if even that fails the
-// store lives in memory for this run, so the game still starts.
+// may hold several); the log goes back into the file on a thread of its own.
+// Getters are typed: a key holding another type reads as the default, with a warning (a blob read
+// as text gives its bytes). A file that cannot be opened or fails its integrity check is moved
+// aside (kept for inspection) and replaced by a fresh store; if even that fails the store lives in
+// memory for this run, so the game still starts.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.db";
