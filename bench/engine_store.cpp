@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/store/SettingsStore.h"
 
@@ -76,6 +77,31 @@ void BM_SetInt(benchmark::State& state) {
     for (auto _ : state) worst.Time([&] { store.SetInt("agree", ++value); });
 }
 BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(2000);
+
+// A level end: five 4 KB records written in one frame, the game going on for a few ms between.
+// Each iteration is that frame's store time; "worst_ms" its slowest.
+void BM_FiveWritesAFrame(benchmark::State& state) {
+    StoreFolder folder;
+    engine::SettingsStore store(folder.File());
+    const std::string a = Record(4096, 'a');
+    const std::string b = Record(4096, 'b');
+    const char* keys[] = {"gameGameSave+SaveData", "recpacket_data", "wechat_data", "analytics", "quest"};
+    bool flip = false;
+    double worst = 0;
+    for (auto _ : state) {
+        flip = !flip;
+        const auto began = std::chrono::steady_clock::now();
+        for (const char* key : keys) {
+            if (!store.SetString(key, flip ? a : b)) state.SkipWithError("write failed");
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds * 1e3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_FiveWritesAFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400);
 
 void BM_GetString4KB(benchmark::State& state) {
     StoreFolder folder;

@@ -2,9 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+int UserVersion(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
+}  // namespace
 
 WalCheckpointer::WalCheckpointer(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
 
@@ -50,9 +65,17 @@ void WalCheckpointer::Run() {
             }
         }
         if (db) {
-            const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int logFrames = 0, copied = 0;
+            const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
             if (rc != SQLITE_OK && rc != SQLITE_BUSY)
                 Log::Warning("Settings store checkpoint of {} failed: {}", file_.string(), sqlite3_errmsg(db));
+            // The first commit into a log copied back starts it over and syncs its header. Made
+            // here, that sync is this thread's and not the next frame's; the value written back is
+            // the one there. Busy (the game writes just now) leaves the restart to that write.
+            if (rc == SQLITE_OK && logFrames > 0 && copied == logFrames) {
+                const std::string restart = "PRAGMA user_version = " + std::to_string(UserVersion(db));
+                sqlite3_exec(db, restart.c_str(), nullptr, nullptr, nullptr);
+            }
         }
         lock.lock();
     }
