@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
@@ -26,6 +27,14 @@ constexpr int kCheckpointPages = 1000;
 constexpr int kCheckpointInPlacePages = 4 * kCheckpointPages;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
+
+// Up to 5 s in steps of 0.1 ms: the checkpoint thread holds the write lock for one disk sync at
+// most, and SQLite's own timeout would sleep 1, 2, 5, 10... ms past its end.
+int WaitBriefly(void*, int tries) {
+    if (tries >= 50000) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return 1;
+}
 
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -104,7 +113,7 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
         Close();
         return message;
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_handler(db_, &WaitBriefly, nullptr);
     const bool inMemory = name == ":memory:";
     auto fail = [this](std::string message) -> std::optional<std::string> {
         Close();

@@ -60,6 +60,8 @@ void WalCheckpointer::Run() {
                 failed = true;
             } else {
                 sqlite3_busy_timeout(db, 1000);
+                // Its one write (the restart below) then holds the write lock for the header's sync only.
+                sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
                 // A connection finds the log on its first read; a checkpoint before that copies nothing.
                 sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
             }
