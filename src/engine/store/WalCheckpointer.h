@@ -10,6 +10,8 @@ namespace engine {
 // Copies a store's write-ahead log back into the database file on a thread of its own, over a
 // connection of its own, so the two disk syncs a checkpoint costs never land in a frame. A
 // passive checkpoint never blocks the writer; what it cannot copy yet waits for the next request.
+// Once the whole log is copied, a commit of its own starts the log over: that commit syncs the
+// log's header, which the game's next write would otherwise do in a frame.
 class WalCheckpointer {
 public:
     explicit WalCheckpointer(std::filesystem::path file);
