@@ -6,6 +6,7 @@
 
 #include "app/WindowChecks.h"
 #include "app/templates/BoardTemplates.h"
+#include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
+#include "ui/screens/economy/UIGetMoney.h"
 
 namespace app {
 
@@ -166,6 +168,9 @@ bool AutoPlayer::AnswerWindow(float now) {
             facing_ = &window;
             nextWindowTap_ = std::max(nextWindowTap_, now + kWindowTapGap);
         }
+        // A collected money window pays once, then animates away: it is left to go.
+        if (auto* money = window.GetComponent<NxaNative::RedPacket::UIGetMoney>(); money && money->logic().hasClick)
+            return true;
         if (now + 1e-4f >= nextWindowTap_) {
             nextWindowTap_ = now + kWindowTapGap;
             if (auto* realName = window.GetComponent<UIPopRealNameAuth>(); realName && FillIn(*realName)) return true;

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include "engine/store/SettingsStore.h"
 
 namespace app {
 namespace {
@@ -29,13 +33,85 @@ Summary Summarize(std::vector<double> values) {
 
 }  // namespace
 
+FrameStats::Sample FrameStats::Take() {
+    Sample s;
+    const auto store = engine::SettingsStore::Totals();
+    s.storeMs = store.ms;
+    s.storeWrites = static_cast<long>(store.count);
+    timespec cpu{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) == 0) {
+        s.cpuMs = static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
+    }
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) == 0) {
+        s.waits = usage.ru_nvcsw;
+        s.preemptions = usage.ru_nivcsw;
+        s.majorFaults = usage.ru_majflt;
+    }
+    return s;
+}
+
+void FrameStats::BeginFrame() {
+    began_ = Take();
+    frameBegan_ = Clock::now();
+    renderMs_ = 0;
+}
+
 void FrameStats::EndFrame(float gameTime, bool firstOfScene) {
     Frame f;
     f.renderMs = renderMs_;
     f.updateMs = std::max(0.0, Ms(Clock::now() - frameBegan_) - renderMs_);
     f.gameTime = gameTime;
     f.firstOfScene = firstOfScene;
+    const Sample now = Take();
+    f.storeMs = now.storeMs - began_.storeMs;
+    f.storeWrites = now.storeWrites - began_.storeWrites;
+    f.cpuMs = now.cpuMs - began_.cpuMs;
+    f.waits = now.waits - began_.waits;
+    f.preemptions = now.preemptions - began_.preemptions;
+    f.majorFaults = now.majorFaults - began_.majorFaults;
     frames_.push_back(f);
+}
+
+void FrameStats::PrintSlow(std::ostream& out) const {
+    std::vector<const Frame*> slow;
+    std::size_t slowFirst = 0, byRender = 0, byUpdate = 0, byStore = 0, offCpu = 0;
+    for (const Frame& f : frames_) {
+        if (f.totalMs() <= kSlowMs) continue;
+        if (f.firstOfScene) {
+            ++slowFirst;
+            continue;
+        }
+        slow.push_back(&f);
+        ++(f.renderMs >= f.updateMs ? byRender : byUpdate);
+        if (f.storeMs >= f.totalMs() / 4) ++byStore;
+        if (f.cpuMs < f.totalMs() / 2) ++offCpu;
+    }
+    if (slow.empty() && slowFirst == 0) return;
+    out << fmt::format(
+        "  frames over {:.0f} ms after a scene's first: {} (mostly render {}, mostly update {}; a quarter or more "
+        "in store writes {}; under half on the CPU {}); a scene's first: {}\n",
+        kSlowMs, slow.size(), byRender, byUpdate, byStore, offCpu, slowFirst);
+    if (slow.empty()) return;
+    const Frame* worstUpdate = *std::max_element(
+        slow.begin(), slow.end(), [](const Frame* a, const Frame* b) { return a->updateMs < b->updateMs; });
+    out << fmt::format("  the longest update of them: {:.3f} ms at game time {:.2f} s (store {} writes {:.3f} ms)\n",
+                       worstUpdate->updateMs, worstUpdate->gameTime, worstUpdate->storeWrites, worstUpdate->storeMs);
+    // The worst of them, told in the order they came.
+    if (slow.size() > kSlowListed) {
+        std::nth_element(slow.begin(), slow.begin() + kSlowListed, slow.end(),
+                         [](const Frame* a, const Frame* b) { return a->totalMs() > b->totalMs(); });
+        slow.resize(kSlowListed);
+    }
+    std::sort(slow.begin(), slow.end());
+    out << fmt::format("  the {} worst of them:\n", slow.size());
+    for (const Frame* f : slow) {
+        out << fmt::format(
+            "    at {:.2f} s: {:.3f} ms (update {:.3f}, render {:.3f}); store {} writes {:.3f} ms; cpu {:.3f} ms; "
+            "{} waits, {} preempted, {} major faults\n",
+            f->gameTime, f->totalMs(), f->updateMs, f->renderMs, f->storeWrites, f->storeMs, f->cpuMs, f->waits,
+            f->preemptions, f->majorFaults);
+    }
 }
 
 void FrameStats::Print(std::ostream& out) const {
@@ -65,6 +141,7 @@ void FrameStats::Print(std::ostream& out) const {
             "time {:.2f} s\n",
             worstLater->totalMs(), worstLater->updateMs, worstLater->renderMs, worstLater->gameTime);
     }
+    PrintSlow(out);
 }
 
 }  // namespace app

@@ -155,6 +155,17 @@ TEST(AutoPlayerTest, TheFirstClearedLevelOffersTheFirstRedPacketAndTheNextStartL
     EXPECT_EQ(std::count(second.windowTaps.begin(), second.windowTaps.end(), "start on UIGameHome"), 1);
 }
 
+TEST(AutoPlayerTest, TheMoneyWindowIsCollectedOnceThenLeftToClose) {
+    // The first cleared level opens a red packet; its money window pays on the first "collect"
+    // and animates away, so a second tap would be one on a window already going.
+    const BotRun run = PlayFromFreshFolder(2, 1.2f, 60 * 60 * 8);
+    ASSERT_EQ(run.status, 0);
+    const auto& taps = run.windowTaps;
+    const auto opened = std::count(taps.begin(), taps.end(), "open on UIGetRedpacket");
+    ASSERT_GT(opened, 0);
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), "collect on UIGetMoney"), opened);
+}
+
 TEST(AutoPlayerTest, ALostLevelIsReplayedThenLostAgainStartedOverFromTheHomeScreen) {
     // One match every 120 s: the first level's second pair is still on the board at 150 s.
     const BotRun run = PlayFromFreshFolder(3, 120.0f, 60 * 60 * 10);

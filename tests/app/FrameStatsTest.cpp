@@ -40,6 +40,43 @@ TEST(FrameStats, SummarizesUpdateAndRenderAndNamesTheWorstFrames) {
         << text;
 }
 
+TEST(FrameStats, ListsEveryFrameOverSixteenMsThatIsNotAScenesFirstWithWhatItSpent) {
+    app::FrameStats stats;
+    const auto add = [&stats](double update, double render, float at, bool first, double storeMs = 0) {
+        app::FrameStats::Frame f;
+        f.updateMs = update;
+        f.renderMs = render;
+        f.gameTime = at;
+        f.firstOfScene = first;
+        f.storeMs = storeMs;
+        f.storeWrites = storeMs > 0 ? 3 : 0;
+        f.cpuMs = update + render - storeMs;
+        f.waits = storeMs > 0 ? 3 : 0;
+        stats.Add(f);
+    };
+    add(40, 2, 0.5f, true);         // a scene's first: counted, not listed
+    add(10, 6, 1.0f, false);        // exactly 16 ms is not over
+    add(30, 3, 2.5f, false, 25.5);  // listed, with its store writes
+    add(1, 15.5, 4.0f, false);      // listed
+    add(0.1, 2, 5.0f, false);
+    const std::string text = Printed(stats);
+    EXPECT_NE(text.find("frames over 16 ms after a scene's first: 2 (mostly render 1, mostly update 1; a quarter or "
+                        "more in store writes 1; under half on the CPU 1); a scene's first: 1"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("the longest update of them: 30.000 ms at game time 2.50 s (store 3 writes 25.500 ms)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("the 2 worst of them:"), std::string::npos) << text;
+    EXPECT_NE(text.find("at 2.50 s: 33.000 ms (update 30.000, render 3.000); store 3 writes 25.500 ms; cpu 7.500 ms; "
+                        "3 waits, 0 preempted, 0 major faults"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("at 4.00 s: 16.500 ms"), std::string::npos) << text;
+    EXPECT_EQ(text.find("at 1.00 s"), std::string::npos) << text;
+    EXPECT_EQ(text.find("at 0.50 s"), std::string::npos) << text;
+}
+
 TEST(FrameStats, ARunWithoutFramesPrintsACountOfZero) {
     const std::string text = Printed(app::FrameStats());
     EXPECT_NE(text.find("Frame stats: 0 frames"), std::string::npos) << text;

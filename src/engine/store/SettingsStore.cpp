@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/WalCheckpointer.h"
 
 namespace engine {
 
@@ -18,7 +21,20 @@ struct SettingsStore::Statements {
 
 namespace {
 
+// SQLite's own automatic checkpoint size; past four times that (the checkpoint thread cannot
+// keep up or did not start) the writer checkpoints itself, so the log stays bounded.
+constexpr int kCheckpointPages = 1000;
+constexpr int kCheckpointInPlacePages = 4 * kCheckpointPages;
+
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
+
+// Up to 5 s in steps of 0.1 ms: the checkpoint thread holds the write lock for one disk sync at
+// most, and SQLite's own timeout would sleep 1, 2, 5, 10... ms past its end.
+int WaitBriefly(void*, int tries) {
+    if (tries >= 50000) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return 1;
+}
 
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -45,6 +61,9 @@ const char* SqlTypeName(int type) {
         default: return "SQL null";
     }
 }
+
+std::atomic<long long> gWrites{0};
+std::atomic<long long> gWriteNanoseconds{0};
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     return std::filesystem::path(file.string() + std::string(suffix));
@@ -94,7 +113,7 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
         Close();
         return message;
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_handler(db_, &WaitBriefly, nullptr);
     const bool inMemory = name == ":memory:";
     auto fail = [this](std::string message) -> std::optional<std::string> {
         Close();
@@ -113,11 +132,13 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     if (hasTable && !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
         return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
     }
+    bool wal = false;
     if (!inMemory) {
         const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
         if (!mode) return fail(sqlite3_errmsg(db_));
+        wal = *mode == "wal";
         if (*mode != "wal") Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
-        if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
     }
@@ -138,7 +159,22 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     statements_ = std::move(statements);
     persistent_ = !inMemory;
+    if (wal) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(where);
+        // Replaces SQLite's automatic checkpoint, which would sync the disk in a frame.
+        sqlite3_wal_hook(db_, &SettingsStore::OnCommit, this);
+    }
     return std::nullopt;
+}
+
+int SettingsStore::OnCommit(void* self, sqlite3* db, const char* name, int logPages) {
+    auto* store = static_cast<SettingsStore*>(self);
+    if (logPages >= kCheckpointInPlacePages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages >= kCheckpointPages && store->checkpointer_) {
+        store->checkpointer_->Request();
+    }
+    return SQLITE_OK;
 }
 
 void SettingsStore::OpenInMemory() {
@@ -146,6 +182,8 @@ void SettingsStore::OpenInMemory() {
 }
 
 void SettingsStore::Close() {
+    // Its connection goes first, so the store's own close checkpoints and removes the log.
+    checkpointer_.reset();
     statements_.reset();
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
@@ -243,8 +281,13 @@ bool SettingsStore::CopyKey(std::string_view from, std::string_view to) {
 }
 
 bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, const char* what) {
+    const auto began = std::chrono::steady_clock::now();
     const int rc = statement.Step();
     statement.Reset();  // releases the statement's read of the table
+    gWrites.fetch_add(1, std::memory_order_relaxed);
+    gWriteNanoseconds.fetch_add(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count(),
+        std::memory_order_relaxed);
     if (rc == SQLITE_DONE) return true;
     Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
     return false;
@@ -276,6 +319,11 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 bool SettingsStore::DeleteAll() {
     if (!statements_) return false;
     return Write(statements_->removeAll.Reset(), "*", "delete");
+}
+
+SettingsStore::WriteTotals SettingsStore::Totals() {
+    return {gWrites.load(std::memory_order_relaxed),
+            static_cast<double>(gWriteNanoseconds.load(std::memory_order_relaxed)) / 1e6};
 }
 
 namespace {

@@ -12,12 +12,17 @@ struct sqlite3;
 
 namespace engine {
 
-// The key-value settings store. Each Set/Delete is its own SQLite transaction in WAL mode
-// with synchronous=FULL, so it is on disk when the call returns and a crash leaves every key
-// with either its old or its new value. Getters are typed: a key holding another type reads
-// as the default, with a warning (a blob read as text gives its bytes). A file that cannot be opened or fails its
-// integrity check is moved aside (kept for inspection) and replaced by a fresh store; if even that fails the store
-// lives in memory for this run, so the game still starts.
+class WalCheckpointer;
+
+// The key-value settings store. Each Set/Delete is its own SQLite transaction in WAL mode with
+// synchronous=NORMAL: when the call returns the value is in the log, handed to the OS, so it
+// survives a crash or kill of the process; an OS crash or power cut may lose the last writes but
+// leaves every key with either its old or its new value. No write waits for the disk (a frame
+// may hold several); the log goes back into the file on a thread of its own.
+// Getters are typed: a key holding another type reads as the default, with a warning (a blob read
+// as text gives its bytes). A file that cannot be opened or fails its integrity check is moved
+// aside (kept for inspection) and replaced by a fresh store; if even that fails the store lives in
+// memory for this run, so the game still starts.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.db";
@@ -42,12 +47,19 @@ public:
     // Copies the value under `from`, whatever its type, to `to`. False when `from` is absent.
     bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteAll();
-    // Every write is already durable; kept for callers that save at checkpoints.
+    // Every write is already in the log; kept for callers that save at checkpoints.
     void Save() {}
 
     const std::filesystem::path& FilePath() const { return file_; }
     // False while running on the in-memory fallback.
     bool IsPersistent() const { return persistent_; }
+
+    // Writes done by every store of the process and the wall time they took, for frame statistics.
+    struct WriteTotals {
+        long long count = 0;
+        double ms = 0;
+    };
+    static WriteTotals Totals();
 
     // The process-wide store in DataFolder::Path(), opened on first use.
     static SettingsStore& Shared();
@@ -70,11 +82,13 @@ private:
     };
     std::optional<Cell> Lookup(std::string_view key) const;
     void WrongType(std::string_view key, int found, const char* wanted) const;
+    static int OnCommit(void* self, sqlite3* db, const char* name, int logPages);
 
     std::filesystem::path file_;
     bool persistent_ = false;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/store/SettingsStore.h"
 #include "support/TempFolder.h"
@@ -98,6 +102,57 @@ TEST(SettingsStoreDurability, AKillDuringWritesLeavesTheOldOrTheNewValue) {
         ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
         confirmed = generation;
     }
+}
+
+TEST(SettingsStoreDurability, KillsWhileTheLogIsCopiedBackLoseNoConfirmedWrite) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    int confirmed = 0;
+    for (int run = 0; run < 4; ++run) {
+        // About three pages a write: hundreds of writes fill the log past a checkpoint, which runs
+        // while the writer goes on and is killed.
+        Child child = StartWriter(file, confirmed + 1, confirmed + 5000);
+        ASSERT_GT(child.pid, 0);
+        const int wait = 400 + run * 173;
+        for (int i = 0; i < wait; ++i) {
+            char done = 0;
+            ASSERT_EQ(read(child.readFd, &done, 1), 1) << "run " << run;
+            ++confirmed;
+        }
+        Kill(child);
+
+        SettingsStore store(file);
+        ASSERT_TRUE(store.IsPersistent());
+        const int generation = store.GetInt("generation", -1);
+        ASSERT_GE(generation, confirmed) << "run " << run;
+        const std::string record = store.GetString("record");
+        ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
+        confirmed = generation;
+    }
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SettingsStoreDurability, TheLogGoesBackIntoTheFileWhileTheStoreIsOpen) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    SettingsStore store(file);
+    // About 1500 pages of log: past the 1000 at which a copy is asked for, short of the 4000 at
+    // which the writer would copy it itself. A record in the database file is the thread's work.
+    for (int g = 1; g <= 500; ++g) ASSERT_TRUE(store.SetString("record", Record(g)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Contents(file).find("{\"generation\":") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_NE(Contents(file).find("{\"generation\":"), std::string::npos);
+    // Without copies the log would hold every write, about 36 MB after 3000.
+    for (int g = 501; g <= 3000; ++g) ASSERT_TRUE(store.SetString("record", Record(g)));
+    EXPECT_LT(std::filesystem::file_size(folder / "settings.db-wal"), 20u << 20);
+    EXPECT_EQ(store.GetString("record"), Record(3000));
 }
 
 }  // namespace

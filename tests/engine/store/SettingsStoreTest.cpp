@@ -100,7 +100,7 @@ TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAll) {
     EXPECT_FALSE(reopened.HasKey("b"));
 }
 
-TEST_F(SettingsStoreTest, RunsInWalModeWithFullSync) {
+TEST_F(SettingsStoreTest, RunsInWalMode) {
     SettingsStore store(file);
     store.SetInt("a", 1);
     sqlite3* db = nullptr;
