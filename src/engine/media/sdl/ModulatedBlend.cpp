@@ -1,11 +1,40 @@
 #include "engine/media/sdl/ModulatedBlend.h"
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 
 namespace engine::sdl {
 namespace {
 
 inline std::uint32_t Div255(std::uint32_t v) { return v / 255; }
+
+// keep * channel / 255 for two channels at once in 16-bit lanes ((v + 1 + v / 256) / 256 is
+// v / 255 below 65281), plus the premultiplied source.
+template <typename T>
+T OverKept(T d, T premultiplied, std::uint32_t keep) {
+    T even = (d & 0x00FF00FF) * keep, odd = ((d >> 8) & 0x00FF00FF) * keep;
+    even = ((even + 0x00010001 + ((even >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    odd = ((odd + 0x00010001 + ((odd >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    return premultiplied + (even | (odd << 8));
+}
+
+void BlendRun(std::uint32_t premultiplied, std::uint32_t* row, int count) {
+    const std::uint32_t keep = 255 - (premultiplied >> 24);
+    int x = 0;
+    if (keep == 0) {
+        std::fill(row, row + count, premultiplied);
+        return;
+    }
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+    const Lanes source = {premultiplied, premultiplied, premultiplied, premultiplied};
+    for (; x + 4 <= count; x += 4) {
+        Lanes d;
+        std::memcpy(&d, row + x, sizeof d);
+        d = OverKept(d, source, keep);
+        std::memcpy(row + x, &d, sizeof d);
+    }
+    for (; x < count; ++x) row[x] = OverKept(row[x], premultiplied, keep);
+}
 
 }  // namespace
 
@@ -21,48 +50,19 @@ std::uint32_t ModulatedBlend::Pixel(std::uint32_t s, std::uint32_t d) const {
 
 void ModulatedBlend::Blend(const std::uint32_t* source, int sourcePitch, int sourceStep, std::uint32_t* dest,
                            int destPitch, int width, int height) const {
-    if (sourceStep == 0 && sourcePitch == 0) {
-        // One source colour: each channel of the result is a lookup of the old one.
-        const std::uint32_t s = Pixel(*source, 0);
-        const std::uint32_t sa = s >> 24;
-        if (sa == 0) return;
-        std::array<std::array<std::uint8_t, 256>, 4> out{};
-        for (std::uint32_t c = 0; c < 256; ++c) {
-            const std::uint32_t kept = Div255((255 - sa) * c);
-            for (int k = 0; k < 4; ++k) out[k][c] = static_cast<std::uint8_t>(((s >> (8 * k)) & 255) + kept);
-        }
-        for (int y = 0; y < height; ++y) {
-            std::uint32_t* row = dest + static_cast<long>(y) * destPitch;
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t d = row[x];
-                row[x] = std::uint32_t{out[0][d & 255]} | (std::uint32_t{out[1][(d >> 8) & 255]} << 8) |
-                         (std::uint32_t{out[2][(d >> 16) & 255]} << 16) | (std::uint32_t{out[3][d >> 24]} << 24);
-            }
-        }
-        return;
-    }
     if (a == 0) return;
-    // Neighbouring source pixels are mostly equal (a stretched panel, the inside of a letter):
-    // the source's part of the sum is worked out once per run of them.
-    std::uint32_t last = 0, premultiplied = 0, keep = 255;
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* from = source + static_cast<long>(y) * sourcePitch;
         std::uint32_t* row = dest + static_cast<long>(y) * destPitch;
-        for (int x = 0; x < width; ++x, from += sourceStep) {
-            const std::uint32_t s = *from;
-            if ((s >> 24) == 0) continue;  // leaves the pixel as it is
-            if (s != last) {
-                last = s;
-                premultiplied = Pixel(s, 0);
-                keep = 255 - (premultiplied >> 24);
-            }
-            if (keep == 0) {
-                row[x] = premultiplied;
-                continue;
-            }
-            const std::uint32_t d = row[x];
-            row[x] = premultiplied + (Div255(keep * (d >> 24)) << 24) + (Div255(keep * ((d >> 16) & 255)) << 16) +
-                     (Div255(keep * ((d >> 8) & 255)) << 8) + Div255(keep * (d & 255));
+        int x = 0;
+        while (x < width) {
+            // A run of equal source pixels (a stretched panel, the inside of a letter): the
+            // source's part of the sum once, the rest four pixels at a time.
+            const std::uint32_t s = from[static_cast<long>(x) * sourceStep];
+            int end = x + 1;
+            while (end < width && from[static_cast<long>(end) * sourceStep] == s) ++end;
+            if ((s >> 24) != 0) BlendRun(Pixel(s, 0), row + x, end - x);  // clear pixels leave it as it is
+            x = end;
         }
     }
 }
