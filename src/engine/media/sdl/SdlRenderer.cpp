@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/media/sdl/ModulatedBlend.h"
 
 namespace engine::sdl {
 namespace {
@@ -89,7 +90,8 @@ void SdlRenderer::UpdateOutputSize() {
 
 SDL_Texture* SdlRenderer::Blank() {
     if (!blank_) {
-        blank_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        blank_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                   software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, 1, 1);
         const Uint32 white = 0xFFFFFFFF;
         SDL_UpdateTexture(blank_, nullptr, &white, 4);
         SDL_SetTextureBlendMode(blank_, SDL_BLENDMODE_BLEND);
@@ -215,15 +217,26 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
         const int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) return;
         const SDL_Rect at{x0, y0, w, h};
-        if (software_ && texture && (w != src.w || h != src.h) && w * h <= 512 * 512) {
+        // A plain colour drawn opaque (a screen's backdrop) is a fill: the stretched white pixel
+        // times the colour is the colour.
+        if (!texture && tint.a >= 1.0f) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), 255);
+            SDL_RenderFillRect(renderer_, &at);
+            return;
+        }
+        if (!texture && BlendHere(tex, {0, 0, 0, 0}, at, tint)) return;
+        if (software_ && texture && (w != src.w || h != src.h)) {
             if (SDL_Texture* copy = ScaledCopy(uploads_[texture.get()], src, w, h)) {
+                if (!opaque && BlendHere(copy, {0, 0, w, h}, at, tint)) return;
                 SDL_SetTextureColorMod(copy, Byte(tint.r), Byte(tint.g), Byte(tint.b));
                 SDL_SetTextureAlphaMod(copy, Byte(tint.a));
-                SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_RenderCopy(renderer_, copy, nullptr, &at);
                 return;
             }
         }
+        if (texture && !opaque && w == src.w && h == src.h && BlendHere(tex, src, at, tint)) return;
         SDL_RenderCopy(renderer_, tex, &src, &at);
         return;
     }
@@ -306,6 +319,30 @@ void SdlRenderer::ApplyClip() {
     const int y1 = static_cast<int>(std::ceil(viewport_.ToOutputY(r.yMin())));
     const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_[0] = clip.x, clip_[1] = clip.y, clip_[2] = clip.w, clip_[3] = clip.h;
+}
+
+bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
+    const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    // Unmodulated blending is SDL's fast loop, with its own rounding: left to it.
+    if (!surface_ || (blend.r == 255 && blend.g == 255 && blend.b == 255 && blend.a == 255)) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;
+    // The part of the draw inside the clip and the surface.
+    const int x0 = std::max({at.x, clip_[0], 0}), y0 = std::max({at.y, clip_[1], 0});
+    const int x1 = std::min({at.x + at.w, clip_[0] + clip_[2], surface_->w});
+    const int y1 = std::min({at.y + at.h, clip_[1] + clip_[3], surface_->h});
+    if (x1 > x0 && y1 > y0) {
+        SDL_RenderFlush(renderer_);
+        const auto* base = static_cast<const Uint32*>(pixels);
+        const bool plain = source.w == 0;  // the white pixel, stretched
+        const Uint32* first = plain ? base : base + (source.y + y0 - at.y) * (pitch / 4) + source.x + (x0 - at.x);
+        auto* out = static_cast<Uint32*>(surface_->pixels) + y0 * (surface_->pitch / 4) + x0;
+        blend.Blend(first, plain ? 0 : pitch / 4, plain ? 0 : 1, out, surface_->pitch / 4, x1 - x0, y1 - y0);
+    }
+    SDL_UnlockTexture(from);
+    return true;
 }
 
 void SdlRenderer::EndFrame() {
@@ -321,6 +358,7 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
+    if (!MakeRoom(static_cast<long>(width) * height)) return nullptr;
     int tw = 0, th = 0;
     void* pixels = nullptr;
     int pitch = 0;
@@ -329,23 +367,59 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
         return nullptr;
     // The software texture's own pixels, read in place.
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    SDL_Texture* copy = nullptr;
+    // Streaming, so that a blend done here can read it.
+    SDL_Texture* copy =
+        from ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)
+             : nullptr;
+    void* copyPixels = nullptr;
+    int copyPitch = 0;
+    SDL_Surface* out =
+        copy && SDL_LockTexture(copy, nullptr, &copyPixels, &copyPitch) == 0
+            ? SDL_CreateRGBSurfaceWithFormatFrom(copyPixels, width, height, 32, copyPitch, SDL_PIXELFORMAT_ARGB8888)
+            : nullptr;
     SDL_Rect rect = source;
-    if (out && SDL_SoftStretchLinear(from, &rect, out, nullptr) == 0)
-        copy = SDL_CreateTextureFromSurface(renderer_, out);
+    const bool made = out && SDL_SoftStretchLinear(from, &rect, out, nullptr) == 0;
     if (out) SDL_FreeSurface(out);
+    if (copyPixels) SDL_UnlockTexture(copy);
     if (from) SDL_FreeSurface(from);
     SDL_UnlockTexture(upload.texture);
-    if (copy) scaled_[key] = {copy, frame_};
+    if (copy && !made) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
+    if (copy) {
+        scaled_[key] = {copy, frame_, static_cast<long>(width) * height};
+        scaledPixels_ += static_cast<long>(width) * height;
+    }
     return copy;
+}
+
+std::map<SdlRenderer::ScaledKey, SdlRenderer::Scaled>::iterator SdlRenderer::EraseScaled(
+    std::map<ScaledKey, Scaled>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    scaledPixels_ -= it->second.pixels;
+    return scaled_.erase(it);
+}
+
+bool SdlRenderer::MakeRoom(long pixels) {
+    if (pixels > kScaledPixelBudget) return false;
+    while (scaledPixels_ + pixels > kScaledPixelBudget) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+            if (it->second.lastFrame < frame_ &&
+                (oldest == scaled_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        }
+        if (oldest == scaled_.end()) return false;  // all drawn this frame: this one goes unshared
+        EraseScaled(oldest);
+    }
+    return true;
 }
 
 void SdlRenderer::DropScaled(SDL_Texture* of) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (std::get<0>(it->first) == of) {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
+            it = EraseScaled(it);
         } else {
             ++it;
         }
@@ -356,8 +430,7 @@ void SdlRenderer::Prune() {
     framesSincePrune_ = 0;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastFrame > 2) {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
+            it = EraseScaled(it);
         } else {
             ++it;
         }

@@ -60,7 +60,11 @@ private:
     struct Scaled {
         SDL_Texture* texture = nullptr;
         int lastFrame = 0;
+        long pixels = 0;
     };
+    // Full-screen pictures are drawn stretched too (backdrops, dimming panels): about four
+    // screens' worth of copies (16 MB) at most.
+    static constexpr long kScaledPixelBudget = 4L * 720 * 1280;
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Find(const std::shared_ptr<const Texture>& texture);
@@ -70,7 +74,13 @@ private:
     SDL_Texture* Blank();
     SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
     void DropScaled(SDL_Texture* of);
+    std::map<ScaledKey, Scaled>::iterator EraseScaled(std::map<ScaledKey, Scaled>::iterator it);
+    // Room for `pixels` more within the budget, dropping copies not drawn this frame, oldest first.
+    bool MakeRoom(long pixels);
     void ApplyClip();
+    // The blend of a modulated 1:1 copy done here instead of in SDL (offscreen only): false when
+    // it cannot be.
+    bool BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint);
     void Prune();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -79,12 +89,14 @@ private:
     std::string driver_;
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<Rect> clips_;
+    int clip_[4] = {0, 0, 0, 0};  // x, y, w, h in output pixels, as given to SDL
     SDL_Texture* blank_ = nullptr;
     int framesSincePrune_ = 0;
     // In software every stretched copy would be rescaled on every draw: tiles are drawn at a few
     // sizes, so each size is made once and reused while it is drawn.
     bool software_ = false;
     std::map<ScaledKey, Scaled> scaled_;
+    long scaledPixels_ = 0;
     int frame_ = 0;
 };
 

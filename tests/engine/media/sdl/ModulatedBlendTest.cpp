@@ -1,0 +1,68 @@
+#include "engine/media/sdl/ModulatedBlend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+struct Mods {
+    Uint8 r, g, b, a;
+};
+
+// The blend done in the renderer must leave the very pixels SDL's own blit leaves: random
+// pictures over random backgrounds, for colour and alpha modulation alone and together.
+TEST(ModulatedBlend, LeavesTheSamePixelsAsSdlsBlit) {
+    constexpr int kW = 128, kH = 96;
+    const Mods cases[] = {{255, 255, 255, 183}, {200, 90, 17, 255}, {12, 250, 128, 64},  {0, 0, 0, 1},
+                          {255, 254, 255, 255}, {77, 77, 77, 0},    {255, 255, 255, 254}};
+    std::mt19937 rng(7);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && dst);
+    for (const Mods& m : cases) {
+        std::vector<Uint32> before(kW * kH), mine(kW * kH);
+        auto* s = static_cast<Uint32*>(src->pixels);
+        for (int i = 0; i < kW * kH; ++i) {
+            s[i] = rng();
+            if (i % 5 == 0) s[i] |= 0xFF000000;  // opaque and clear pixels, as pictures have
+            if (i % 7 == 0) s[i] &= 0x00FFFFFF;
+            before[i] = mine[i] = rng() | (i % 3 == 0 ? 0xFF000000 : 0);
+        }
+        std::copy(before.begin(), before.end(), static_cast<Uint32*>(dst->pixels));
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(src, m.r, m.g, m.b);
+        SDL_SetSurfaceAlphaMod(src, m.a);
+        ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
+        ModulatedBlend{m.r, m.g, m.b, m.a}.Blend(s, kW, 1, mine.data(), kW, kW, kH);
+        const auto* sdl = static_cast<const Uint32*>(dst->pixels);
+        int differ = 0;
+        for (int i = 0; i < kW * kH; ++i) differ += sdl[i] != mine[i];
+        EXPECT_EQ(differ, 0) << "mods " << int(m.r) << "," << int(m.g) << "," << int(m.b) << "," << int(m.a);
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+// A plain colour stretched over an area (one source pixel, no step) blends like that colour
+// blitted pixel by pixel.
+TEST(ModulatedBlend, OnePixelEverywhereBlendsLikeAPictureOfIt) {
+    std::mt19937 rng(3);
+    const ModulatedBlend blend{30, 200, 90, 140};
+    std::vector<Uint32> background(64 * 10), plain, picture;
+    for (Uint32& p : background) p = rng();
+    plain = picture = background;
+    const Uint32 white = 0xFFFFFFFF;
+    const std::vector<Uint32> whites(64 * 10, white);
+    blend.Blend(&white, 0, 0, plain.data(), 64, 60, 10);  // 60 of each row of 64
+    blend.Blend(whites.data(), 64, 1, picture.data(), 64, 60, 10);
+    EXPECT_EQ(plain, picture);
+    EXPECT_EQ(plain[63], background[63]);  // outside the width: untouched
+    EXPECT_NE(plain[0], background[0]);
+}
+
+}  // namespace
+}  // namespace engine::sdl
