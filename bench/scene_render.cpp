@@ -1,13 +1,15 @@
 // Software rendering of the real game scene from the generated assets, drawn offscreen by the SDL
 // software renderer as headless runs draw: a level on a full 10x16 board, the home window over it,
-// and a window with a dimmed screen behind it. Each iteration is one frame (update + draw).
+// and a window with a dimmed screen behind it (also the wheel spinning); each iteration is one frame
+// (update + draw). Last, direct draws of a picture turning and one growing, a new angle or size a frame.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "SdlTextEngine.h"
 #include "app/DevWindows.h"
 #include "app/HeadlessGame.h"
 #include "app/scenes/GameScene.h"
@@ -15,13 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/media/CanvasRenderer.h"
-#include "engine/media/TextMeasurer.h"
-#include "engine/media/TextRasterizer.h"
-#include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/media/sdl/SdlRenderer.h"
-#include "engine/media/sdl/TtfTextMeasurer.h"
-#include "engine/media/sdl/TtfTextRasterizer.h"
-#include "engine/resources/Resources.h"
 #include "play/GameManager.h"
 #include "support/SharedStoreSandbox.h"
 
@@ -36,20 +32,13 @@ const std::string kTable =
 
 void RenderFrames(benchmark::State& state, const char* window) {
     Log::SetStderrLevel(LogLevel::Error);
-    SDL_Init(SDL_INIT_EVENTS);
-    IMG_Init(IMG_INIT_PNG);
-    std::string error;
-    auto fonts = sdl::TtfFonts::Open(&error);
-    if (!fonts) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    TextMeasurer::Install(std::make_unique<sdl::TtfTextMeasurer>(fonts));
-    TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts));
     {
         SharedStoreSandbox store;
-        Resources::ResetShared();
-        Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
+        SdlTextEngine sdl;
+        if (!sdl.fonts) {
+            state.SkipWithError("no font");
+            return;
+        }
         HeadlessGame::ForgetPlay();
         auto game = std::make_unique<HeadlessGame>(kTable);
         game->game().StartGame();
@@ -80,10 +69,6 @@ void RenderFrames(benchmark::State& state, const char* window) {
         out.reset();
         game.reset();
     }
-    Resources::ResetShared();
-    TextRasterizer::Install(nullptr);
-    TextMeasurer::Install(nullptr);
-    SDL_Quit();
 }
 
 void BM_RenderLevel_Full10x16(benchmark::State& state) { RenderFrames(state, nullptr); }
@@ -97,6 +82,67 @@ BENCHMARK(BM_RenderPauseWindow)->Unit(benchmark::kMillisecond);
 
 void BM_RenderWheelWindow(benchmark::State& state) { RenderFrames(state, "wheel"); }
 BENCHMARK(BM_RenderWheelWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RenderWheelSpinning(benchmark::State& state) { RenderFrames(state, "wheel-spin"); }
+BENCHMARK(BM_RenderWheelSpinning)->Unit(benchmark::kMillisecond);
+
+// A picture with soft, partly clear content, so that blending and sampling both do work.
+std::shared_ptr<const Texture> Picture(int width, int height) {
+    auto t = std::make_shared<Texture>();
+    t->name = "picture";
+    t->width = width, t->height = height;
+    t->pixels.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = &t->pixels[(static_cast<size_t>(y) * width + x) * 4];
+            const int dx = x - width / 2, dy = y - height / 2;
+            const bool inside = dx * dx + dy * dy < width * width / 4;
+            p[0] = static_cast<unsigned char>(x * 7), p[1] = static_cast<unsigned char>(y * 5);
+            p[2] = static_cast<unsigned char>((x ^ y) & 0xFF), p[3] = inside ? 255 : (x + y) % 3 == 0 ? 128 : 0;
+        }
+    }
+    return t;
+}
+
+// Direct draws over a full-screen backdrop, one frame each: the wheel's picture turning by a new
+// angle every frame, and a window's picture growing to a new size every frame (an opening tween).
+void DrawFrames(benchmark::State& state, bool turn) {
+    SDL_Init(SDL_INIT_EVENTS);
+    {
+        auto out = sdl::SdlRenderer::Offscreen(720, 1280);
+        const auto backdrop = Picture(720, 1280);
+        const auto picture = turn ? Picture(559, 560) : Picture(780, 780);
+        int frame = 0;
+        for (auto _ : state) {
+            out->BeginFrame(Color::black());
+            out->DrawImage(backdrop, {0, 0, 720, 1280}, Quad::FromRect({0, 0, 720, 1280}), Color::white());
+            const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+            if (turn) {
+                const float a = 0.037f * static_cast<float>(frame), c = std::cos(a), s = std::sin(a);
+                Quad q;
+                const float corners[4][2] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+                for (int i = 0; i < 4; ++i)
+                    q.corners[i] = {360 + c * corners[i][0] - s * corners[i][1],
+                                    640 + s * corners[i][0] + c * corners[i][1]};
+                out->DrawImage(picture, {0, 0, w, h}, q, Color::white());
+            } else {
+                // A new size every frame, as in a tween; sizes come back only after the cache let them go.
+                const float k = 0.5f + 0.5f * static_cast<float>((frame * 37) % 1000) / 999.0f;
+                out->DrawImage(picture, {0, 0, w, h}, Quad::FromRect({360 - k * w / 2, 640 - k * h / 2, k * w, k * h}),
+                               Color::white());
+            }
+            out->EndFrame();
+            ++frame;
+        }
+    }
+    SDL_Quit();
+}
+
+void BM_DrawTurningWheelPicture(benchmark::State& state) { DrawFrames(state, true); }
+BENCHMARK(BM_DrawTurningWheelPicture)->Unit(benchmark::kMillisecond);
+
+void BM_DrawGrowingWindowPicture(benchmark::State& state) { DrawFrames(state, false); }
+BENCHMARK(BM_DrawGrowingWindowPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
