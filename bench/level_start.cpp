@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FullBoardTable.h"
 #include "app/HeadlessGame.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-const std::string kTable =
-    "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,28,,"
-    "10x16:" +
-    std::string(160, '1');
-
 struct Scene {
     SharedStoreSandbox store;
     std::unique_ptr<HeadlessGame> game;
@@ -29,7 +25,7 @@ struct Scene {
     Scene() {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         HeadlessGame::ForgetPlay();
-        game = std::make_unique<HeadlessGame>(kTable);
+        game = std::make_unique<HeadlessGame>(kFullBoardTable);
         game->game().StartGame();
         driver.RunFor(1.0f);
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "FullBoardTable.h"
 #include "SdlTextEngine.h"
 #include "app/DevWindows.h"
 #include "app/HeadlessGame.h"
@@ -25,11 +26,6 @@ using namespace engine;
 
 namespace {
 
-const std::string kTable =
-    "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,28,,"
-    "10x16:" +
-    std::string(160, '1');
-
 void RenderFrames(benchmark::State& state, const char* window) {
     Log::SetStderrLevel(LogLevel::Error);
     {
@@ -40,7 +36,7 @@ void RenderFrames(benchmark::State& state, const char* window) {
             return;
         }
         HeadlessGame::ForgetPlay();
-        auto game = std::make_unique<HeadlessGame>(kTable);
+        auto game = std::make_unique<HeadlessGame>(kFullBoardTable);
         game->game().StartGame();
         FixedStepDriver driver;
         driver.RunFor(1.0f);

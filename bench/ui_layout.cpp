@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FullBoardTable.h"
 #include "app/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
@@ -88,11 +89,6 @@ void BM_LayoutFrame_ListChanging(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutFrame_ListChanging)->Unit(benchmark::kMicrosecond);
 
-const std::string kTable =
-    "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,28,,"
-    "10x16:" +
-    std::string(160, '1');
-
 struct GameScene {
     SharedStoreSandbox store;
     std::unique_ptr<HeadlessGame> game;
@@ -101,7 +97,7 @@ struct GameScene {
     GameScene() {
         Log::SetStderrLevel(LogLevel::Error);
         HeadlessGame::ForgetPlay();
-        game = std::make_unique<HeadlessGame>(kTable);
+        game = std::make_unique<HeadlessGame>(kFullBoardTable);
         game->game().StartGame();
         driver.RunFor(1.0f);
         // A grid over the whole screen: the board, the HUD above and below it, empty margins.

@@ -76,59 +76,46 @@ TEST(SettingsStoreDurability, AValueIsThereAfterAKillRightAfterSetReturned) {
     }
 }
 
+// Starts a writer past `confirmed`, kills it once `wait` of its writes were confirmed, and reopens:
+// what was confirmed must be there, and the record a whole one. `confirmed` becomes what was found.
+void KillAfterConfirmedWrites(const std::filesystem::path& file, int run, int batch, int wait, int& confirmed) {
+    Child child = StartWriter(file, confirmed + 1, confirmed + batch);
+    ASSERT_GT(child.pid, 0);
+    for (int i = 0; i < wait; ++i) {
+        char done = 0;
+        ASSERT_EQ(read(child.readFd, &done, 1), 1) << "run " << run;
+        ++confirmed;
+    }
+    Kill(child);
+
+    SettingsStore store(file);
+    ASSERT_TRUE(store.IsPersistent());
+    const int generation = store.GetInt("generation", -1);
+    // The writer does not wait for the parent's reads, so it may be a few writes ahead of what
+    // was confirmed.
+    ASSERT_GE(generation, confirmed) << "run " << run;
+    const std::string record = store.GetString("record");
+    ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
+    confirmed = generation;
+}
+
 TEST(SettingsStoreDurability, AKillDuringWritesLeavesTheOldOrTheNewValue) {
     TempFolder folder;
     const auto file = folder / "settings.db";
     int confirmed = 0;
-    for (int run = 0; run < 20; ++run) {
-        // Kill after a varying number of confirmed writes, while the next one is under way.
-        Child child = StartWriter(file, confirmed + 1, confirmed + 1000);
-        ASSERT_GT(child.pid, 0);
-        const int wait = 1 + (run * 7) % 5;
-        for (int i = 0; i < wait; ++i) {
-            char done = 0;
-            ASSERT_EQ(read(child.readFd, &done, 1), 1);
-            ++confirmed;
-        }
-        Kill(child);
-
-        SettingsStore store(file);
-        ASSERT_TRUE(store.IsPersistent());
-        const int generation = store.GetInt("generation", -1);
-        // The writer does not wait for the parent's reads, so it may be a few writes ahead of what
-        // was confirmed; what was confirmed must be there, and the record must be a whole one.
-        ASSERT_GE(generation, confirmed) << "run " << run;
-        const std::string record = store.GetString("record");
-        ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
-        confirmed = generation;
-    }
+    // Kill after a varying number of confirmed writes, while the next one is under way.
+    for (int run = 0; run < 20; ++run)
+        ASSERT_NO_FATAL_FAILURE(KillAfterConfirmedWrites(file, run, 1000, 1 + (run * 7) % 5, confirmed));
 }
 
 TEST(SettingsStoreDurability, KillsWhileTheLogIsCopiedBackLoseNoConfirmedWrite) {
     TempFolder folder;
     const auto file = folder / "settings.db";
     int confirmed = 0;
-    for (int run = 0; run < 4; ++run) {
-        // About three pages a write: hundreds of writes fill the log past a checkpoint, which runs
-        // while the writer goes on and is killed.
-        Child child = StartWriter(file, confirmed + 1, confirmed + 5000);
-        ASSERT_GT(child.pid, 0);
-        const int wait = 400 + run * 173;
-        for (int i = 0; i < wait; ++i) {
-            char done = 0;
-            ASSERT_EQ(read(child.readFd, &done, 1), 1) << "run " << run;
-            ++confirmed;
-        }
-        Kill(child);
-
-        SettingsStore store(file);
-        ASSERT_TRUE(store.IsPersistent());
-        const int generation = store.GetInt("generation", -1);
-        ASSERT_GE(generation, confirmed) << "run " << run;
-        const std::string record = store.GetString("record");
-        ASSERT_TRUE(record == Record(generation) || record == Record(generation + 1)) << "run " << run;
-        confirmed = generation;
-    }
+    // About three pages a write: hundreds of writes fill the log past a checkpoint, which runs
+    // while the writer goes on and is killed.
+    for (int run = 0; run < 4; ++run)
+        ASSERT_NO_FATAL_FAILURE(KillAfterConfirmedWrites(file, run, 5000, 400 + run * 173, confirmed));
 }
 
 std::string Contents(const std::filesystem::path& file) {
