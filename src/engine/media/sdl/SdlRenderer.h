@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -72,15 +73,21 @@ private:
     Upload* Begin(const std::shared_ptr<const Texture>& texture);
     void Convert(Upload& upload, const Texture& t, int rows);
     SDL_Texture* Blank();
+    // A stretched copy of a region, its pixels at the copy's top left: a cached copy, or the
+    // scratch texture (good until the next draw) for a size not drawn before.
     SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
+    SDL_Texture* Scratch(int width, int height);
+    bool StretchInto(const Upload& upload, const SDL_Rect& source, SDL_Texture* into, int width, int height);
     void DropScaled(SDL_Texture* of);
     std::map<ScaledKey, Scaled>::iterator EraseScaled(std::map<ScaledKey, Scaled>::iterator it);
     // Room for `pixels` more within the budget, dropping copies not drawn this frame, oldest first.
     bool MakeRoom(long pixels);
     void ApplyClip();
     // The blend of a modulated 1:1 copy done here instead of in SDL (offscreen only): false when
-    // it cannot be.
+    // it cannot be. A source of no size is its corner pixel stretched.
     bool BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint);
+    // Whether a small region of a software texture is all one pixel value.
+    bool OneColour(SDL_Texture* texture, const SDL_Rect& source);
     void Prune();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -97,6 +104,9 @@ private:
     bool software_ = false;
     std::map<ScaledKey, Scaled> scaled_;
     long scaledPixels_ = 0;
+    std::set<ScaledKey> seenOnce_;  // sizes drawn since the last prune, not (yet) cached
+    SDL_Texture* scratch_ = nullptr;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
     int frame_ = 0;
 };
 
