@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/media/sdl/LinearStretch.h"
 #include "engine/media/sdl/ModulatedBlend.h"
 
 namespace engine::sdl {
@@ -230,6 +231,7 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
         if (software_ && texture && (w != src.w || h != src.h)) {
             // A patch of one colour cut from a sheet (a dimming panel) stretched is that colour.
             if (!opaque && OneColour(tex, src) && BlendHere(tex, {src.x, src.y, 0, 0}, at, tint)) return;
+            if (!opaque && StretchBlendHere(uploads_[texture.get()], src, at, tint)) return;
             if (SDL_Texture* copy = ScaledCopy(uploads_[texture.get()], src, w, h)) {
                 const SDL_Rect part{0, 0, w, h};  // the scratch texture is larger
                 if (!opaque && BlendHere(copy, part, at, tint)) return;
@@ -328,6 +330,38 @@ void SdlRenderer::ApplyClip() {
     clip_[0] = clip.x, clip_[1] = clip.y, clip_[2] = clip.w, clip_[3] = clip.h;
 }
 
+SDL_Rect SdlRenderer::Visible(const SDL_Rect& at) const {
+    const int x0 = std::max({at.x, clip_[0], 0}), y0 = std::max({at.y, clip_[1], 0});
+    const int x1 = std::min({at.x + at.w, clip_[0] + clip_[2], surface_->w});
+    const int y1 = std::min({at.y + at.h, clip_[1] + clip_[3], surface_->h});
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
+    const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    if (!surface_ || (blend.r == 255 && blend.g == 255 && blend.b == 255 && blend.a == 255)) return false;
+    // Only a size not drawn before: one drawn again gets a kept copy (the same pixels).
+    const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, at.w, at.h};
+    if (scaled_.count(key) || seenOnce_.count(key)) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0) return false;
+    seenOnce_.insert(key);
+    if (const SDL_Rect v = Visible(at); v.w > 0 && v.h > 0) {
+        SDL_RenderFlush(renderer_);
+        const auto* region = static_cast<const Uint32*>(pixels) + source.y * (pitch / 4) + source.x;
+        LinearStretch stretch(region, pitch / 4, source.w, source.h, at.w, at.h);
+        stretched_.resize(static_cast<size_t>(v.w));
+        auto* out = static_cast<Uint32*>(surface_->pixels) + v.x;
+        for (int y = v.y; y < v.y + v.h; ++y) {
+            stretch.Row(y - at.y, v.x - at.x, v.x + v.w - at.x, stretched_.data());
+            blend.Blend(stretched_.data(), 0, 1, out + y * (surface_->pitch / 4), 0, v.w, 1);
+        }
+    }
+    SDL_UnlockTexture(upload.texture);
+    return true;
+}
+
 bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     // Unmodulated blending is SDL's fast loop, with its own rounding: left to it.
@@ -336,9 +370,8 @@ bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL
     int pitch = 0;
     if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;
     // The part of the draw inside the clip and the surface.
-    const int x0 = std::max({at.x, clip_[0], 0}), y0 = std::max({at.y, clip_[1], 0});
-    const int x1 = std::min({at.x + at.w, clip_[0] + clip_[2], surface_->w});
-    const int y1 = std::min({at.y + at.h, clip_[1] + clip_[3], surface_->h});
+    const SDL_Rect v = Visible(at);
+    const int x0 = v.x, y0 = v.y, x1 = v.x + v.w, y1 = v.y + v.h;
     if (x1 > x0 && y1 > y0) {
         SDL_RenderFlush(renderer_);
         const auto* base = static_cast<const Uint32*>(pixels);

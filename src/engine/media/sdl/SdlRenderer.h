@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -86,6 +87,11 @@ private:
     // The blend of a modulated 1:1 copy done here instead of in SDL (offscreen only): false when
     // it cannot be. A source of no size is its corner pixel stretched.
     bool BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint);
+    // A modulated draw of a size not drawn before, stretched and blended here row by row, only
+    // where it shows (offscreen only): false when it cannot be, or the size has been drawn before.
+    bool StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint);
+    // The part of a draw inside the clip and the surface.
+    SDL_Rect Visible(const SDL_Rect& at) const;
     // Whether a small region of a software texture is all one pixel value.
     bool OneColour(SDL_Texture* texture, const SDL_Rect& source);
     void Prune();
@@ -106,6 +112,7 @@ private:
     long scaledPixels_ = 0;
     std::set<ScaledKey> seenOnce_;  // sizes drawn since the last prune, not (yet) cached
     SDL_Texture* scratch_ = nullptr;
+    std::vector<std::uint32_t> stretched_;  // a row of StretchBlendHere
     int scratchWidth_ = 0, scratchHeight_ = 0;
     int frame_ = 0;
 };
