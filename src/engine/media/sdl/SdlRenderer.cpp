@@ -350,13 +350,15 @@ bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source,
     if (const SDL_Rect v = Visible(at); v.w > 0 && v.h > 0) {
         SDL_RenderFlush(renderer_);
         const auto* region = static_cast<const Uint32*>(pixels) + source.y * (pitch / 4) + source.x;
-        LinearStretch stretch(region, pitch / 4, source.w, source.h, at.w, at.h);
-        stretched_.resize(static_cast<size_t>(v.w));
         auto* out = static_cast<Uint32*>(surface_->pixels) + v.x;
-        for (int y = v.y; y < v.y + v.h; ++y) {
-            stretch.Row(y - at.y, v.x - at.x, v.x + v.w - at.x, stretched_.data());
-            blend.Blend(stretched_.data(), 0, 1, out + y * (surface_->pitch / 4), 0, v.w, 1);
-        }
+        splitter_.Run(v.y, v.y + v.h, v.w, [&](int from, int to) {
+            LinearStretch stretch(region, pitch / 4, source.w, source.h, at.w, at.h);
+            std::vector<Uint32> row(static_cast<size_t>(v.w));
+            for (int y = from; y < to; ++y) {
+                stretch.Row(y - at.y, v.x - at.x, v.x + v.w - at.x, row.data());
+                blend.Blend(row.data(), 0, 1, out + y * (surface_->pitch / 4), 0, v.w, 1);
+            }
+        });
     }
     SDL_UnlockTexture(upload.texture);
     return true;
@@ -379,7 +381,11 @@ bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL
         const Uint32* first = plain ? base + source.y * (pitch / 4) + source.x
                                     : base + (source.y + y0 - at.y) * (pitch / 4) + source.x + (x0 - at.x);
         auto* out = static_cast<Uint32*>(surface_->pixels) + y0 * (surface_->pitch / 4) + x0;
-        blend.Blend(first, plain ? 0 : pitch / 4, plain ? 0 : 1, out, surface_->pitch / 4, x1 - x0, y1 - y0);
+        const int sourcePitch = plain ? 0 : pitch / 4, outPitch = surface_->pitch / 4;
+        splitter_.Run(0, y1 - y0, x1 - x0, [&](int top, int bottom) {
+            blend.Blend(first + top * sourcePitch, sourcePitch, plain ? 0 : 1, out + top * outPitch, outPitch,
+                        x1 - x0, bottom - top);
+        });
     }
     SDL_UnlockTexture(from);
     return true;

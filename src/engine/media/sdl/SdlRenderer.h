@@ -11,6 +11,7 @@
 
 #include "engine/media/CanvasViewport.h"
 #include "engine/media/Renderer.h"
+#include "engine/media/sdl/RowSplitter.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -112,7 +113,7 @@ private:
     long scaledPixels_ = 0;
     std::set<ScaledKey> seenOnce_;  // sizes drawn since the last prune, not (yet) cached
     SDL_Texture* scratch_ = nullptr;
-    std::vector<std::uint32_t> stretched_;  // a row of StretchBlendHere
+    RowSplitter splitter_;  // the blends done here, two halves at once
     int scratchWidth_ = 0, scratchHeight_ = 0;
     int frame_ = 0;
 };
