@@ -340,13 +340,12 @@ SDL_Rect SdlRenderer::Visible(const SDL_Rect& at) const {
 bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     if (!surface_ || (blend.r == 255 && blend.g == 255 && blend.b == 255 && blend.a == 255)) return false;
-    // Only a size not drawn before: one drawn again gets a kept copy (the same pixels).
+    // Only a passing size: one that stays gets a kept copy (the same pixels).
     const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, at.w, at.h};
-    if (scaled_.count(key) || seenOnce_.count(key)) return false;
+    if (scaled_.count(key) || DrawnJustBefore(key)) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0) return false;
-    seenOnce_.insert(key);
     if (const SDL_Rect v = Visible(at); v.w > 0 && v.h > 0) {
         SDL_RenderFlush(renderer_);
         const auto* region = static_cast<const Uint32*>(pixels) + source.y * (pitch / 4) + source.x;
@@ -418,9 +417,9 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    // A size drawn for the first time is most often a tween's passing size, never drawn again:
-    // making, filling and dropping a texture for it cost more than the stretch itself.
-    if (seenOnce_.insert(key).second) {
+    // A size not drawn this frame or the last is most often a tween's passing size, not drawn
+    // again: making, filling and dropping a texture for it cost more than the stretch itself.
+    if (!DrawnJustBefore(key)) {
         if (SDL_Texture* scratch = Scratch(width, height); scratch && StretchInto(upload, source, scratch, width, height))
             return scratch;
     }
@@ -506,9 +505,17 @@ void SdlRenderer::DropScaled(SDL_Texture* of) {
     }
 }
 
+bool SdlRenderer::DrawnJustBefore(const ScaledKey& key) {
+    const auto [it, fresh] = lastDrawn_.try_emplace(key, frame_);
+    const bool again = !fresh && frame_ - it->second <= 1;
+    it->second = frame_;
+    return again;
+}
+
 void SdlRenderer::Prune() {
     framesSincePrune_ = 0;
-    seenOnce_.clear();
+    // An opening window's sizes come back as it closes, a few frames later: passing sizes still.
+    std::erase_if(lastDrawn_, [this](const auto& seen) { return frame_ - seen.second > 1; });
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastFrame > 2) {
             it = EraseScaled(it);

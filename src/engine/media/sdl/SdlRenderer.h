@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -79,6 +78,9 @@ private:
     // scratch texture (good until the next draw) for a size not drawn before.
     SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
     SDL_Texture* Scratch(int width, int height);
+    // Whether a size was drawn earlier this frame or in the last one (it stays: keep a copy);
+    // notes it as drawn now.
+    bool DrawnJustBefore(const ScaledKey& key);
     bool StretchInto(const Upload& upload, const SDL_Rect& source, SDL_Texture* into, int width, int height);
     void DropScaled(SDL_Texture* of);
     std::map<ScaledKey, Scaled>::iterator EraseScaled(std::map<ScaledKey, Scaled>::iterator it);
@@ -111,7 +113,7 @@ private:
     bool software_ = false;
     std::map<ScaledKey, Scaled> scaled_;
     long scaledPixels_ = 0;
-    std::set<ScaledKey> seenOnce_;  // sizes drawn since the last prune, not (yet) cached
+    std::map<ScaledKey, int> lastDrawn_;  // the frame each size not (yet) kept was last drawn in
     SDL_Texture* scratch_ = nullptr;
     RowSplitter splitter_;  // the blends done here, two halves at once
     int scratchWidth_ = 0, scratchHeight_ = 0;
