@@ -101,8 +101,9 @@ std::shared_ptr<const Texture> Picture(int width, int height) {
 }
 
 // Direct draws over a full-screen backdrop, one frame each: the wheel's picture turning by a new
-// angle every frame, and a window's picture growing to a new size every frame (an opening tween).
-void DrawFrames(benchmark::State& state, bool turn) {
+// angle every frame, and a window's picture growing to a new size every frame (an opening tween),
+// drawn as it is or faded.
+void DrawFrames(benchmark::State& state, bool turn, Color tint = Color::white()) {
     SDL_Init(SDL_INIT_EVENTS);
     {
         auto out = sdl::SdlRenderer::Offscreen(720, 1280);
@@ -125,7 +126,7 @@ void DrawFrames(benchmark::State& state, bool turn) {
                 // A new size every frame, as in a tween; sizes come back only after the cache let them go.
                 const float k = 0.5f + 0.5f * static_cast<float>((frame * 37) % 1000) / 999.0f;
                 out->DrawImage(picture, {0, 0, w, h}, Quad::FromRect({360 - k * w / 2, 640 - k * h / 2, k * w, k * h}),
-                               Color::white());
+                               tint);
             }
             out->EndFrame();
             ++frame;
@@ -139,6 +140,10 @@ BENCHMARK(BM_DrawTurningWheelPicture)->Unit(benchmark::kMillisecond);
 
 void BM_DrawGrowingWindowPicture(benchmark::State& state) { DrawFrames(state, false); }
 BENCHMARK(BM_DrawGrowingWindowPicture)->Unit(benchmark::kMillisecond);
+
+// The same, fading in as it grows (a modulated blend of a new size every frame).
+void BM_DrawGrowingFadingWindowPicture(benchmark::State& state) { DrawFrames(state, false, {1, 1, 1, 0.6f}); }
+BENCHMARK(BM_DrawGrowingFadingWindowPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 # The ThreadSanitizer build: only the threaded tests, from their own sources, so the run stays
 # short: Loom's queues and workers, and the Java bridge against a real VM (threads attached and
-# detached, proxies called from Java threads), and the settings store's checkpoint thread. The tests of the SDK side need the whole game
+# detached, proxies called from Java threads), the settings store's checkpoint thread and the
+# software renderer's second blending thread. The tests of the SDK side need the whole game
 # library and stay in the release and ASan runs.
 
 add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wall -Wextra -Wno-unused-parameter)
@@ -24,12 +25,14 @@ add_executable(test_threads
   src/engine/store/SettingsStore.cpp
   src/engine/store/SqliteStatement.cpp
   src/engine/store/WalCheckpointer.cpp
+  src/engine/media/sdl/RowSplitter.cpp
   src/services/ads/sdk/LoomQueue.cpp
   src/services/ads/sdk/LoomWorkers.cpp
   src/services/ads/sdk/ZorSdkVm.cpp
   tests/services/ads/sdk/LoomQueueTest.cpp
   tests/services/ads/sdk/LoomWorkersTest.cpp
-  tests/engine/store/SettingsStoreDurabilityTest.cpp)
+  tests/engine/store/SettingsStoreDurabilityTest.cpp
+  tests/engine/media/sdl/RowSplitterTest.cpp)
 target_include_directories(test_threads PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${PP_JNI_INCLUDE_DIRS})
 target_link_libraries(test_threads PRIVATE spdlog::spdlog fmt::fmt SQLite::SQLite3 Threads::Threads GTest::gtest GTest::gtest_main
   ${CMAKE_DL_LIBS})

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 namespace {
 
@@ -18,6 +22,13 @@ T OverKept(T d, T premultiplied, std::uint32_t keep) {
     return premultiplied + (even | (odd << 8));
 }
 
+#if defined(__SSE2__)
+// v / 255, truncated, in 16-bit lanes (v <= 65025).
+inline __m128i Div255x8(__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+}
+#endif
+
 void BlendRun(std::uint32_t premultiplied, std::uint32_t* row, int count) {
     const std::uint32_t keep = 255 - (premultiplied >> 24);
     int x = 0;
@@ -25,6 +36,18 @@ void BlendRun(std::uint32_t premultiplied, std::uint32_t* row, int count) {
         std::fill(row, row + count, premultiplied);
         return;
     }
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(premultiplied)), zero);
+    const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = _mm_add_epi16(source, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), kept)));
+        const __m128i high = _mm_add_epi16(source, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), kept)));
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+#else
     using Lanes = std::uint32_t __attribute__((vector_size(16)));
     const Lanes source = {premultiplied, premultiplied, premultiplied, premultiplied};
     for (; x + 4 <= count; x += 4) {
@@ -33,8 +56,43 @@ void BlendRun(std::uint32_t premultiplied, std::uint32_t* row, int count) {
         d = OverKept(d, source, keep);
         std::memcpy(row + x, &d, sizeof d);
     }
+#endif
     for (; x < count; ++x) row[x] = OverKept(row[x], premultiplied, keep);
 }
+
+#if defined(__SSE2__)
+// Pixel() for two pixels widened to 16-bit lanes (B, G, R, A each).
+inline __m128i BlendTwo(__m128i s, __m128i d, __m128i mod, __m128i alphaLanes) {
+    const __m128i m = Div255x8(_mm_mullo_epi16(s, mod));
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, 0xFF), 0xFF);
+    // Colours premultiplied by the modulated alpha (times 255 / 255 when opaque: unchanged);
+    // the alpha lane stays as it is.
+    const __m128i pre = Div255x8(_mm_mullo_epi16(m, sa));
+    const __m128i source = _mm_or_si128(_mm_andnot_si128(alphaLanes, pre), _mm_and_si128(alphaLanes, m));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
+    return _mm_add_epi16(source, Div255x8(_mm_mullo_epi16(d, keep)));
+}
+
+// Row blend of a picture, four pixels a step; returns how many pixels it did.
+int BlendRowSse2(const ModulatedBlend& b, const std::uint32_t* from, std::uint32_t* row, int width) {
+    const __m128i mod = _mm_set_epi16(b.a, b.r, b.g, b.b, b.a, b.r, b.g, b.b);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        // Clear pixels leave what is below as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), zero)) == 0xFFFF) continue;
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = BlendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, alphaLanes);
+        const __m128i high = BlendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, alphaLanes);
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
 
 }  // namespace
 
@@ -55,6 +113,13 @@ void ModulatedBlend::Blend(const std::uint32_t* source, int sourcePitch, int sou
         const std::uint32_t* from = source + static_cast<long>(y) * sourcePitch;
         std::uint32_t* row = dest + static_cast<long>(y) * destPitch;
         int x = 0;
+#if defined(__SSE2__)
+        // A picture's pixels differ from their neighbours too often for runs to pay.
+        if (sourceStep == 1) {
+            for (x = BlendRowSse2(*this, from, row, width); x < width; ++x) row[x] = Pixel(from[x], row[x]);
+            continue;
+        }
+#endif
         while (x < width) {
             // A run of equal source pixels (a stretched panel, the inside of a letter): the
             // source's part of the sum once, the rest four pixels at a time.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/media/sdl/LinearStretch.h"
 #include "engine/media/sdl/ModulatedBlend.h"
 
 namespace engine::sdl {
@@ -78,6 +79,7 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(u.texture);
     }
     if (blank_) SDL_DestroyTexture(blank_);
+    if (scratch_) SDL_DestroyTexture(scratch_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -227,12 +229,18 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
         }
         if (!texture && BlendHere(tex, {0, 0, 0, 0}, at, tint)) return;
         if (software_ && texture && (w != src.w || h != src.h)) {
+            // A patch of one colour cut from a sheet (a dimming panel) stretched is that colour.
+            if (!opaque && OneColour(tex, src) && BlendHere(tex, {src.x, src.y, 0, 0}, at, tint)) return;
+            if (!opaque && StretchBlendHere(uploads_[texture.get()], src, at, tint)) return;
             if (SDL_Texture* copy = ScaledCopy(uploads_[texture.get()], src, w, h)) {
-                if (!opaque && BlendHere(copy, {0, 0, w, h}, at, tint)) return;
+                const SDL_Rect part{0, 0, w, h};  // the scratch texture is larger
+                if (!opaque && BlendHere(copy, part, at, tint)) return;
                 SDL_SetTextureColorMod(copy, Byte(tint.r), Byte(tint.g), Byte(tint.b));
                 SDL_SetTextureAlphaMod(copy, Byte(tint.a));
                 SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_RenderCopy(renderer_, copy, nullptr, &at);
+                SDL_RenderCopy(renderer_, copy, &part, &at);
+                // The next first-seen size overwrites the scratch: this copy must be done by then.
+                if (copy == scratch_) SDL_RenderFlush(renderer_);
                 return;
             }
         }
@@ -322,6 +330,39 @@ void SdlRenderer::ApplyClip() {
     clip_[0] = clip.x, clip_[1] = clip.y, clip_[2] = clip.w, clip_[3] = clip.h;
 }
 
+SDL_Rect SdlRenderer::Visible(const SDL_Rect& at) const {
+    const int x0 = std::max({at.x, clip_[0], 0}), y0 = std::max({at.y, clip_[1], 0});
+    const int x1 = std::min({at.x + at.w, clip_[0] + clip_[2], surface_->w});
+    const int y1 = std::min({at.y + at.h, clip_[1] + clip_[3], surface_->h});
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
+    const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    if (!surface_ || (blend.r == 255 && blend.g == 255 && blend.b == 255 && blend.a == 255)) return false;
+    // Only a passing size: one that stays gets a kept copy (the same pixels).
+    const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, at.w, at.h};
+    if (scaled_.count(key) || DrawnJustBefore(key)) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (const SDL_Rect v = Visible(at); v.w > 0 && v.h > 0) {
+        SDL_RenderFlush(renderer_);
+        const auto* region = static_cast<const Uint32*>(pixels) + source.y * (pitch / 4) + source.x;
+        auto* out = static_cast<Uint32*>(surface_->pixels) + v.x;
+        splitter_.Run(v.y, v.y + v.h, v.w, [&](int from, int to) {
+            LinearStretch stretch(region, pitch / 4, source.w, source.h, at.w, at.h);
+            std::vector<Uint32> row(static_cast<size_t>(v.w));
+            for (int y = from; y < to; ++y) {
+                stretch.Row(y - at.y, v.x - at.x, v.x + v.w - at.x, row.data());
+                blend.Blend(row.data(), 0, 1, out + y * (surface_->pitch / 4), 0, v.w, 1);
+            }
+        });
+    }
+    SDL_UnlockTexture(upload.texture);
+    return true;
+}
+
 bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     // Unmodulated blending is SDL's fast loop, with its own rounding: left to it.
@@ -330,19 +371,37 @@ bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL
     int pitch = 0;
     if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;
     // The part of the draw inside the clip and the surface.
-    const int x0 = std::max({at.x, clip_[0], 0}), y0 = std::max({at.y, clip_[1], 0});
-    const int x1 = std::min({at.x + at.w, clip_[0] + clip_[2], surface_->w});
-    const int y1 = std::min({at.y + at.h, clip_[1] + clip_[3], surface_->h});
+    const SDL_Rect v = Visible(at);
+    const int x0 = v.x, y0 = v.y, x1 = v.x + v.w, y1 = v.y + v.h;
     if (x1 > x0 && y1 > y0) {
         SDL_RenderFlush(renderer_);
         const auto* base = static_cast<const Uint32*>(pixels);
-        const bool plain = source.w == 0;  // the white pixel, stretched
-        const Uint32* first = plain ? base : base + (source.y + y0 - at.y) * (pitch / 4) + source.x + (x0 - at.x);
+        const bool plain = source.w == 0;  // the pixel at the source's corner, stretched
+        const Uint32* first = plain ? base + source.y * (pitch / 4) + source.x
+                                    : base + (source.y + y0 - at.y) * (pitch / 4) + source.x + (x0 - at.x);
         auto* out = static_cast<Uint32*>(surface_->pixels) + y0 * (surface_->pitch / 4) + x0;
-        blend.Blend(first, plain ? 0 : pitch / 4, plain ? 0 : 1, out, surface_->pitch / 4, x1 - x0, y1 - y0);
+        const int sourcePitch = plain ? 0 : pitch / 4, outPitch = surface_->pitch / 4;
+        splitter_.Run(0, y1 - y0, x1 - x0, [&](int top, int bottom) {
+            blend.Blend(first + top * sourcePitch, sourcePitch, plain ? 0 : 1, out + top * outPitch, outPitch,
+                        x1 - x0, bottom - top);
+        });
     }
     SDL_UnlockTexture(from);
     return true;
+}
+
+bool SdlRenderer::OneColour(SDL_Texture* texture, const SDL_Rect& source) {
+    if (source.w <= 0 || source.h <= 0 || source.w * source.h > 64 * 64) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &source, &pixels, &pitch) != 0) return false;
+    const auto* row = static_cast<const Uint32*>(pixels);
+    const Uint32 first = row[0];
+    bool same = true;
+    for (int y = 0; y < source.h && same; ++y, row += pitch / 4)
+        same = std::all_of(row, row + source.w, [first](Uint32 p) { return p == first; });
+    SDL_UnlockTexture(texture);
+    return same;
 }
 
 void SdlRenderer::EndFrame() {
@@ -358,32 +417,16 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
+    // A size not drawn this frame or the last is most often a tween's passing size, not drawn
+    // again: making, filling and dropping a texture for it cost more than the stretch itself.
+    if (!DrawnJustBefore(key)) {
+        if (SDL_Texture* scratch = Scratch(width, height); scratch && StretchInto(upload, source, scratch, width, height))
+            return scratch;
+    }
     if (!MakeRoom(static_cast<long>(width) * height)) return nullptr;
-    int tw = 0, th = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_QueryTexture(upload.texture, nullptr, nullptr, &tw, &th) != 0 ||
-        SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0)
-        return nullptr;
-    // The software texture's own pixels, read in place.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     // Streaming, so that a blend done here can read it.
-    SDL_Texture* copy =
-        from ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)
-             : nullptr;
-    void* copyPixels = nullptr;
-    int copyPitch = 0;
-    SDL_Surface* out =
-        copy && SDL_LockTexture(copy, nullptr, &copyPixels, &copyPitch) == 0
-            ? SDL_CreateRGBSurfaceWithFormatFrom(copyPixels, width, height, 32, copyPitch, SDL_PIXELFORMAT_ARGB8888)
-            : nullptr;
-    SDL_Rect rect = source;
-    const bool made = out && SDL_SoftStretchLinear(from, &rect, out, nullptr) == 0;
-    if (out) SDL_FreeSurface(out);
-    if (copyPixels) SDL_UnlockTexture(copy);
-    if (from) SDL_FreeSurface(from);
-    SDL_UnlockTexture(upload.texture);
-    if (copy && !made) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (copy && !StretchInto(upload, source, copy, width, height)) {
         SDL_DestroyTexture(copy);
         copy = nullptr;
     }
@@ -392,6 +435,42 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
         scaledPixels_ += static_cast<long>(width) * height;
     }
     return copy;
+}
+
+SDL_Texture* SdlRenderer::Scratch(int width, int height) {
+    if (scratch_ && width <= scratchWidth_ && height <= scratchHeight_) return scratch_;
+    // Grown in steps, so that a growing picture does not make a new one every frame.
+    const int w = std::max(scratchWidth_, (width + 127) / 128 * 128), h = std::max(scratchHeight_, (height + 127) / 128 * 128);
+    if (static_cast<long>(w) * h > kScaledPixelBudget) return nullptr;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    scratchWidth_ = scratch_ ? w : 0, scratchHeight_ = scratch_ ? h : 0;
+    return scratch_;
+}
+
+bool SdlRenderer::StretchInto(const Upload& upload, const SDL_Rect& source, SDL_Texture* into, int width, int height) {
+    int tw = 0, th = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(upload.texture, nullptr, nullptr, &tw, &th) != 0 ||
+        SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    // The software texture's own pixels, read in place, into the top left of `into`.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect part{0, 0, width, height};
+    void* intoPixels = nullptr;
+    int intoPitch = 0;
+    SDL_Surface* out =
+        from && SDL_LockTexture(into, &part, &intoPixels, &intoPitch) == 0
+            ? SDL_CreateRGBSurfaceWithFormatFrom(intoPixels, width, height, 32, intoPitch, SDL_PIXELFORMAT_ARGB8888)
+            : nullptr;
+    SDL_Rect rect = source;
+    const bool made = out && SDL_SoftStretchLinear(from, &rect, out, nullptr) == 0;
+    if (out) SDL_FreeSurface(out);
+    if (intoPixels) SDL_UnlockTexture(into);
+    if (from) SDL_FreeSurface(from);
+    SDL_UnlockTexture(upload.texture);
+    return made;
 }
 
 std::map<SdlRenderer::ScaledKey, SdlRenderer::Scaled>::iterator SdlRenderer::EraseScaled(
@@ -426,8 +505,17 @@ void SdlRenderer::DropScaled(SDL_Texture* of) {
     }
 }
 
+bool SdlRenderer::DrawnJustBefore(const ScaledKey& key) {
+    const auto [it, fresh] = lastDrawn_.try_emplace(key, frame_);
+    const bool again = !fresh && frame_ - it->second <= 1;
+    it->second = frame_;
+    return again;
+}
+
 void SdlRenderer::Prune() {
     framesSincePrune_ = 0;
+    // An opening window's sizes come back as it closes, a few frames later: passing sizes still.
+    std::erase_if(lastDrawn_, [this](const auto& seen) { return frame_ - seen.second > 1; });
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastFrame > 2) {
             it = EraseScaled(it);

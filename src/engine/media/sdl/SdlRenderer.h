@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/media/CanvasViewport.h"
 #include "engine/media/Renderer.h"
+#include "engine/media/sdl/RowSplitter.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -72,15 +74,29 @@ private:
     Upload* Begin(const std::shared_ptr<const Texture>& texture);
     void Convert(Upload& upload, const Texture& t, int rows);
     SDL_Texture* Blank();
+    // A stretched copy of a region, its pixels at the copy's top left: a cached copy, or the
+    // scratch texture (good until the next draw) for a size not drawn before.
     SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
+    SDL_Texture* Scratch(int width, int height);
+    // Whether a size was drawn earlier this frame or in the last one (it stays: keep a copy);
+    // notes it as drawn now.
+    bool DrawnJustBefore(const ScaledKey& key);
+    bool StretchInto(const Upload& upload, const SDL_Rect& source, SDL_Texture* into, int width, int height);
     void DropScaled(SDL_Texture* of);
     std::map<ScaledKey, Scaled>::iterator EraseScaled(std::map<ScaledKey, Scaled>::iterator it);
     // Room for `pixels` more within the budget, dropping copies not drawn this frame, oldest first.
     bool MakeRoom(long pixels);
     void ApplyClip();
     // The blend of a modulated 1:1 copy done here instead of in SDL (offscreen only): false when
-    // it cannot be.
+    // it cannot be. A source of no size is its corner pixel stretched.
     bool BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint);
+    // A modulated draw of a size not drawn before, stretched and blended here row by row, only
+    // where it shows (offscreen only): false when it cannot be, or the size has been drawn before.
+    bool StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint);
+    // The part of a draw inside the clip and the surface.
+    SDL_Rect Visible(const SDL_Rect& at) const;
+    // Whether a small region of a software texture is all one pixel value.
+    bool OneColour(SDL_Texture* texture, const SDL_Rect& source);
     void Prune();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -97,6 +113,10 @@ private:
     bool software_ = false;
     std::map<ScaledKey, Scaled> scaled_;
     long scaledPixels_ = 0;
+    std::map<ScaledKey, int> lastDrawn_;  // the frame each size not (yet) kept was last drawn in
+    SDL_Texture* scratch_ = nullptr;
+    RowSplitter splitter_;  // the blends done here, two halves at once
+    int scratchWidth_ = 0, scratchHeight_ = 0;
     int frame_ = 0;
 };
 

@@ -16,7 +16,7 @@ struct Mods {
 // The blend done in the renderer must leave the very pixels SDL's own blit leaves: random
 // pictures over random backgrounds, for colour and alpha modulation alone and together.
 TEST(ModulatedBlend, LeavesTheSamePixelsAsSdlsBlit) {
-    constexpr int kW = 128, kH = 96;
+    constexpr int kW = 131, kH = 96;  // not a whole number of four-pixel steps
     const Mods cases[] = {{255, 255, 255, 183}, {200, 90, 17, 255}, {12, 250, 128, 64},  {0, 0, 0, 1},
                           {255, 254, 255, 255}, {77, 77, 77, 0},    {255, 255, 255, 254}};
     std::mt19937 rng(7);

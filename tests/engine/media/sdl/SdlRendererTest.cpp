@@ -255,5 +255,77 @@ TEST_F(SdlRendererTest, WrappedLabelBreaksAtTheSamePlacesAtEveryOutputSize) {
     for (size_t i = 0; i < big.size(); ++i) EXPECT_NEAR(small[i], big[i], 4.0f) << "line " << i;
 }
 
+
+// A size drawn for the first time is stretched into a shared scratch picture, a size drawn again
+// into a kept copy of its own: both must leave the same pixels, for every kind of blit, also
+// when the scratch has grown larger than the draw.
+TEST(SdlRendererScaledCopies, AFirstDrawOfASizeLeavesThePixelsOfADrawFromItsKeptCopy) {
+    SDL_Init(SDL_INIT_EVENTS);
+    auto picture = [](bool opaque) {
+        auto t = std::make_shared<Texture>();
+        t->name = opaque ? "opaque" : "soft";
+        t->width = 37, t->height = 29;
+        for (int i = 0; i < t->width * t->height; ++i) {
+            const auto v = static_cast<uint8_t>(i * 53 % 251);
+            t->pixels.insert(t->pixels.end(), {v, static_cast<uint8_t>(255 - v), static_cast<uint8_t>(i % 7 * 36),
+                                               opaque ? uint8_t{255} : static_cast<uint8_t>(i * 31 % 256)});
+        }
+        return std::static_pointer_cast<const Texture>(t);
+    };
+    struct Case {
+        bool opaque;
+        Color tint;
+    };
+    const Case cases[] = {{false, Color::white()}, {false, {1, 0.9f, 0.6f, 0.7f}}, {true, Color::white()},
+                          {true, {1, 1, 1, 0.5f}}};
+    for (const Case& c : cases) {
+        auto out = SdlRenderer::Offscreen(720, 1280);
+        ASSERT_NE(out, nullptr);
+        const auto t = picture(c.opaque);
+        auto frame = [&](Rect at) {
+            out->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+            out->DrawImage(t, {0, 0, 37, 29}, Quad::FromRect(at), c.tint);
+            out->EndFrame();
+            return out->ReadPixels().pixels;
+        };
+        frame({10, 10, 700, 900});  // grows the scratch past the sizes below
+        for (const Rect at : {Rect{100, 200, 311, 157}, Rect{-40, 500, 250, 90}}) {
+            const auto first = frame(at), again = frame(at);
+            EXPECT_EQ(first, again) << t->name << " at " << at.width << " x " << at.height << ", tint alpha " << c.tint.a;
+        }
+    }
+    SDL_Quit();
+}
+
+
+// A small patch of one colour cut from a sheet and stretched (a dimming panel) is blended as that
+// colour, without a stretched copy: the same pixels as a larger picture of that colour stretched,
+// whatever the sheet has around the patch.
+TEST(SdlRendererScaledCopies, AStretchedPatchOfOneColourBlendsAsAPictureOfThatColour) {
+    SDL_Init(SDL_INIT_EVENTS);
+    const uint8_t colour[4] = {200, 40, 90, 180};
+    auto sheet = std::make_shared<Texture>(), plain = std::make_shared<Texture>();
+    sheet->name = "sheet", plain->name = "plain";
+    sheet->width = sheet->height = 12, plain->width = plain->height = 9;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool patch = x >= 4 && x < 8 && y >= 4 && y < 8;
+            for (int c = 0; c < 4; ++c) sheet->pixels.push_back(patch ? colour[c] : static_cast<uint8_t>(x * 20 + y * 3 + c * 50));
+        }
+    }
+    for (int i = 0; i < 81; ++i) plain->pixels.insert(plain->pixels.end(), colour, colour + 4);
+    auto out = SdlRenderer::Offscreen(720, 1280);
+    ASSERT_NE(out, nullptr);
+    const Color tint{1, 0.9f, 0.6f, 0.5f};
+    auto frame = [&](const std::shared_ptr<const Texture>& t, Rect source) {
+        out->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        out->DrawImage(t, source, Quad::FromRect({13, 21, 601, 977}), tint);
+        out->EndFrame();
+        return out->ReadPixels().pixels;
+    };
+    EXPECT_EQ(frame(sheet, {4, 4, 4, 4}), frame(plain, {0, 0, 9, 9}));
+    SDL_Quit();
+}
+
 }  // namespace
 }  // namespace engine::sdl

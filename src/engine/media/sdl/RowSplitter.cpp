@@ -1,0 +1,47 @@
+#include "engine/media/sdl/RowSplitter.h"
+
+namespace engine::sdl {
+
+RowSplitter::~RowSplitter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void RowSplitter::Run(int from, int to, long pixelsPerRow, const std::function<void(int, int)>& job) {
+    if (to - from < 2 || pixelsPerRow * (to - from) < kMinPixels) {
+        if (to > from) job(from, to);
+        return;
+    }
+    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    const int middle = from + (to - from) / 2;
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job, from_ = middle, to_ = to, busy_ = true;
+    }
+    wake_.notify_one();
+    job(from, middle);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !busy_; });
+    job_ = nullptr;
+}
+
+void RowSplitter::Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || (job_ != nullptr && busy_); });
+        if (stopping_) return;
+        const auto* job = job_;
+        const int from = from_, to = to_;
+        lock.unlock();
+        (*job)(from, to);
+        lock.lock();
+        busy_ = false;
+        done_.notify_one();
+    }
+}
+
+}  // namespace engine::sdl
