@@ -39,14 +39,12 @@ const std::uint16_t* LinearStretch::Across(int row, int x0, int x1, int slot) {
     for (; x + 2 <= x1; x += 2) {
         const Tap& t0 = columns_[x];
         const Tap& t1 = columns_[x + 1];
-        const __m128i a = _mm_unpacklo_epi8(
-            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(from[t0.index])),
-                               _mm_cvtsi32_si128(static_cast<int>(from[t1.index]))),
-            zero);
-        const __m128i b = _mm_unpacklo_epi8(
-            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(from[t0.next])),
-                               _mm_cvtsi32_si128(static_cast<int>(from[t1.next]))),
-            zero);
+        const __m128i a = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(from[t0.index])),
+                                                               _mm_cvtsi32_si128(static_cast<int>(from[t1.index]))),
+                                            zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(from[t0.next])),
+                                                               _mm_cvtsi32_si128(static_cast<int>(from[t1.next]))),
+                                            zero);
         const __m128i wb = _mm_set_epi16(t1.w, t1.w, t1.w, t1.w, t0.w, t0.w, t0.w, t0.w);
         const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wb)), _mm_mullo_epi16(b, wb));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + static_cast<size_t>(x - x0) * 4), sum);

@@ -382,8 +382,8 @@ bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL
         auto* out = static_cast<Uint32*>(surface_->pixels) + y0 * (surface_->pitch / 4) + x0;
         const int sourcePitch = plain ? 0 : pitch / 4, outPitch = surface_->pitch / 4;
         splitter_.Run(0, y1 - y0, x1 - x0, [&](int top, int bottom) {
-            blend.Blend(first + top * sourcePitch, sourcePitch, plain ? 0 : 1, out + top * outPitch, outPitch,
-                        x1 - x0, bottom - top);
+            blend.Blend(first + top * sourcePitch, sourcePitch, plain ? 0 : 1, out + top * outPitch, outPitch, x1 - x0,
+                        bottom - top);
         });
     }
     SDL_UnlockTexture(from);
@@ -420,12 +420,14 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
     // A size not drawn this frame or the last is most often a tween's passing size, not drawn
     // again: making, filling and dropping a texture for it cost more than the stretch itself.
     if (!DrawnJustBefore(key)) {
-        if (SDL_Texture* scratch = Scratch(width, height); scratch && StretchInto(upload, source, scratch, width, height))
+        if (SDL_Texture* scratch = Scratch(width, height);
+            scratch && StretchInto(upload, source, scratch, width, height))
             return scratch;
     }
     if (!MakeRoom(static_cast<long>(width) * height)) return nullptr;
     // Streaming, so that a blend done here can read it.
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (copy && !StretchInto(upload, source, copy, width, height)) {
         SDL_DestroyTexture(copy);
         copy = nullptr;
@@ -440,7 +442,8 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& sourc
 SDL_Texture* SdlRenderer::Scratch(int width, int height) {
     if (scratch_ && width <= scratchWidth_ && height <= scratchHeight_) return scratch_;
     // Grown in steps, so that a growing picture does not make a new one every frame.
-    const int w = std::max(scratchWidth_, (width + 127) / 128 * 128), h = std::max(scratchHeight_, (height + 127) / 128 * 128);
+    const int w = std::max(scratchWidth_, (width + 127) / 128 * 128),
+              h = std::max(scratchHeight_, (height + 127) / 128 * 128);
     if (static_cast<long>(w) * h > kScaledPixelBudget) return nullptr;
     if (scratch_) SDL_DestroyTexture(scratch_);
     scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);

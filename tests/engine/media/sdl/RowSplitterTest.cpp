@@ -19,8 +19,8 @@ TEST(RowSplitter, DoesEveryRowOnceAndBigJobsOnTwoThreads) {
         long pixelsPerRow;
         size_t threads;
     };
-    const Case cases[] = {{0, 0, 1000, 0},         {5, 6, 1L << 20, 1},       {0, 100, 10, 1},
-                          {0, 1280, 720, 2},       {3, 1003, 720, 2},         {0, 2, RowSplitter::kMinPixels, 2}};
+    const Case cases[] = {{0, 0, 1000, 0},   {5, 6, 1L << 20, 1}, {0, 100, 10, 1},
+                          {0, 1280, 720, 2}, {3, 1003, 720, 2},   {0, 2, RowSplitter::kMinPixels, 2}};
     RowSplitter splitter;
     for (int run = 0; run < 50; ++run) {
         for (const Case& c : cases) {

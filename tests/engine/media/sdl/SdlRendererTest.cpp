@@ -255,7 +255,6 @@ TEST_F(SdlRendererTest, WrappedLabelBreaksAtTheSamePlacesAtEveryOutputSize) {
     for (size_t i = 0; i < big.size(); ++i) EXPECT_NEAR(small[i], big[i], 4.0f) << "line " << i;
 }
 
-
 // A size drawn for the first time is stretched into a shared scratch picture, a size drawn again
 // into a kept copy of its own: both must leave the same pixels, for every kind of blit, also
 // when the scratch has grown larger than the draw.
@@ -276,8 +275,8 @@ TEST(SdlRendererScaledCopies, AFirstDrawOfASizeLeavesThePixelsOfADrawFromItsKept
         bool opaque;
         Color tint;
     };
-    const Case cases[] = {{false, Color::white()}, {false, {1, 0.9f, 0.6f, 0.7f}}, {true, Color::white()},
-                          {true, {1, 1, 1, 0.5f}}};
+    const Case cases[] = {
+        {false, Color::white()}, {false, {1, 0.9f, 0.6f, 0.7f}}, {true, Color::white()}, {true, {1, 1, 1, 0.5f}}};
     for (const Case& c : cases) {
         auto out = SdlRenderer::Offscreen(720, 1280);
         ASSERT_NE(out, nullptr);
@@ -291,12 +290,12 @@ TEST(SdlRendererScaledCopies, AFirstDrawOfASizeLeavesThePixelsOfADrawFromItsKept
         frame({10, 10, 700, 900});  // grows the scratch past the sizes below
         for (const Rect at : {Rect{100, 200, 311, 157}, Rect{-40, 500, 250, 90}}) {
             const auto first = frame(at), again = frame(at);
-            EXPECT_EQ(first, again) << t->name << " at " << at.width << " x " << at.height << ", tint alpha " << c.tint.a;
+            EXPECT_EQ(first, again) << t->name << " at " << at.width << " x " << at.height << ", tint alpha "
+                                    << c.tint.a;
         }
     }
     SDL_Quit();
 }
-
 
 // A small patch of one colour cut from a sheet and stretched (a dimming panel) is blended as that
 // colour, without a stretched copy: the same pixels as a larger picture of that colour stretched,
@@ -310,7 +309,8 @@ TEST(SdlRendererScaledCopies, AStretchedPatchOfOneColourBlendsAsAPictureOfThatCo
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             const bool patch = x >= 4 && x < 8 && y >= 4 && y < 8;
-            for (int c = 0; c < 4; ++c) sheet->pixels.push_back(patch ? colour[c] : static_cast<uint8_t>(x * 20 + y * 3 + c * 50));
+            for (int c = 0; c < 4; ++c)
+                sheet->pixels.push_back(patch ? colour[c] : static_cast<uint8_t>(x * 20 + y * 3 + c * 50));
         }
     }
     for (int i = 0; i < 81; ++i) plain->pixels.insert(plain->pixels.end(), colour, colour + 4);
