@@ -65,4 +65,5 @@ void GameScenePreload::List(engine::SceneLoadSteps& steps) {
             return !sprite || UploadSome({sprite});
         });
     }
+    steps.Add([] { Resources::Shared().LoadAudioClip(kMusic); });
 }

@@ -138,7 +138,21 @@ std::optional<AssetFile> Resources::Read(std::string_view path, const std::vecto
         WarnOnce(kind, path, "cannot be read");
         return std::nullopt;
     }
-    return AssetFile{std::string(path), *file, std::string(std::istreambuf_iterator<char>(in), {})};
+    // One read of the whole file: a byte at a time cost 3 ms a megabyte (the music is 3.4 MB).
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && in) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    } else {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});  // a size the stream cannot tell
+    }
+    return AssetFile{std::string(path), *file, std::move(bytes)};
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

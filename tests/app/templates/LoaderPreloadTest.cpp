@@ -63,8 +63,18 @@ protected:
         SettingsStore::Shared().SetInt("agree", 1);
         GameScene::Register();
         templates::LoaderScene::Register();
+        // Headless decoders, noting which sounds are decoded.
+        Decoders decoders = Decoders::Headless();
+        decoders.audio = [headless = decoders.audio, this](const AssetFile& file) {
+            decodedSounds.insert(file.path);
+            return headless(file);
+        };
+        Resources::Shared().SetDecoders(std::move(decoders));
         SceneManager::sceneLoaded().Connect([this](Scene& s) {
-            if (s.name() == GameScene::kName) preparedBeforeGame = preparedAtFrameEnd;
+            if (s.name() == GameScene::kName) {
+                preparedBeforeGame = preparedAtFrameEnd;
+                soundsBeforeGame = decodedSounds;
+            }
         });
         SceneManager::LoadScene(templates::LoaderScene::kName);
     }
@@ -82,6 +92,7 @@ protected:
     ScopedHook draw;
     FixedStepDriver driver;
     std::set<const Texture*> preparedAtFrameEnd, preparedBeforeGame;
+    std::set<std::string> decodedSounds, soundsBeforeGame;
 };
 
 TEST_F(LoaderPreloadTest, TheGameScenesFirstFrameDrawsOnlyPicturesPreparedDuringTheLoader) {
@@ -110,6 +121,8 @@ TEST_F(LoaderPreloadTest, TheGameScenesFirstFrameDrawsOnlyPicturesPreparedDuring
         ASSERT_NE(sprite, nullptr) << path;
         EXPECT_TRUE(preparedBeforeGame.count(sprite->texture.get())) << path;
     }
+    // The level's music too: the first level's start no longer reads 3.4 MB in its frame.
+    EXPECT_TRUE(soundsBeforeGame.count(GameScenePreload::kMusic)) << "the music is read during the loader";
     EXPECT_GE(GameScenePreload::Atlases().size(), 9u) << "ui, tile and the skins";
     EXPECT_GE(GameScenePreload::Pictures().size(), 5u) << "home and the board backgrounds";
 }

@@ -1,5 +1,9 @@
 #include "engine/media/sdl/RowSplitter.h"
 
+#include <system_error>
+
+#include "engine/core/Log.h"
+
 namespace engine::sdl {
 
 RowSplitter::~RowSplitter() {
@@ -16,7 +20,15 @@ void RowSplitter::Run(int from, int to, long pixelsPerRow, const std::function<v
         if (to > from) job(from, to);
         return;
     }
-    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    if (!thread_.joinable()) {
+        try {
+            thread_ = std::thread([this] { Loop(); });
+        } catch (const std::system_error& e) {
+            Log::Warning("No second thread for blending ({}); blending on one", e.what());
+            job(from, to);
+            return;
+        }
+    }
     const int middle = from + (to - from) / 2;
     {
         std::lock_guard lock(mutex_);

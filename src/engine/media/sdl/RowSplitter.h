@@ -9,7 +9,8 @@ namespace engine::sdl {
 
 // Runs a job over a range of rows in two halves at once, the second on a thread of its own
 // (started on first use): the software renderer's big blends touch a screen's worth of memory,
-// and one core moves only so much of it a millisecond. Rows must not depend on each other.
+// and one core moves only so much of it a millisecond. Rows must not depend on each other; one
+// caller at a time, and a job must not run another.
 class RowSplitter {
 public:
     RowSplitter() = default;
