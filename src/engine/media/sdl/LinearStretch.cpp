@@ -12,7 +12,6 @@ LinearStretch::LinearStretch(const std::uint32_t* region, int pitch, int sourceW
                              int height)
     : region_(region),
       pitch_(pitch),
-      sourceWidth_(sourceWidth),
       sourceHeight_(sourceHeight),
       width_(width),
       height_(height),

@@ -28,7 +28,7 @@ private:
     const std::uint16_t* Across(int row, int x0, int x1, int slot);
 
     const std::uint32_t* region_;
-    int pitch_, sourceWidth_, sourceHeight_, width_, height_;
+    int pitch_, sourceHeight_, width_, height_;
     long stepX_, stepY_;
     std::vector<Tap> columns_;
     std::vector<std::uint16_t> rows_[2];
