@@ -15,6 +15,8 @@ struct ModulatedBlend {
     // one pixel everywhere (a stretched plain colour).
     void Blend(const std::uint32_t* source, int sourcePitch, int sourceStep, std::uint32_t* dest, int destPitch,
                int width, int height) const;
+    // False for plain white and opaque, which SDL blends with its own (different) rounding.
+    bool Modulates() const { return r != 255 || g != 255 || b != 255 || a != 255; }
     // The blend of one pixel, as SDL computes it.
     std::uint32_t Pixel(std::uint32_t source, std::uint32_t dest) const;
 };

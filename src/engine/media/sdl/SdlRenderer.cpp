@@ -339,9 +339,9 @@ SDL_Rect SdlRenderer::Visible(const SDL_Rect& at) const {
 
 bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
-    if (!surface_ || (blend.r == 255 && blend.g == 255 && blend.b == 255 && blend.a == 255)) return false;
+    if (!surface_ || !blend.Modulates()) return false;
     // Only a passing size: one that stays gets a kept copy (the same pixels).
-    const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, at.w, at.h};
+    const ScaledKey key = KeyOf(upload, source, at.w, at.h);
     if (scaled_.count(key) || DrawnJustBefore(key)) return false;
     void* pixels = nullptr;
     int pitch = 0;
@@ -366,7 +366,7 @@ bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source,
 bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     // Unmodulated blending is SDL's fast loop, with its own rounding: left to it.
-    if (!surface_ || (blend.r == 255 && blend.g == 255 && blend.b == 255 && blend.a == 255)) return false;
+    if (!surface_ || !blend.Modulates()) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;
@@ -411,8 +411,12 @@ void SdlRenderer::EndFrame() {
     if (++framesSincePrune_ >= 60 || scaled_.size() > 1024) Prune();
 }
 
+SdlRenderer::ScaledKey SdlRenderer::KeyOf(const Upload& upload, const SDL_Rect& source, int width, int height) {
+    return {upload.texture, source.x, source.y, source.w, source.h, width, height};
+}
+
 SDL_Texture* SdlRenderer::ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height) {
-    const ScaledKey key{upload.texture, source.x, source.y, source.w, source.h, width, height};
+    const ScaledKey key = KeyOf(upload, source, width, height);
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;

@@ -74,8 +74,9 @@ private:
     Upload* Begin(const std::shared_ptr<const Texture>& texture);
     void Convert(Upload& upload, const Texture& t, int rows);
     SDL_Texture* Blank();
+    static ScaledKey KeyOf(const Upload& upload, const SDL_Rect& source, int width, int height);
     // A stretched copy of a region, its pixels at the copy's top left: a cached copy, or the
-    // scratch texture (good until the next draw) for a size not drawn before.
+    // scratch texture (good until the next draw) for a size not drawn this frame or the last.
     SDL_Texture* ScaledCopy(const Upload& upload, const SDL_Rect& source, int width, int height);
     SDL_Texture* Scratch(int width, int height);
     // Whether a size was drawn earlier this frame or in the last one (it stays: keep a copy);
