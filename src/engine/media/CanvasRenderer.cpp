@@ -152,6 +152,16 @@ void DrawRawImage(Renderer& renderer, const RawImage& raw, const Matrix4x4& m, C
     }
 }
 
+// Everything a label's picture is made from.
+std::string LabelKey(const Text& text, Vector2 size, const TextRasterizer* rasterizer) {
+    const Font* font = text.font().get();
+    return fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}",
+                       static_cast<const void*>(rasterizer), font ? font->file.string() : std::string(),
+                       text.fontSize(), static_cast<int>(text.fontStyle()), text.lineSpacing(),
+                       static_cast<int>(text.alignment()), static_cast<int>(text.horizontalOverflow()),
+                       static_cast<int>(text.verticalOverflow()), text.supportRichText(), size.x, size.y, text.text());
+}
+
 }  // namespace
 
 void CanvasRenderer::DrawFrame(Renderer& renderer, Color clear) {
@@ -164,7 +174,14 @@ void CanvasRenderer::DrawFrame(Renderer& renderer, Color clear) {
     for (const Canvas* c : roots) DrawCanvas(renderer, *c);
     SetClip(renderer, std::nullopt);
     // Labels gone from the screen for a while give their pictures back.
-    std::erase_if(labels_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > 120; });
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastFrame <= 120) {
+            ++it;
+            continue;
+        }
+        Keep(it->second);
+        it = labels_.erase(it);
+    }
 }
 
 void CanvasRenderer::DrawCanvas(Renderer& renderer, const Canvas& canvas) {
@@ -230,11 +247,19 @@ const std::shared_ptr<const Texture>& CanvasRenderer::LabelPicture(const Text& t
     if (label.picture && label.version == text.version() && label.width == size.x && label.height == size.y) {
         return label.picture;
     }
+    Keep(label);
     label.version = text.version();
     label.width = size.x, label.height = size.y;
-    label.picture.reset();
+    label.firstFrame = frame_;
     const TextRasterizer* rasterizer = TextRasterizer::Current();
     if (!rasterizer || text.text().empty()) return label.picture;
+    label.key = LabelKey(text, size, rasterizer);
+    if (auto it = kept_.find(label.key); it != kept_.end()) {
+        label.picture = std::move(it->second.picture);
+        keptBytes_ -= label.picture->pixels.size();
+        kept_.erase(it);
+        return label.picture;
+    }
     TextStyle style;
     style.font = text.font().get();
     style.fontSize = text.fontSize();
@@ -242,6 +267,22 @@ const std::shared_ptr<const Texture>& CanvasRenderer::LabelPicture(const Text& t
     label.picture = rasterizer->Rasterize(text.Runs(), text.layout(), style);
     ++labelsRasterized_;
     return label.picture;
+}
+
+void CanvasRenderer::Keep(Label& label) {
+    auto picture = std::move(label.picture);
+    label.picture.reset();
+    if (!picture || label.lastFrame - label.firstFrame < kSteadyFrames || picture->pixels.size() > kKeptBytes) return;
+    auto [it, added] = kept_.try_emplace(std::move(label.key));
+    if (!added) keptBytes_ -= it->second.picture->pixels.size();
+    keptBytes_ += picture->pixels.size();
+    it->second = {std::move(picture), ++keptAge_};
+    while (keptBytes_ > kKeptBytes) {
+        auto oldest = std::min_element(kept_.begin(), kept_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.age < b.second.age; });
+        keptBytes_ -= oldest->second.picture->pixels.size();
+        kept_.erase(oldest);
+    }
 }
 
 void CanvasRenderer::DrawText(Renderer& renderer, const Text& text, const Matrix4x4& m, Color color) {

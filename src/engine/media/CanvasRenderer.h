@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Color.h"
@@ -20,7 +21,9 @@ class Text;
 // Draws the UI: every enabled root canvas, lowest sorting order first, each graphic in tree order
 // with its mesh, sprite and colour (group alphas included) over its shadows, cut to the rectangle
 // masks above it.
-// A label's picture is made only when its text, style or size changes.
+// A label's picture is made only when its text, style or size changes; pictures that stayed on the
+// screen a while are kept after their label goes (the newest few megabytes of them), so a window
+// that opens again shows its labels without making them again.
 class CanvasRenderer {
 public:
     // BeginFrame and every canvas, without EndFrame: the caller may read pixels before showing it.
@@ -35,15 +38,27 @@ private:
     struct Label {
         std::uint64_t version = 0;
         float width = -1, height = -1;
+        std::string key;  // what the picture shows, for the kept pictures
         std::shared_ptr<const Texture> picture;
-        int lastFrame = 0;
+        int firstFrame = 0, lastFrame = 0;
     };
+    struct Kept {
+        std::shared_ptr<const Texture> picture;
+        std::uint64_t age = 0;
+    };
+    // Shown this many frames: a window's label, not one frame of a counter that runs.
+    static constexpr int kSteadyFrames = 30;
+    static constexpr std::size_t kKeptBytes = 6u << 20;
     void DrawAs(Renderer& renderer, const Graphic& graphic, const Matrix4x4& localToWorld, Color color, bool shadow);
     void DrawText(Renderer& renderer, const Text& text, const Matrix4x4& localToWorld, Color color);
     const std::shared_ptr<const Texture>& LabelPicture(const Text& text);
     void SetClip(Renderer& renderer, const std::optional<Rect>& clip);
+    void Keep(Label& label);
 
     std::unordered_map<ObjectId, Label> labels_;
+    std::unordered_map<std::string, Kept> kept_;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t keptAge_ = 0;
     std::optional<Rect> clip_;
     int frame_ = 0;
     int labelsRasterized_ = 0;

@@ -201,5 +201,43 @@ TEST_F(CanvasRendererTest, LabelPicturesAreMadeOnlyWhenTextStyleOrSizeChange) {
     EXPECT_FLOAT_EQ(d.dest.corners[3].y, 670);
 }
 
+TEST_F(CanvasRendererTest, AWindowOpenedAgainReusesTheLabelsItShowedButNotACountersFrames) {
+    auto raster = std::make_unique<CountingRasterizer>();
+    CountingRasterizer* counter = raster.get();
+    TextRasterizer::Install(std::move(raster));
+    auto open = [&](const char* words, Vector2 size) -> GameObject& {
+        RectTransform* r = Box("label", root, {0, 0}, size, false);
+        Text& text = r->gameObject().AddComponent<Text>();
+        text.SetText(words);
+        Frames();
+        return r->gameObject();
+    };
+    auto showFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) DrawNow();
+    };
+    GameObject& window = open("恭喜过关", {300, 60});
+    showFor(40);
+    DestroyImmediate(&window);
+    showFor(130);  // long gone from the screen
+    open("恭喜过关", {300, 60});
+    DrawNow();
+    EXPECT_EQ(counter->calls, 1);
+    EXPECT_EQ(recorder.draws().back().texture, "label");
+
+    // A label that changes every frame keeps none of what it showed; another size is another picture.
+    GameObject& running = open("0", {300, 60});
+    Text& value = *running.GetComponent<Text>();
+    for (int i = 1; i <= 40; ++i) {
+        value.SetText(std::to_string(i));
+        DrawNow();
+    }
+    const int made = counter->calls;
+    value.SetText("7");
+    DrawNow();
+    open("恭喜过关", {200, 60});
+    DrawNow();
+    EXPECT_EQ(counter->calls, made + 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/media/sdl/FontLocator.h"
@@ -80,7 +81,10 @@ TtfFonts::TtfFonts(std::filesystem::path textFont, std::filesystem::path emojiFo
 
 TtfFonts::~TtfFonts() {
     if (!TTF_WasInit()) return;  // already shut down; the handles went with it
-    for (auto& [key, f] : text_) TTF_CloseFont(f);
+    // A font that would not open stands in for by the text font under a second key: close once.
+    std::set<TTF_Font*> open;
+    for (auto& [key, f] : text_) open.insert(f);
+    for (TTF_Font* f : open) TTF_CloseFont(f);
     if (emoji_) TTF_CloseFont(emoji_);
 }
 
@@ -90,13 +94,21 @@ TTF_Font* TtfFonts::Text(const Font* font, int size, bool bold, bool italic) {
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     const auto key = std::make_tuple(file, size, style);
     if (auto it = text_.find(key); it != text_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    TTF_Font* f = OpenAt(file, size);
     if (!f && file != textFile_.string()) {
         Log::Warning("Cannot open the font {} ({}); using the text font", file, TTF_GetError());
         return text_[key] = Text(nullptr, size, bold, italic);
     }
     if (f) TTF_SetFontStyle(f, style);
     return text_[key] = f;
+}
+
+TTF_Font* TtfFonts::OpenAt(const std::string& file, int size) {
+    auto [it, added] = files_.try_emplace(file);
+    if (added) it->second = MappedFile::Open(file);
+    if (!it->second) return TTF_OpenFont(file.c_str(), size);
+    SDL_RWops* bytes = SDL_RWFromConstMem(it->second->data(), static_cast<int>(it->second->size()));
+    return bytes ? TTF_OpenFontRW(bytes, 1, size) : nullptr;
 }
 
 TTF_Font* TtfFonts::Emoji() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/media/Font.h"
+#include "engine/media/sdl/MappedFile.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -38,7 +39,11 @@ public:
     static bool IsInvisible(char32_t cp);
 
 private:
+    // Sizes of one face share the file's bytes in memory: glyphs load without file reads.
+    TTF_Font* OpenAt(const std::string& file, int size);
+
     std::filesystem::path textFile_, emojiFile_;
+    std::map<std::string, std::unique_ptr<MappedFile>> files_;  // outlives the fonts opened on it
     std::map<std::tuple<std::string, int, int>, TTF_Font*> text_;
     TTF_Font* emoji_ = nullptr;
     std::map<char32_t, bool> isEmoji_;

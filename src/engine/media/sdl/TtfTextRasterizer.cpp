@@ -13,10 +13,14 @@
 namespace engine::sdl {
 namespace {
 
+constexpr int kRgba[4] = {0, 1, 2, 3};
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Straight-alpha "over" of an RGBA32 source at (x, y) onto the picture.
-void Over(Texture& dst, const Uint8* src, int w, int h, int pitch, int x, int y, float alpha = 1.0f) {
+// Straight-alpha "over" of a 32-bit source at (x, y) onto the picture; `order` holds the byte
+// offsets of red, green, blue and alpha in a source pixel.
+void Over(Texture& dst, const Uint8* src, int w, int h, int pitch, int x, int y, float alpha = 1.0f,
+          const int (&order)[4] = kRgba) {
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= dst.height) continue;
@@ -24,14 +28,35 @@ void Over(Texture& dst, const Uint8* src, int w, int h, int pitch, int x, int y,
             const int tx = x + col;
             if (tx < 0 || tx >= dst.width) continue;
             const Uint8* s = src + static_cast<size_t>(row) * pitch + col * 4;
-            const float sa = s[3] / 255.0f * alpha;
+            const Uint8 a = s[order[3]];
+            if (a == 0) continue;
+            const float sa = a / 255.0f * alpha;
             if (sa <= 0) continue;
             Uint8* d = &dst.pixels[(static_cast<size_t>(ty) * dst.width + tx) * 4];
+            if (d[3] == 0) {  // most of a label: letters seldom overlap
+                for (int c = 0; c < 3; ++c) d[c] = s[order[c]];
+                d[3] = alpha == 1.0f ? a : static_cast<Uint8>(std::lround(sa * 255));
+                continue;
+            }
             const float da = d[3] / 255.0f;
             const float oa = sa + da * (1 - sa);
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<Uint8>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<Uint8>(std::lround((s[order[c]] * sa + d[c] * da * (1 - sa)) / oa));
             d[3] = static_cast<Uint8>(std::lround(oa * 255));
         }
+    }
+}
+
+// A rendered piece of text onto the picture, read in place when SDL_ttf's usual ARGB8888.
+void Over(Texture& dst, SDL_Surface* s, int x, int y, float alpha) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        static constexpr int kBgra[4] = {2, 1, 0, 3};
+        Over(dst, static_cast<const Uint8*>(s->pixels), s->w, s->h, s->pitch, x, y, alpha, kBgra);
+        return;
+    }
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+        Over(dst, static_cast<const Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, x, y, alpha);
+        SDL_FreeSurface(rgba);
     }
 }
 
@@ -99,12 +124,8 @@ std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(const std::vector<TextRun>
                 if (segment.empty() || !f) return;
                 const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), 255};
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, segment.c_str(), c)) {
-                    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-                        Over(*picture, static_cast<const Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
-                             static_cast<int>(std::lround(segmentX)),
-                             static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), color.a);
-                        SDL_FreeSurface(rgba);
-                    }
+                    Over(*picture, s, static_cast<int>(std::lround(segmentX)),
+                         static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), color.a);
                     SDL_FreeSurface(s);
                 }
                 segment.clear();
