@@ -1,7 +1,8 @@
 // Software rendering of the real game scene from the generated assets, drawn offscreen by the SDL
 // software renderer as headless runs draw: a level on a full 10x16 board, the home window over it,
 // and a window with a dimmed screen behind it (also the wheel spinning); each iteration is one frame
-// (update + draw). Last, direct draws of a picture turning and one growing, a new angle or size a frame.
+// (update + draw). Last, direct draws of a picture turning and one growing, a new angle or size a
+// frame, and of one window closing as the next opens.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -144,6 +145,39 @@ BENCHMARK(BM_DrawGrowingWindowPicture)->Unit(benchmark::kMillisecond);
 // The same, fading in as it grows (a modulated blend of a new size every frame).
 void BM_DrawGrowingFadingWindowPicture(benchmark::State& state) { DrawFrames(state, false, {1, 1, 1, 0.6f}); }
 BENCHMARK(BM_DrawGrowingFadingWindowPicture)->Unit(benchmark::kMillisecond);
+
+// One window closing while the next opens, the costliest frames of a level's end: two dimming
+// panels over the whole screen (one fading out, one in), the old window's picture and its glow
+// shrinking as they fade, the new one's growing; new sizes every frame.
+void BM_DrawWindowCrossfade(benchmark::State& state) {
+    SDL_Init(SDL_INIT_EVENTS);
+    {
+        auto out = sdl::SdlRenderer::Offscreen(720, 1280);
+        const auto backdrop = Picture(720, 1280);
+        auto dim = std::make_shared<Texture>();
+        dim->name = "dim";
+        dim->width = dim->height = 4;
+        dim->pixels.assign(4 * 4 * 4, 255);
+        const auto window = Picture(440, 580), glow = Picture(256, 256);
+        const Color shade{0.10f, 0.03f, 0.02f, 1};
+        auto around = [](float w, float h) { return Quad::FromRect({360 - w / 2, 640 - h / 2, w, h}); };
+        int frame = 0;
+        for (auto _ : state) {
+            const float t = static_cast<float>((frame * 37) % 1000) / 999.0f;  // 0..1, a new value each frame
+            out->BeginFrame(Color::black());
+            out->DrawImage(backdrop, {0, 0, 720, 1280}, Quad::FromRect({0, 0, 720, 1280}), Color::white());
+            out->DrawImage(dim, {0, 0, 4, 4}, around(716, 1276), {shade.r, shade.g, shade.b, 0.7f * (1 - t)});
+            out->DrawImage(glow, {0, 0, 256, 256}, around(750 + 30 * t, 750 + 30 * t), {1, 1, 1, 1 - t});
+            out->DrawImage(window, {0, 0, 440, 580}, around(440 - 20 * t, 580 - 26 * t), {1, 1, 1, 1 - t});
+            out->DrawImage(dim, {0, 0, 4, 4}, around(716, 1276), {shade.r, shade.g, shade.b, 0.7f * t});
+            out->DrawImage(glow, {0, 0, 256, 256}, around(480 + 160 * t, 480 + 160 * t), {1, 1, 1, t});
+            out->EndFrame();
+            ++frame;
+        }
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_DrawWindowCrossfade)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PP_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -29,13 +33,69 @@ inline __m128i Div255x8(__m128i v) {
 }
 #endif
 
-void BlendRun(std::uint32_t premultiplied, std::uint32_t* row, int count) {
+#ifdef PP_AVX2
+// The loops below eight pixels a step, for processors that have the wider lanes.
+PP_AVX2 inline __m256i Div255x16(__m256i v) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1)), _mm256_srli_epi16(v, 8)), 8);
+}
+
+PP_AVX2 int BlendRunAvx2(std::uint32_t premultiplied, std::uint32_t* row, int count) {
+    const std::uint32_t keep = 255 - (premultiplied >> 24);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i source = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(premultiplied)), zero);
+    const __m256i kept = _mm256_set1_epi16(static_cast<short>(keep));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + x);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i low =
+            _mm256_add_epi16(source, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), kept)));
+        const __m256i high =
+            _mm256_add_epi16(source, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), kept)));
+        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+
+PP_AVX2 inline __m256i BlendTwo(__m256i s, __m256i d, __m256i mod, __m256i alphaLanes) {
+    const __m256i m = Div255x16(_mm256_mullo_epi16(s, mod));
+    const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(m, 0xFF), 0xFF);
+    const __m256i pre = Div255x16(_mm256_mullo_epi16(m, sa));
+    const __m256i source = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, pre), _mm256_and_si256(alphaLanes, m));
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+    return _mm256_add_epi16(source, Div255x16(_mm256_mullo_epi16(d, keep)));
+}
+
+PP_AVX2 int BlendRowAvx2(const ModulatedBlend& b, const std::uint32_t* from, std::uint32_t* row, int width) {
+    const __m256i mod =
+        _mm256_set_epi16(b.a, b.r, b.g, b.b, b.a, b.r, b.g, b.b, b.a, b.r, b.g, b.b, b.a, b.r, b.g, b.b);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBytes), zero)) == -1) continue;
+        auto* at = reinterpret_cast<__m256i*>(row + x);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i low = BlendTwo(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, alphaLanes);
+        const __m256i high = BlendTwo(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, alphaLanes);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
+
+void BlendRun(std::uint32_t premultiplied, std::uint32_t* row, int count, bool wide) {
     const std::uint32_t keep = 255 - (premultiplied >> 24);
     int x = 0;
     if (keep == 0) {
         std::fill(row, row + count, premultiplied);
         return;
     }
+#ifdef PP_AVX2
+    if (wide) x = BlendRunAvx2(premultiplied, row, count);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(premultiplied)), zero);
@@ -96,6 +156,15 @@ int BlendRowSse2(const ModulatedBlend& b, const std::uint32_t* from, std::uint32
 
 }  // namespace
 
+bool ModulatedBlend::WideLanes() {
+#ifdef PP_AVX2
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 std::uint32_t ModulatedBlend::Pixel(std::uint32_t s, std::uint32_t d) const {
     std::uint32_t sa = Div255((s >> 24) * a), sr = Div255(((s >> 16) & 255) * r);
     std::uint32_t sg = Div255(((s >> 8) & 255) * g), sb = Div255((s & 255) * b);
@@ -116,7 +185,11 @@ void ModulatedBlend::Blend(const std::uint32_t* source, int sourcePitch, int sou
 #if defined(__SSE2__)
         // A picture's pixels differ from their neighbours too often for runs to pay.
         if (sourceStep == 1) {
-            for (x = BlendRowSse2(*this, from, row, width); x < width; ++x) row[x] = Pixel(from[x], row[x]);
+#ifdef PP_AVX2
+            if (wide) x = BlendRowAvx2(*this, from, row, width);
+#endif
+            x += BlendRowSse2(*this, from + x, row + x, width - x);
+            for (; x < width; ++x) row[x] = Pixel(from[x], row[x]);
             continue;
         }
 #endif
@@ -124,9 +197,9 @@ void ModulatedBlend::Blend(const std::uint32_t* source, int sourcePitch, int sou
             // A run of equal source pixels (a stretched panel, the inside of a letter): the
             // source's part of the sum once, the rest four pixels at a time.
             const std::uint32_t s = from[static_cast<long>(x) * sourceStep];
-            int end = x + 1;
+            int end = sourceStep == 0 ? width : x + 1;
             while (end < width && from[static_cast<long>(end) * sourceStep] == s) ++end;
-            if ((s >> 24) != 0) BlendRun(Pixel(s, 0), row + x, end - x);  // clear pixels leave it as it is
+            if ((s >> 24) != 0) BlendRun(Pixel(s, 0), row + x, end - x, wide);  // clear pixels leave it as it is
             x = end;
         }
     }

@@ -10,6 +10,8 @@ namespace engine::sdl {
 // over the whole screen took 6 ms of each frame.
 struct ModulatedBlend {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    // Eight pixels a step where the processor can; the same pixels either way.
+    bool wide = WideLanes();
 
     // Rows of `width` pixels; pitches in pixels. A `sourceStep` of 0 with `sourcePitch` 0 blends
     // one pixel everywhere (a stretched plain colour).
@@ -17,6 +19,7 @@ struct ModulatedBlend {
                int width, int height) const;
     // False for plain white and opaque, which SDL blends with its own (different) rounding.
     bool Modulates() const { return r != 255 || g != 255 || b != 255 || a != 255; }
+    static bool WideLanes();
     // The blend of one pixel, as SDL computes it.
     std::uint32_t Pixel(std::uint32_t source, std::uint32_t dest) const;
 };

@@ -37,11 +37,16 @@ TEST(ModulatedBlend, LeavesTheSamePixelsAsSdlsBlit) {
         SDL_SetSurfaceColorMod(src, m.r, m.g, m.b);
         SDL_SetSurfaceAlphaMod(src, m.a);
         ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
-        ModulatedBlend{m.r, m.g, m.b, m.a}.Blend(s, kW, 1, mine.data(), kW, kW, kH);
         const auto* sdl = static_cast<const Uint32*>(dst->pixels);
-        int differ = 0;
-        for (int i = 0; i < kW * kH; ++i) differ += sdl[i] != mine[i];
-        EXPECT_EQ(differ, 0) << "mods " << int(m.r) << "," << int(m.g) << "," << int(m.b) << "," << int(m.a);
+        // Four and (where the processor has them) eight pixels a step, pictures and plain colours.
+        for (const bool wide : {false, ModulatedBlend::WideLanes()}) {
+            mine = before;
+            ModulatedBlend{m.r, m.g, m.b, m.a, wide}.Blend(s, kW, 1, mine.data(), kW, kW, kH);
+            int differ = 0;
+            for (int i = 0; i < kW * kH; ++i) differ += sdl[i] != mine[i];
+            EXPECT_EQ(differ, 0) << "mods " << int(m.r) << "," << int(m.g) << "," << int(m.b) << "," << int(m.a)
+                                 << (wide ? " eight a step" : "");
+        }
     }
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
@@ -51,17 +56,19 @@ TEST(ModulatedBlend, LeavesTheSamePixelsAsSdlsBlit) {
 // blitted pixel by pixel.
 TEST(ModulatedBlend, OnePixelEverywhereBlendsLikeAPictureOfIt) {
     std::mt19937 rng(3);
-    const ModulatedBlend blend{30, 200, 90, 140};
     std::vector<Uint32> background(64 * 10), plain, picture;
     for (Uint32& p : background) p = rng();
-    plain = picture = background;
     const Uint32 white = 0xFFFFFFFF;
     const std::vector<Uint32> whites(64 * 10, white);
-    blend.Blend(&white, 0, 0, plain.data(), 64, 60, 10);  // 60 of each row of 64
-    blend.Blend(whites.data(), 64, 1, picture.data(), 64, 60, 10);
-    EXPECT_EQ(plain, picture);
-    EXPECT_EQ(plain[63], background[63]);  // outside the width: untouched
-    EXPECT_NE(plain[0], background[0]);
+    for (const bool wide : {false, ModulatedBlend::WideLanes()}) {
+        const ModulatedBlend blend{30, 200, 90, 140, wide};
+        plain = picture = background;
+        blend.Blend(&white, 0, 0, plain.data(), 64, 61, 10);  // 61 of each row of 64
+        ModulatedBlend{30, 200, 90, 140, false}.Blend(whites.data(), 64, 1, picture.data(), 64, 61, 10);
+        EXPECT_EQ(plain, picture);
+        EXPECT_EQ(plain[63], background[63]);  // outside the width: untouched
+        EXPECT_NE(plain[0], background[0]);
+    }
 }
 
 }  // namespace
