@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/sdl/LinearStretch.h"
 #include "engine/media/sdl/ModulatedBlend.h"
+#include "engine/media/sdl/TurnedSampler.h"
 
 namespace engine::sdl {
 namespace {
@@ -249,8 +250,12 @@ void SdlRenderer::DrawImage(const std::shared_ptr<const Texture>& texture, const
         return;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // A rotated or mirrored rectangle.
-    if (Near(ex * fx + ey * fy, 0)) {
+    // Turned, mirrored or sheared, but still a parallelogram: sampled in place.
+    const bool parallelogram =
+        std::abs(p[1].x - (p[0].x + p[2].x - p[3].x)) < 0.5f && std::abs(p[1].y - (p[0].y + p[2].y - p[3].y)) < 0.5f;
+    if (software_ && texture && parallelogram && TurnBlendHere(uploads_[texture.get()], src, p, tint)) return;
+    // A rotated or mirrored rectangle: the edges at right angles, to a ten-thousandth.
+    if (std::abs(ex * fx + ey * fy) <= 1e-4f * std::hypot(ex, ey) * std::hypot(fx, fy)) {
         const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
         const SDL_FPoint centre{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
         const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
@@ -356,6 +361,39 @@ bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source,
             for (int y = from; y < to; ++y) {
                 stretch.Row(y - at.y, v.x - at.x, v.x + v.w - at.x, row.data());
                 blend.Blend(row.data(), 0, 1, out + y * (surface_->pitch / 4), 0, v.w, 1);
+            }
+        });
+    }
+    SDL_UnlockTexture(upload.texture);
+    return true;
+}
+
+bool SdlRenderer::TurnBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_FPoint (&p)[4], Color tint) {
+    if (!surface_) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(upload.texture, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* region = static_cast<const Uint32*>(pixels) + source.y * (pitch / 4) + source.x;
+    // The source's top left, top right and bottom left are the quad's corners 3, 2 and 0.
+    const TurnedSampler turned(region, pitch / 4, source.w, source.h, {p[3].x, p[3].y}, {p[2].x, p[2].y},
+                               {p[0].x, p[0].y});
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const SDL_FPoint& c : p)
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+    if (const SDL_Rect v = Visible(box); turned.valid() && v.w > 0 && v.h > 0) {
+        SDL_RenderFlush(renderer_);
+        const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+        auto* out = static_cast<Uint32*>(surface_->pixels);
+        splitter_.Run(v.y, v.y + v.h, v.w, [&](int from, int to) {
+            std::vector<Uint32> row(static_cast<size_t>(v.w));
+            for (int y = from; y < to; ++y) {
+                int first = 0, last = 0;
+                turned.Row(y, v.x, v.x + v.w, row.data(), &first, &last);
+                if (first < last)
+                    blend.Blend(row.data() + (first - v.x), 0, 1, out + y * (surface_->pitch / 4) + first, 0,
+                                last - first, 1);
             }
         });
     }

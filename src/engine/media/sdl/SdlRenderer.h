@@ -12,6 +12,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/media/sdl/RowSplitter.h"
 
+struct SDL_FPoint;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -94,6 +95,9 @@ private:
     // A modulated draw of a size not drawn before, stretched and blended here row by row, only
     // where it shows (offscreen only): false when it cannot be, or the size has been drawn before.
     bool StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint);
+    // A turned or mirrored draw sampled and blended here, row by row where it shows (offscreen
+    // only): SDL would make a turned copy of the whole picture first. False when it cannot be.
+    bool TurnBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_FPoint (&p)[4], Color tint);
     // The part of a draw inside the clip and the surface.
     SDL_Rect Visible(const SDL_Rect& at) const;
     // Whether a small region of a software texture is all one pixel value.
