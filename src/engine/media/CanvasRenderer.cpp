@@ -270,8 +270,7 @@ const std::shared_ptr<const Texture>& CanvasRenderer::LabelPicture(const Text& t
 }
 
 void CanvasRenderer::Keep(Label& label) {
-    auto picture = std::move(label.picture);
-    label.picture.reset();
+    std::shared_ptr<const Texture> picture = std::move(label.picture);  // leaves the label without one
     if (!picture || label.lastFrame - label.firstFrame < kSteadyFrames || picture->pixels.size() > kKeptBytes) return;
     auto [it, added] = kept_.try_emplace(std::move(label.key));
     if (!added) keptBytes_ -= it->second.picture->pixels.size();

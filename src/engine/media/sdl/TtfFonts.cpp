@@ -81,7 +81,7 @@ TtfFonts::TtfFonts(std::filesystem::path textFont, std::filesystem::path emojiFo
 
 TtfFonts::~TtfFonts() {
     if (!TTF_WasInit()) return;  // already shut down; the handles went with it
-    // A font that would not open stands in for by the text font under a second key: close once.
+    // A font that would not open is stood in for by the text font under its own key: close each once.
     std::set<TTF_Font*> open;
     for (auto& [key, f] : text_) open.insert(f);
     for (TTF_Font* f : open) TTF_CloseFont(f);
