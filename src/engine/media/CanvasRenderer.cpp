@@ -26,17 +26,31 @@ Vector2 ToWorld(const Matrix4x4& m, Vector2 p) {
     return {w.x, w.y};
 }
 
-// The world-space bounds of the masks above a graphic, intersected; none without masks.
-std::optional<Rect> MaskClip(const Graphic& g) {
+}  // namespace
+
+const CanvasRenderer::Masks* CanvasRenderer::MasksAt(const Transform* t) {
+    if (!t) return nullptr;
+    if (auto it = masks_.find(t); it != masks_.end()) return &it->second;
+    Masks here;
+    for (const RectMask2D* m : t->gameObject().GetComponents<RectMask2D>()) {
+        if (!m->isActiveAndEnabled() || !m->rectTransform()) continue;
+        const auto corners = m->rectTransform()->GetWorldCorners();
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vector3& c : corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        here.boxes.push_back({x0, y0, x1, y1});
+    }
+    const Masks* parent = MasksAt(t->parent());
+    here.next = parent && parent->boxes.empty() ? parent->next : parent;
+    return &masks_.emplace(t, std::move(here)).first->second;
+}
+
+std::optional<Rect> CanvasRenderer::MaskClip(const Graphic& g) {
     std::optional<Rect> clip;
-    for (const Transform* t = &g.transform(); t; t = t->parent()) {
-        for (const RectMask2D* m : t->gameObject().GetComponents<RectMask2D>()) {
-            if (!m->isActiveAndEnabled() || !m->rectTransform()) continue;
-            const auto corners = m->rectTransform()->GetWorldCorners();
-            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-            for (const Vector3& c : corners) {
-                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-            }
+    const Masks* at = MasksAt(&g.transform());
+    for (const Masks* m = at && at->boxes.empty() ? at->next : at; m; m = m->next) {
+        for (auto [x0, y0, x1, y1] : m->boxes) {
             if (clip) {
                 x0 = std::max(x0, clip->xMin()), y0 = std::max(y0, clip->yMin());
                 x1 = std::min(x1, clip->xMax()), y1 = std::min(y1, clip->yMax());
@@ -46,6 +60,8 @@ std::optional<Rect> MaskClip(const Graphic& g) {
     }
     return clip;
 }
+
+namespace {
 
 // A quad (corners q, two triangles a b c, a c d) over an upright uv box, drawn as an image: the
 // fast path of every backend. False when the corners do not make one.
@@ -185,6 +201,7 @@ void CanvasRenderer::DrawFrame(Renderer& renderer, Color clear) {
 }
 
 void CanvasRenderer::DrawCanvas(Renderer& renderer, const Canvas& canvas) {
+    masks_.clear();  // masks move and turn on and off between frames
     for (const Graphic* g : canvas.GraphicsInDrawOrder()) {
         try {
             SetClip(renderer, MaskClip(*g));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
@@ -17,6 +19,7 @@ class Canvas;
 class Graphic;
 class Renderer;
 class Text;
+class Transform;
 
 // Draws the UI: every enabled root canvas, lowest sorting order first, each graphic in tree order
 // with its mesh, sprite and colour (group alphas included) over its shadows, cut to the rectangle
@@ -52,11 +55,21 @@ private:
     void DrawAs(Renderer& renderer, const Graphic& graphic, const Matrix4x4& localToWorld, Color color, bool shadow);
     void DrawText(Renderer& renderer, const Text& text, const Matrix4x4& localToWorld, Color color);
     const std::shared_ptr<const Texture>& LabelPicture(const Text& text);
+    // The world-space boxes of the masks on one transform, and the nearest ancestor that has some:
+    // worked out once a canvas per transform instead of once per graphic per ancestor.
+    struct Masks {
+        std::vector<std::array<float, 4>> boxes;  // x0, y0, x1, y1, in the order the object has them
+        const Masks* next = nullptr;
+    };
+    const Masks* MasksAt(const Transform* t);
+    // The bounds of the masks above a graphic (its own object's first), intersected; none without.
+    std::optional<Rect> MaskClip(const Graphic& g);
     void SetClip(Renderer& renderer, const std::optional<Rect>& clip);
     void Keep(Label& label);
 
     std::unordered_map<ObjectId, Label> labels_;
     std::unordered_map<std::string, Kept> kept_;
+    std::unordered_map<const Transform*, Masks> masks_;
     std::size_t keptBytes_ = 0;
     std::uint64_t keptAge_ = 0;
     std::optional<Rect> clip_;
