@@ -232,6 +232,7 @@ const OccupancyGrid& LinkBoard::CurrentOccupancy() {
             if (slot != nullptr && !slot->IsEmpty()) occupancy_.SetOccupied(x, y);
         }
     }
+    occupancy_.Seal();
     occupancyDirty_ = false;
     return occupancy_;
 }
