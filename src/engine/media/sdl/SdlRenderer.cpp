@@ -184,8 +184,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, kCanvasWidth * viewport_.scale,
-                           kCanvasHeight * viewport_.scale};
+    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, viewport_.canvasWidth * viewport_.scale,
+                           viewport_.canvasHeight * viewport_.scale};
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderFillRectF(renderer_, &canvas);
     // Nothing is drawn into the bars.
@@ -325,7 +325,7 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::ApplyClip() {
-    Rect r = clips_.empty() ? Rect{0, 0, float(kCanvasWidth), float(kCanvasHeight)} : clips_.back();
+    Rect r = clips_.empty() ? Rect{0, 0, float(viewport_.canvasWidth), float(viewport_.canvasHeight)} : clips_.back();
     const int x0 = static_cast<int>(std::floor(viewport_.ToOutputX(r.xMin())));
     const int x1 = static_cast<int>(std::ceil(viewport_.ToOutputX(r.xMax())));
     const int y0 = static_cast<int>(std::floor(viewport_.ToOutputY(r.yMax())));
