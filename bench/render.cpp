@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -115,4 +117,4 @@ BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)
