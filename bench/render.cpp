@@ -31,7 +31,7 @@ using namespace engine;
 namespace {
 
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-    auto* r = dynamic_cast<RectTransform*>(&GameObject::Create<RectTransform>(name, parent)->transform());
+    auto* r = RectTransform::Of(&GameObject::Create<RectTransform>(name, parent)->transform());
     r->SetAnchors({0, 0}, {0, 0});
     r->SetSizeDelta(size);
     r->SetAnchoredPosition(at);

@@ -131,7 +131,7 @@ engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window, std::strin
 }
 
 void AutoPlayer::Tap(engine::Component& target) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&target.transform());
+    auto* rect = engine::RectTransform::Of(&target.transform());
     if (!rect) return;
     // World space under a root canvas is canvas pixels, where pointer input lands.
     const auto c = rect->GetWorldCorners();
