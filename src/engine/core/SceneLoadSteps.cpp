@@ -22,9 +22,9 @@ void SceneLoadSteps::RunSlice(Seconds budget) {
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
     Seconds last{0};
-    for (bool first = true; !Done(); first = false) {
+    for (int run = 0; !Done(); ++run) {
         const auto stepBegan = Clock::now();
-        if (!first && Seconds(stepBegan - began) + last > budget) break;
+        if (piecesPerSlice > 0 ? run >= piecesPerSlice : run > 0 && Seconds(stepBegan - began) + last > budget) break;
         // A failed step costs its own work only; the load goes on.
         try {
             if (steps_[next_]()) ++next_;

@@ -21,6 +21,9 @@ public:
     // Runs steps (and pieces) in order for about `budget`: at least one, and no further one once
     // the time left is shorter than the last one took.
     void RunSlice(Seconds budget);
+    // When above 0, every slice runs this many steps (or pieces) whatever they take: a run on a
+    // simulated clock then loads in the same frames on any machine.
+    static inline int piecesPerSlice = 0;
     bool Done() const { return next_ >= steps_.size(); }
     // Share of the steps run, 0..1.
     float Progress() const;
