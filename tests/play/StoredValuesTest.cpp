@@ -18,6 +18,7 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PlayWorld.h"
+#include "support/CaseName.h"
 
 using NxaNative::RedPacket::RedpacketManager;
 using playtest::PlayWorld;
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::remove(file);
                        std::ofstream{file};
                    },
-                   0, 0, "is an empty file (0 bytes)", false}));
+                   0, 0, "is an empty file (0 bytes)", false}),
+    testsupport::ReadableName());
 
 TEST(StoredValuesAtTheLimit, CountersAtIntMaxStayThereThroughPlay) {
     PlayWorld w;

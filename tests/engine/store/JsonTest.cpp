@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/store/Json.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -115,6 +116,8 @@ struct WrongCase {
     const char* member;
 };
 
+void PrintTo(const WrongCase& c, std::ostream* os) { *os << testsupport::Escaped(c.text); }
+
 class JsonWrongType : public ::testing::TestWithParam<WrongCase> {};
 
 TEST_P(JsonWrongType, KeepsTheInitialValueAndWarns) {
@@ -138,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{R"({"firstEnterLevels":[1,"2",3]})", "test.firstEnterLevels"},
                       WrongCase{R"({"current":[30,1]})", "test.current"},
                       WrongCase{R"({"current":{"Status":"x"}})", "test.current.Status"},
-                      WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}));
+                      WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}),
+    testsupport::ReadableName());
 
 TEST(Json, OneWrongMemberDoesNotStopTheOthers) {
     Record r;
@@ -164,7 +168,8 @@ TEST_P(JsonUnusableText, LeavesTheRecordUntouchedAndLogsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonUnusableText,
                          ::testing::Values("", "{", "{\"level\":5", "nul", "[1,2]", "42", "\"text\"",
-                                           "{\"level\":5} trailing", "{'level':5}"));
+                                           "{\"level\":5} trailing", "{'level':5}"),
+                         testsupport::ReadableName());
 
 TEST(Json, FloatsKeepTheirShortestForm) {
     Record r;
