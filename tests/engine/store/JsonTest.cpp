@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/Json.h"
@@ -111,6 +113,20 @@ TEST(Json, WholeNumbersWithAFractionPartReadIntoIntegers) {
     EXPECT_EQ(r->money, 2.0f);
 }
 
+TEST(Json, WholeNumbersPastAnIntegerMemberAreClampedAndSaidSo) {
+    for (const auto& [text, level] : {std::pair{R"({"level":4294967296,"name":"x"})", INT_MAX},
+                                      std::pair{R"({"level":-3e12,"name":"x"})", INT_MIN}}) {
+        Record r;
+        bool inPart = false;
+        LogCounter log;
+        ASSERT_TRUE(Json::FromJsonOverwrite(text, r, "test", &inPart));
+        EXPECT_EQ(r.level, level) << text;
+        EXPECT_EQ(r.name, "x") << text;
+        EXPECT_TRUE(inPart) << text;
+        EXPECT_EQ(log.Warnings("test.level holds"), 1) << text;
+    }
+}
+
 struct WrongCase {
     const char* text;
     const char* member;
@@ -132,8 +148,7 @@ TEST_P(JsonWrongType, KeepsTheInitialValueAndWarns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonWrongType,
     ::testing::Values(WrongCase{R"({"level":"5"})", "test.level"}, WrongCase{R"({"level":2.5})", "test.level"},
-                      WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":4294967296})", "test.level"},
-                      WrongCase{R"({"level":null})", "test.level"},
+                      WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":null})", "test.level"},
                       WrongCase{R"({"firstPlayFlag":1})", "test.firstPlayFlag"},
                       WrongCase{R"({"money":"1.5"})", "test.money"}, WrongCase{R"({"money":1e300})", "test.money"},
                       WrongCase{R"({"name":5})", "test.name"}, WrongCase{R"({"kind":"Cash"})", "test.kind"},
