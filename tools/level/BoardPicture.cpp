@@ -9,15 +9,33 @@
 #include "engine/media/Renderer.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/events/GlobalEvents.h"
 #include "foundation/random/PlatformRandom.h"
+#include "level/LevelSimulator.h"
 #include "level/QuietEngineLog.h"
 #include "level/SimulatedScene.h"
 #include "play/BoardManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 
-unsigned BoardPicture::CosmeticSeed(int id) {
-    return static_cast<unsigned>(id) * static_cast<unsigned>(GameManager::LevelSeedFactor) + 1u;
+unsigned BoardPicture::CosmeticSeed(int id) { return LevelSimulator::StartSeed(id); }
+
+namespace {
+
+NxaEvents::GlobalDelegate<> SeedAtStart(const void* owner) {
+    return NxaEvents::GlobalDelegate<>(
+        owner, 1, [] { NxaUtils::PlatformRandom::SetSeed(BoardPicture::CosmeticSeed(GameSave::Data().level)); });
+}
+
+}  // namespace
+
+BoardPicture::StartSeed::StartSeed() {
+    NxaEvents::GlobalEvent::Addlistener(NxaEvents::GlobalEvents::GameStart, SeedAtStart(this));
+}
+
+BoardPicture::StartSeed::~StartSeed() {
+    NxaEvents::GlobalEvent::Removelistener(NxaEvents::GlobalEvents::GameStart, SeedAtStart(this));
 }
 
 BoardPicture::Area BoardPicture::BoardArea() {
@@ -58,8 +76,8 @@ engine::Texture BoardPicture::Crop(const engine::Texture& frame, Area area) {
 
 std::optional<engine::Texture> BoardPicture::Render(const std::string& csvText, int id, std::ostream& err) {
     QuietEngineLog log;
-    NxaUtils::PlatformRandom::SetSeed(CosmeticSeed(id));
     SimulatedScene scene(csvText);
+    const StartSeed seeded;
     engine::FixedStepDriver driver;
     driver.RunFrames(1);
     GameSave::Data().level = id;

@@ -28,7 +28,17 @@ public:
     // The board area of the game scene that is loaded, or of a frame of it.
     static Area BoardArea();
     static engine::Texture Crop(const engine::Texture& frame, Area area);
-    // The seed of the cosmetic choices (skin, background) of a level's picture, so that the same
-    // level looks the same in every report and sheet.
+    // The seed of the unseeded generator (pictures, deal, skin, background) for a level's
+    // picture, so that the same level looks the same in every report and sheet.
     static unsigned CosmeticSeed(int id);
+
+    // While alive, the unseeded generator is given CosmeticSeed(level) as each level starts, in the
+    // picture's scene or in the game's own; both then deal and dress the level alike.
+    class StartSeed {
+    public:
+        StartSeed();
+        ~StartSeed();
+        StartSeed(const StartSeed&) = delete;
+        StartSeed& operator=(const StartSeed&) = delete;
+    };
 };

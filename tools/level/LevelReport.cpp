@@ -53,6 +53,7 @@ std::string RowAnswer(const std::string& csv, const LevelReport::Options& option
         o.first = o.last = row.id;
         o.seed = 0;
         o.deals = options.seeds;
+        o.seedEachStart = true;
         o.pace = options.pace;
         std::ostringstream lines, problems;
         const auto results = LevelSimulator::Run(csv, o, lines, problems);

@@ -75,6 +75,10 @@ int LevelSimulator::DealSeed(int level, int deal) {
     return static_cast<int>(base + static_cast<unsigned>(deal) * 2654435761u);
 }
 
+std::uint32_t LevelSimulator::StartSeed(int level) {
+    return static_cast<std::uint32_t>(level) * static_cast<std::uint32_t>(GameManager::LevelSeedFactor) + 1u;
+}
+
 void LevelSimulator::PrintLine(const LevelResult& r, std::ostream& out) {
     if (!r.played) {
         out << "id " << r.id << " not played: the game did not start it\n";
@@ -148,6 +152,8 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
                                             level = Level{};
                                             level.result.id = GameSave::Data().level;
                                             level.reshufflesAtStart = coreLog.reshuffles;
+                                            if (options.seedEachStart)
+                                                NxaUtils::PlatformRandom::SetSeed(StartSeed(level.result.id));
                                             if (level.result.id != repeatedId) {
                                                 repeatedId = level.result.id;
                                                 repetition = 0;
@@ -188,6 +194,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
             if (deal > 0 && level.result.id < rows) {
                 // Dealt again the way the game deals the row, under the deal's own seed.
                 const ConfigManager::CSVLevelData* row = ConfigManager::GetLevelData(level.result.id);
+                NxaUtils::PlatformRandom::SetSeed(static_cast<std::uint32_t>(DealSeed(level.result.id, deal)));
                 NxaUtils::MyRandom::SetSeed(DealSeed(level.result.id, deal));
                 if (row) board.InitBoardData(row->board, row->command, row->pairs);
                 NxaUtils::MyRandom::ResetSeed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,6 +29,9 @@ public:
         // Each level played this many times over in a row, deal `deal` + k with seed `seed` + k
         // on the k-th; the pacing the game carries from level to level goes on between them.
         int deals = 1;
+        // The unseeded generator (pictures, deal, cosmetics) given StartSeed(level) as each level
+        // starts, so that a level deals alike in every run and in the tool's pictures.
+        bool seedEachStart = false;
     };
 
     struct LevelResult : app::LevelLine {
@@ -39,6 +43,7 @@ public:
 
     // The seed deal K (> 0) of a level is dealt under.
     static int DealSeed(int level, int deal);
+    static std::uint32_t StartSeed(int level);
 
     // Prints one line per level and a summary line on out; problems on err. Empty when the table
     // has nothing to play (reported on err).

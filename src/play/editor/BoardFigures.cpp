@@ -1,10 +1,14 @@
 #include "play/editor/BoardFigures.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string_view>
 
 #include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
+#include "foundation/random/PlatformRandom.h"
+#include "linkboard/BoardString.h"
 #include "linkboard/LinkBoard.h"
 #include "linkboard/LinkSearch.h"
 #include "linkboard/OccupancyGrid.h"
@@ -38,12 +42,18 @@ private:
     CoreLog::Sink previous_;
 };
 
-// The shared generator is seeded for one slice of work and given back to the clock after, so a
-// deal plays the same however its work is sliced.
+// Both generators the board draws from are seeded for one piece of work and left unseeded after,
+// so a deal plays the same however its work is sliced and whatever else draws between slices.
 class SeededSlice {
 public:
-    explicit SeededSlice(int seed) { MyRandom::SetSeed(seed); }
-    ~SeededSlice() { MyRandom::ResetSeed(); }
+    explicit SeededSlice(int seed) {
+        MyRandom::SetSeed(seed);
+        NxaUtils::PlatformRandom::SetSeed(static_cast<std::uint32_t>(seed));
+    }
+    ~SeededSlice() {
+        MyRandom::ResetSeed();
+        NxaUtils::PlatformRandom::SetSeed(std::random_device{}());
+    }
     SeededSlice(const SeededSlice&) = delete;
     SeededSlice& operator=(const SeededSlice&) = delete;
 };
@@ -95,7 +105,7 @@ void BoardFigures::Start(const std::string& board, const std::string& script, in
     board_ = board;
     script_ = script;
     pairs_ = pairs;
-    dealsWanted_ = std::max(0, deals);
+    dealsWanted_ = LinkSystem::BoardString::Parse(board).ok() ? std::max(0, deals) : 0;
     dealIndex_ = 0;
     dealing_ = false;
     deals_.clear();
@@ -139,8 +149,6 @@ void BoardFigures::BeginDeal() {
     if (model_->IsBoardEmpty()) return EndDeal(true);
     if (!model_->CheckSolution()) return EndDeal(false);
     current_.tightest = LinkablePairs(*model_);
-    // The first tap comes half a pace after the start.
-    current_.seconds = kPace / 2;
 }
 
 void BoardFigures::PlayOne() {
