@@ -4,6 +4,8 @@
 // 4 ms here (a phone is several times slower than this machine).
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -61,4 +63,4 @@ BENCHMARK(BM_SkinItemFrame_Full10x16)->UseManualTime()->Unit(benchmark::kMillise
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)

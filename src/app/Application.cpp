@@ -263,6 +263,8 @@ void Application::Loop() {
             // Game logic never takes more than 1/60 s at once, whatever --speed: the frame's time
             // goes through in equal steps, and only the last is drawn.
             const int steps = std::max(1, static_cast<int>(std::ceil(step / kFrame - 1e-3f)));
+            // A background load's slice is the drawn frame's, not each step's.
+            SceneManager::BeginDrawnFrame();
             for (int i = 0; i < steps && !Platform::Current().QuitRequested(); ++i) {
                 skipRender_ = i + 1 < steps;
                 FrameLoop::RunFrame(step / static_cast<float>(steps));

@@ -9,6 +9,7 @@
 #include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -130,7 +131,7 @@ engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window, std::strin
 }
 
 void AutoPlayer::Tap(engine::Component& target) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&target.transform());
+    auto* rect = engine::RectTransform::Of(&target.transform());
     if (!rect) return;
     // World space under a root canvas is canvas pixels, where pointer input lands.
     const auto c = rect->GetWorldCorners();
@@ -215,6 +216,12 @@ void AutoPlayer::Frame() {
         return;
     }
     if (!level_.playing) {
+        // A scene loading behind its progress bar is not the game refusing: at a high --speed
+        // its slices take many frames' game time.
+        if (engine::SceneManager::LoadingInBackground()) {
+            idleSince_ = -1;
+            return;
+        }
         // No level and nothing to answer: the game refused to start one and will not by itself.
         if (idleSince_ < 0) idleSince_ = now;
         if (now - idleSince_ >= kIdleSeconds) {

@@ -185,7 +185,7 @@ void KeyboardPlay::PlaceCursor() {
     const auto p = board->board.GetLocalPos(NxaUtils::Vector2Int{x_, y_});
     cursor->transform().SetLocalPosition({p.x, p.y, 0});
     const float side = board->board.cellSize() * kCursorShare;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&cursor->transform())) rect->SetSizeDelta({side, side});
+    if (auto* rect = engine::RectTransform::Of(&cursor->transform())) rect->SetSizeDelta({side, side});
 }
 
 }  // namespace app

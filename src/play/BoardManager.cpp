@@ -48,8 +48,7 @@ Vector3 ToEngine(NxaUtils::Vector3 v) { return {v.x, v.y, v.z}; }
 
 // Half the side of a tile's picture, in the board's units.
 float PictureHalfSize(const Chess& tile) {
-    const auto* rect =
-        tile.iconImage ? dynamic_cast<const engine::RectTransform*>(&tile.iconImage->transform()) : nullptr;
+    const auto* rect = tile.iconImage ? engine::RectTransform::Of(&tile.iconImage->transform()) : nullptr;
     return rect ? rect->rect().width * 0.5f : 0.0f;
 }
 
@@ -95,7 +94,7 @@ void BoardManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-engine::RectTransform* BoardManager::BoardRect() const { return dynamic_cast<engine::RectTransform*>(&transform()); }
+engine::RectTransform* BoardManager::BoardRect() const { return engine::RectTransform::Of(&transform()); }
 
 int BoardManager::SavedLevel() const { return GameSave::Data().level; }
 
@@ -169,7 +168,7 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
                 if (tile) engine::Destroy(tile);
                 return;
             }
-            if (auto* tileRect = dynamic_cast<engine::RectTransform*>(&tile->transform()))
+            if (auto* tileRect = engine::RectTransform::Of(&tile->transform()))
                 tileRect->SetSizeDelta({cellSize, cellSize});
             slot->BindCell(chess);
             tile->SetName(std::to_string(y) + "x" + std::to_string(9 - x));

@@ -62,8 +62,7 @@ Box WorldBox(const Transform& t, std::string what) {
 // Everything under `t` that draws: shown now, or also hidden parts that show up in play.
 void AddDrawn(const Transform& t, const std::string& path, bool hiddenToo, std::vector<Box>& out) {
     if (!hiddenToo && !t.gameObject().activeInHierarchy()) return;
-    if (t.gameObject().GetComponent<engine::Graphic>() && dynamic_cast<const RectTransform*>(&t))
-        out.push_back(WorldBox(t, path));
+    if (t.gameObject().GetComponent<engine::Graphic>() && RectTransform::Of(&t)) out.push_back(WorldBox(t, path));
     for (Transform* child : t.GetChildren()) AddDrawn(*child, path + "/" + child->gameObject().name(), hiddenToo, out);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/store/Json.h"
+#include "support/CaseName.h"
 
 using namespace NxaNative::RedPacket;
 using economy_test::EconomyTest;
@@ -68,7 +69,8 @@ TEST_P(RedpacketCross, AppearsAfterThreeSecondsOnlyAboveTwentyYuan) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RedpacketCross,
                          testing::Values(CrossCase{0.0f, false}, CrossCase{20.0f, false}, CrossCase{20.01f, true},
-                                         CrossCase{66.0f, true}));
+                                         CrossCase{66.0f, true}),
+                         testsupport::ReadableName());
 
 TEST_F(RedpacketWindowTest, NativeAdFromTheFourthLevelCardAdAlways) {
     GameSave::Data().level = 2;

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider.h"
@@ -107,24 +108,6 @@ TextMesh& Label(Transform* parent, Vector3 at, const std::string& text, float si
     t.characterSize = size;
     t.color = kCream;
     return t;
-}
-
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* r = dynamic_cast<RectTransform*>(&go->transform());
-    r->SetAnchors({0, 0}, {0, 0});
-    r->SetPivot({0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(centre);
-    return r;
-}
-
-RectTransform* Inside(const std::string& name, Transform* parent, Vector2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* r = dynamic_cast<RectTransform*>(&go->transform());
-    r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    return r;
 }
 
 Text& AddText(RectTransform* r, std::string text, int size) {
@@ -330,18 +313,18 @@ Transform* WorldSceneBuilder::Tray(WorldScene& d) {
     scaler.SetReferenceResolution({720, 1280});
     Transform* canvas = &root->transform();
     Text& title =
-        AddText(Place("title", canvas, {360, 1215}, {680, 70}), "世界场景 · 拖动旋转 · 滚轮缩放 · 中键复位", 30);
+        AddText(PlaceRect("title", canvas, {360, 1215}, {680, 70}), "世界场景 · 拖动旋转 · 滚轮缩放 · 中键复位", 30);
     d.punch_ = &title.gameObject().AddComponent<PresetTween>();
-    d.fps_ = &AddText(Place("fps", canvas, {110, 1160}, {200, 40}), "FPS", 24);
+    d.fps_ = &AddText(PlaceRect("fps", canvas, {110, 1160}, {200, 40}), "FPS", 24);
 
-    auto& back = Place("back", canvas, {640, 1160}, {120, 56})->gameObject();
+    auto& back = PlaceRect("back", canvas, {640, 1160}, {120, 56})->gameObject();
     auto& backImage = back.AddComponent<Image>();
     backImage.SetSprite(FromAtlas("atlas/ui", "button_red"));
     backImage.SetType(Image::Type::Sliced);
-    AddText(Inside("label", &back.transform(), {110, 50}), "返回", 28);
+    AddText(CentreRect("label", &back.transform(), {0, 0}, {110, 50}), "返回", 28);
     back.AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("Test"); });
 
-    RectTransform* tray = Place("tray", canvas, {360, 105}, {680, 190});
+    RectTransform* tray = PlaceRect("tray", canvas, {360, 105}, {680, 190});
     auto& trayImage = tray->gameObject().AddComponent<Image>();
     trayImage.SetSprite(FromAtlas("atlas/ui", "panel"));
     trayImage.SetType(Image::Type::Sliced);
@@ -352,16 +335,17 @@ Transform* WorldSceneBuilder::Tray(WorldScene& d) {
     };
     const Item items[] = {{"0", {"fruit"}, "fruit"}, {"4", {"animal"}, "animal"}, {"8", {"fruit", "animal"}, "both"}};
     for (int k = 0; k < 3; ++k) {
-        RectTransform* slot = Place(std::string("item") + std::to_string(k), tray, {120.0f + k * 220, 118}, {110, 110});
+        RectTransform* slot =
+            PlaceRect(std::string("item") + std::to_string(k), tray, {120.0f + k * 220, 118}, {110, 110});
         auto& frame = slot->gameObject().AddComponent<Image>();
         frame.SetSprite(FromAtlas("atlas/tile", "face"));
-        RectTransform* icon = Inside("icon", slot, {84, 84});
+        RectTransform* icon = CentreRect("icon", slot, {0, 0}, {84, 84});
         icon->gameObject().AddComponent<Image>().SetSprite(FromAtlas("atlas/img1", items[k].picture));
         // The icon under the finger is UI: the orbit camera leaves a dragged item's gesture alone.
         auto& drag = slot->gameObject().AddComponent<Nxa::DragRaycast::UIDragRaycast>();
         drag.mIcon = &icon->gameObject();
         drag.emitTags = items[k].tags;
-        AddText(Place("caption", tray, {120.0f + k * 220, 34}, {200, 34}), items[k].caption, 24)
+        AddText(PlaceRect("caption", tray, {120.0f + k * 220, 34}, {200, 34}), items[k].caption, 24)
             .SetColor({0.36f, 0.17f, 0.06f, 1});
     }
     root->AddComponent<FPSWatcher>();

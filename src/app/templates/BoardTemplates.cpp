@@ -43,7 +43,7 @@ std::shared_ptr<const engine::Sprite> Sprite(const char* atlas, const char* name
 
 GameObject* Ui(const std::string& name, Transform* parent) { return GameObject::Create<RectTransform>(name, parent); }
 
-RectTransform& RectOf(GameObject* object) { return *dynamic_cast<RectTransform*>(&object->transform()); }
+RectTransform& RectOf(GameObject* object) { return *RectTransform::Of(&object->transform()); }
 
 // Spanning a share of the parent's rectangle, from anchor `min` to `max`.
 GameObject* Span(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/KeyNames.h"
+#include "engine/store/Json.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ std::optional<RecordedInput> InputRecording::Parse(std::string_view line, std::s
         if (error) *error = std::move(why);
         return std::nullopt;
     };
+    if (Json::NestingDepth(line) > Json::kMaxDepth) return fail("nested too deep");
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (!j.is_object()) return fail("not a JSON object");
     try {

@@ -61,7 +61,7 @@ void BoardDrawer::OnEnable() {
 
 engine::RectTransform* BoardDrawer::Content() const {
     engine::Transform* content = boardContent.get();
-    return content ? dynamic_cast<engine::RectTransform*>(content) : nullptr;
+    return content ? engine::RectTransform::Of(content) : nullptr;
 }
 
 void BoardDrawer::TakeContentRect() {

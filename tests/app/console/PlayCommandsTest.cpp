@@ -37,6 +37,17 @@ TEST_F(ConsoleScene, LevelFiveMakesFiveTheSavedLevelAndStartsItsRow) {
         << "the board holds row 5's tiles";
 }
 
+TEST_F(ConsoleScene, LevelPastTheLastIsHeldAtTheCap) {
+    Start();
+    Enter("level 2147483647");
+    EXPECT_EQ(GameSave::Data().level, GameSave::SaveData::MaxLevel);
+    EXPECT_EQ(LogCount("level 2147483646: saved and started (the HUD shows level 2147483647) (2147483647 is past the "
+                       "last level)"),
+              1u);
+    GameSave::Load();
+    EXPECT_EQ(GameSave::Data().level, GameSave::SaveData::MaxLevel) << "the stored level is the capped one";
+}
+
 TEST_F(ConsoleScene, WinFinishesTheLevelAsAClearedBoardAndLoseRunsTheTimerOut) {
     // Past the first big red packet, a cleared level goes straight on to the next.
     Start();

@@ -77,8 +77,10 @@ TEST(InputRecordingTest, LinesThatAreNotEventsAreRefusedWithTheirReason) {
         const char* line;
         const char* reason;
     };
+    const std::string deep =
+        R"({"t":1,"type":"wheel","delta":)" + std::string(70000, '[') + std::string(70000, ']') + "}";
     for (const Case& c : {Case{"", "not a JSON object"}, Case{"[1,2]", "not a JSON object"},
-                          Case{R"({"t":1,"type":"jump"})", "unknown type"},
+                          Case{deep.c_str(), "nested too deep"}, Case{R"({"t":1,"type":"jump"})", "unknown type"},
                           Case{R"({"t":1,"type":"key_down","key":"Hyper"})", "unknown key"},
                           Case{R"({"t":1,"type":"down","x":1,"y":2,"button":7})", "no such button"},
                           Case{R"({"type":"wheel","delta":1})", "missing or wrong member"},

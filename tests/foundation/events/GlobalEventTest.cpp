@@ -6,6 +6,7 @@
 
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 using namespace NxaEvents;
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         ChainCase{"never added changes nothing", {{'+', "r1.A"}, {'-', "r1.B"}, {'-', "r2.A"}}, {"r1.A"}, 1},
         ChainCase{"removal from an event without entry", {{'-', "r1.A"}}, {}, 0},
-        ChainCase{"re-adding after emptying", {{'+', "r1.A"}, {'-', "r1.A"}, {'+', "r2.B"}}, {"r2.B"}, 1}));
+        ChainCase{"re-adding after emptying", {{'+', "r1.A"}, {'-', "r1.A"}, {'+', "r2.B"}}, {"r2.B"}, 1}),
+    testsupport::ReadableName());
 
 TEST_F(GlobalEventTest, FreshHandlerFromSamePairRemovesRegistration) {
     GlobalEvent::Addlistener("e", &r1, &Receiver::A);

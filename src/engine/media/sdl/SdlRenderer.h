@@ -89,10 +89,10 @@ private:
     // Room for `pixels` more within the budget, dropping copies not drawn this frame, oldest first.
     bool MakeRoom(long pixels);
     void ApplyClip();
-    // The blend of a modulated 1:1 copy done here instead of in SDL (offscreen only): false when
-    // it cannot be. A source of no size is its corner pixel stretched.
+    // The blend of a 1:1 copy done here instead of in SDL (offscreen only), to SDL's bit: false
+    // when it cannot be. A source of no size is its corner pixel stretched.
     bool BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint);
-    // A modulated draw of a size not drawn before, stretched and blended here row by row, only
+    // A blended draw of a size not drawn before, stretched and blended here row by row, only
     // where it shows (offscreen only): false when it cannot be, or the size has been drawn before.
     bool StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint);
     // A turned or mirrored draw sampled and blended here, row by row where it shows (offscreen

@@ -37,6 +37,15 @@ protected:
         SDL_Quit();
     }
 
+    // Labels measured and drawn with the machine's fonts, as the game draws them.
+    void UseSystemFonts() {
+        std::string error;
+        auto fonts = TtfFonts::Open(&error);
+        ASSERT_NE(fonts, nullptr) << error;
+        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
+        TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    }
+
     Texture Render(int width = 720, int height = 1280) {
         Frames();
         auto out = SdlRenderer::Offscreen(width, height);
@@ -193,11 +202,7 @@ TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
 }
 
 TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
-    std::string error;
-    auto fonts = TtfFonts::Open(&error);
-    ASSERT_NE(fonts, nullptr) << error;
-    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
-    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    ASSERT_NO_FATAL_FAILURE(UseSystemFonts());
     RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {400, 80}, false);
     Text& text = r->gameObject().AddComponent<Text>();
     text.SetText("连连看 🍎");
@@ -221,11 +226,7 @@ TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
 
 // Text is laid out in canvas units: a smaller window shows the same lines, only smaller.
 TEST_F(SdlRendererTest, WrappedLabelBreaksAtTheSamePlacesAtEveryOutputSize) {
-    std::string error;
-    auto fonts = TtfFonts::Open(&error);
-    ASSERT_NE(fonts, nullptr) << error;
-    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
-    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    ASSERT_NO_FATAL_FAILURE(UseSystemFonts());
     RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {430, 400}, false);
     Text& text = r->gameObject().AddComponent<Text>();
     text.SetText("请合理安排游戏时间，享受健康生活。适度游戏益脑，沉迷游戏伤身。");
