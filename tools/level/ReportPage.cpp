@@ -225,6 +225,7 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
             "th{background:#f5e6d0;position:sticky;top:0}tr.flagged{background:#fdecea}\n"
             "td.board img{width:150px;display:block}td.num{text-align:right;white-space:nowrap}\n"
             "ul.rowflags{margin:0;padding-left:16px;color:#a93226}code{font-size:13px}\n"
+            "td.script{max-width:200px;overflow-wrap:anywhere}\n"
             "</style></head><body>\n";
     html << "<h1>Level report</h1>\n<p class=\"note\">Table <code>" << Escape(options.table)
          << "</code>: " << result.rows.size() << " rows, " << options.seeds << " deals each (" << deals << " played, "
@@ -235,11 +236,15 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
          << " s timer. The bot links the pair the board would hint at, one match (two taps, half a pace apart) every "
          << Fixed(options.pace, 1)
          << " s of game time, waiting while tiles move or the board is blocked; seconds are game time from the "
-            "level's start to the empty board. Deal 1 of a row is the one the game deals (seeded by the level number "
-            "&times; "
-         << GameManager::LevelSeedFactor << "); deals 2 to " << options.seeds
+            "level's start to the empty board. Deal 1 of a row is the level as the game deals it at its start "
+            "(the shared generator seeded by the level number &times; "
+         << GameManager::LevelSeedFactor
+         << "; the tool also seeds the game's unseeded generator as each level starts, so a row deals alike in every "
+            "report); deals 2 to "
+         << options.seeds
          << " are the same row dealt by the game's code under further seeds. Tightness is the fewest pairs of tiles "
-            "that could be linked at any moment of a deal. The pictures are frames of the game at "
+            "that could be linked at any moment of a deal while half its tiles or more were left (near the end every "
+            "board runs tight). The pictures are frames of the game at "
          << Fixed(BoardPicture::kShotSeconds, 1) << " s into the level, cut to the board.</p>\n";
 
     html << "<h2 id=\"flags\">Flags</h2>\n";
@@ -292,7 +297,7 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
             html << "(no picture)";
         }
         html << "</td><td class=\"num\">" << r.id << "</td><td>" << Escape(r.size) << "</td><td class=\"num\">"
-             << r.tiles << "</td><td class=\"num\">" << r.pairs << "</td><td><code>"
+             << r.tiles << "</td><td class=\"num\">" << r.pairs << "</td><td class=\"script\"><code>"
              << Escape(r.script.empty() ? "-" : r.script) << "</code></td>";
         if (r.deals.empty()) {
             html << "<td colspan=\"7\">not played</td>";
