@@ -205,13 +205,15 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
         _LastShowHammer = true;
     }
 
+    engine::Log::Info("Level {} dealt: {}", level + 1, board.DealText());
+
     // Rows nearer the bottom draw over the rows above them; by number, as text "10x9" would sort
     // between "1x9" and "2x9".
     std::vector<engine::Transform*> tiles = boardRoot->GetChildren();
     std::stable_sort(tiles.begin(), tiles.end(), [](const engine::Transform* a, const engine::Transform* b) {
         return RowAndColumnKey(a->gameObject().name()) > RowAndColumnKey(b->gameObject().name());
     });
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetSiblingIndex(static_cast<int>(i));
+    boardRoot->SetChildOrder(tiles);
 }
 
 void BoardManager::SetAllBlockSkin(bool useFlipAnimation, int skinId) {
