@@ -131,6 +131,26 @@ void ReadAnswer(const std::string& answer, LevelReport::Row& row, engine::Textur
     }
 }
 
+// The table's rows as validate reads them.
+std::vector<LevelReport::Row> RowsOf(const LevelTableCheck::Report& check) {
+    std::vector<LevelReport::Row> rows;
+    for (size_t i = 0; i < check.rows.size(); ++i) {
+        const auto& r = check.rows[i];
+        LevelReport::Row row;
+        row.index = static_cast<int>(i);
+        row.id = r.id;
+        row.size = r.size;
+        row.tiles = r.tiles;
+        row.pairs = r.pairs;
+        row.board = r.board;
+        row.script = r.script;
+        row.problems = r.problems;
+        row.scriptLoops = r.scriptLoops;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::string Fixed(float value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
@@ -175,20 +195,7 @@ LevelReport::Result LevelReport::Collect(const std::string& csvText, const Optio
     Result result;
     const auto check = LevelTableCheck::Check(csvText);
     result.tableProblems = check.tableProblems;
-    for (size_t i = 0; i < check.rows.size(); ++i) {
-        const auto& r = check.rows[i];
-        Row row;
-        row.index = static_cast<int>(i);
-        row.id = r.id;
-        row.size = r.size;
-        row.tiles = r.tiles;
-        row.pairs = r.pairs;
-        row.board = r.board;
-        row.script = r.script;
-        row.problems = r.problems;
-        row.scriptLoops = r.scriptLoops;
-        result.rows.push_back(row);
-    }
+    result.rows = RowsOf(check);
     const int rows = static_cast<int>(result.rows.size());
     const bool beyond = playDeals && options.beyond > 0 && rows > 0;
     const int tasks = rows + (beyond ? 1 : 0);
@@ -298,16 +305,7 @@ int LevelReport::Sheet(const Options& options, std::ostream& out, std::ostream& 
     Options o = options;
     {
         std::unique_ptr<OffscreenGraphics> graphics;
-        std::vector<Row> rows;
-        for (size_t i = 0; i < check.rows.size(); ++i) {
-            Row row;
-            row.index = static_cast<int>(i);
-            row.id = check.rows[i].id;
-            row.size = check.rows[i].size;
-            row.pairs = check.rows[i].pairs;
-            row.script = check.rows[i].script;
-            rows.push_back(row);
-        }
+        std::vector<Row> rows = RowsOf(check);
         std::vector<ContactSheet::Cell> cells(rows.size());
         const RowPool::Work work = [&](int task) {
             return RowAnswer(*text, o, rows[static_cast<size_t>(task)], false, graphics);
