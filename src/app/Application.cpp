@@ -123,6 +123,7 @@ bool Application::Start() {
     Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
     auto platform = std::make_unique<sdl::SdlPlatform>();
     if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
+    platform_ = platform.get();
     Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
 
@@ -158,9 +159,11 @@ bool Application::Start() {
 
     pump_ = std::make_unique<sdl::SdlEventPump>();
     pump_->SetViewport(renderer_->viewport());
+    platform_->SetScreenSize(renderer_->CanvasSize());
     pump_->onResize = [this] {
         renderer_->UpdateOutputSize();
         pump_->SetViewport(renderer_->viewport());
+        platform_->SetScreenSize(renderer_->CanvasSize());
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
     console_ = std::make_unique<GameConsole>(options_.console, out_);

@@ -17,6 +17,7 @@ class InputReplay;
 }  // namespace engine
 namespace engine::sdl {
 class SdlEventPump;
+class SdlPlatform;
 class SdlRenderer;
 class SdlRumble;
 class TtfFonts;
@@ -58,6 +59,7 @@ private:
     std::ostream& out_;
     SDL_Window* window_ = nullptr;
     engine::sdl::SdlRenderer* renderer_ = nullptr;  // owned by Renderer::Current()
+    engine::sdl::SdlPlatform* platform_ = nullptr;  // owned by Platform::Current()
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameConsole> console_;

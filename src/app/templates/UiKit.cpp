@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIPopAnimate.h"
+#include "ui/widgets/UIFullBleed.h"
 
 using namespace engine;
 
@@ -208,7 +209,9 @@ UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vecto
 }
 
 Image& UiKit::Backdrop(GameObject* window) {
-    return Picture(Stretch("dark", &window->transform()), "white", Colour("backdrop"));
+    GameObject* dark = Stretch("dark", &window->transform());
+    dark->AddComponent<UIFullBleed>();
+    return Picture(dark, "white", Colour("backdrop"));
 }
 
 UIPopAnimate& UiKit::WindowPop(GameObject* root, Image* backdrop, GameObject* content, float speedIn) {

@@ -182,8 +182,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, kCanvasWidth * viewport_.scale,
-                           kCanvasHeight * viewport_.scale};
+    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, viewport_.canvasWidth * viewport_.scale,
+                           viewport_.canvasHeight * viewport_.scale};
     // Black bars only where the canvas leaves some: a software frame would pay twice for pixels
     // the canvas fill covers anyway.
     const bool bars = canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.w < static_cast<float>(viewport_.outputWidth) ||
@@ -331,7 +331,7 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::ApplyClip() {
-    Rect r = clips_.empty() ? Rect{0, 0, float(kCanvasWidth), float(kCanvasHeight)} : clips_.back();
+    Rect r = clips_.empty() ? Rect{0, 0, float(viewport_.canvasWidth), float(viewport_.canvasHeight)} : clips_.back();
     const int x0 = static_cast<int>(std::floor(viewport_.ToOutputX(r.xMin())));
     const int x1 = static_cast<int>(std::ceil(viewport_.ToOutputX(r.xMax())));
     const int y0 = static_cast<int>(std::floor(viewport_.ToOutputY(r.yMax())));

@@ -22,7 +22,7 @@ struct SDL_Window;
 namespace engine::sdl {
 
 // The renderer over SDL: into a window (hardware, else software) or into an offscreen surface
-// (software; no display needed). The canvas is letterboxed into the output.
+// (software; no display needed). The canvas fills the output (CanvasViewport).
 class SdlRenderer : public Renderer {
 public:
     // Null, with the reason logged, when SDL cannot make either renderer.
@@ -44,6 +44,7 @@ public:
 
     // Re-reads the output size (after the window was resized).
     void UpdateOutputSize();
+    PixelSize CanvasSize() const override { return {viewport_.canvasWidth, viewport_.canvasHeight}; }
     const CanvasViewport& viewport() const { return viewport_; }
     // The SDL driver in use ("opengl", "software", ...).
     const std::string& driverName() const { return driver_; }
