@@ -49,6 +49,9 @@ public:
 
 private:
     bool Start();
+    // Seeds the unseeded generators and the simulated wall clock (from a replay's start line) and
+    // opens the recording, which keeps what they started from.
+    void StartRandomAndClock();
     void Loop();
     void Shutdown();
     void Render();

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "app/WindowChecks.h"
 #include "app/templates/BoardTemplates.h"
 #include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +23,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/UIGameMain.h"
+#include "play/WindowCover.h"
 #include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UIGameResult.h"
@@ -154,11 +154,8 @@ bool AutoPlayer::FillIn(UIPopRealNameAuth& window) {
 }
 
 bool AutoPlayer::AnswerWindow(float now) {
-    if (!UIManager::Instance) return false;
-    const auto children = UIManager::Instance->transform().GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        engine::GameObject& window = (*it)->gameObject();
-        if (!window.activeInHierarchy() || IsBackdrop(window) || !TakesTaps(window)) continue;
+    if (engine::GameObject* top = WindowCover::TopWindow()) {
+        engine::GameObject& window = *top;
         // A lost level shows its result without the board ever completing; once per showing.
         const bool result = window.GetComponent<UIGameResult>() != nullptr;
         if (result && !resultShown_ && level_.playing && !level_.line.cleared) EndLevel(false);
@@ -206,7 +203,10 @@ void AutoPlayer::Frame() {
     if (level_.playing && board && (!level_.setUp || level_.board != board)) SetUpLevel(*board);
     if (level_.playing && level_.setUp && board) {
         LevelLine& line = level_.line;
-        if (!line.cleared && !GameManager::IsGamePaused) line.seconds += engine::Time::unscaledDeltaTime();
+        // The seconds the level clock ran: not while paused, under a window or behind the banner.
+        const GameManager* game = GameManager::Instance;
+        if (!line.cleared && game && game->isTimerRun && !GameManager::IsGamePaused && !WindowCover::HoldsLevelClock())
+            line.seconds += engine::Time::unscaledDeltaTime();
         if (!level_.redpacketShown && board->hasShowRedpacket) ++line.redpackets;
         level_.redpacketShown = board->hasShowRedpacket;
         if (board->IsFinishing()) line.cleared = true;

@@ -205,6 +205,8 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
         _LastShowHammer = true;
     }
 
+    engine::Log::Info("Level {} dealt: {}", level + 1, board.DealText());
+
     // Rows nearer the bottom draw over the rows above them; by number, as text "10x9" would sort
     // between "1x9" and "2x9".
     std::vector<engine::Transform*> tiles = boardRoot->GetChildren();

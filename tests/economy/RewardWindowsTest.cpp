@@ -271,8 +271,11 @@ TEST_F(WithdrawWindowTest, ShowsTheAccountAndEndsEveryWithdrawalWithAMessage) {
     EXPECT_EQ(windows->topMessages,
               (std::vector<std::string>{"请阅读并同意用户协议，才能提现", "账户余额不足，提现失败", "暂无提现记录"}));
     EXPECT_EQ(data().money, 66.5f);
-    EXPECT_EQ(data().todayRequestWithdraw, 0);
-    EXPECT_FALSE(settings.Store().HasKey(Manager::kStoreKey));
+    // The refused request with the agreement ticked counts for the day's withdrawal quest, and is
+    // kept; the one without the tick does not count.
+    EXPECT_EQ(data().todayRequestWithdraw, 1);
+    EXPECT_NE(settings.Store().GetString(Manager::kStoreKey).find("\"todayRequestWithdraw\":1"), std::string::npos);
+    EXPECT_EQ(Manager::Instance().GetQuestValueList()[4], 1) << "quest 4 is the withdrawal request";
 }
 
 TEST_F(WithdrawWindowTest, DocumentLinksComeFromTheSettings) {

@@ -173,7 +173,9 @@ void WorldSceneBuilder::Diorama(WorldScene& d, Transform* world) {
         block->AddComponent<BoxCollider>();
         GameObject* top = Thing("picture", &block->transform(), {0, 0.501f, 0}, {0.9f, 0.9f, 1});
         top->transform().SetLocalEulerAngles({90, 0, 0});
-        Shape(top, Mesh::Quad(), SpriteMaterial(FromAtlas("atlas/img1", std::to_string(k * 3)))).depthOffset = 0.5f;
+        // The picture shows what the tag says: fruit, an animal, or a thing any item may land on.
+        const char* atlas = *tags[k] == 'f' ? "atlas/img1" : *tags[k] == 'a' ? "atlas/img2" : "atlas/img17";
+        Shape(top, Mesh::Quad(), SpriteMaterial(FromAtlas(atlas, std::to_string(k * 3)))).depthOffset = 0.5f;
         auto& receiver = block->AddComponent<Nxa::DragRaycast::DragRaycastReceiver>();
         receiver.receiveTag = tags[k];
         receiver.onRaycastHit.Connect([&look] { look.material().color = kLit; });
@@ -329,18 +331,21 @@ Transform* WorldSceneBuilder::Tray(WorldScene& d) {
     trayImage.SetSprite(FromAtlas("atlas/ui", "panel"));
     trayImage.SetType(Image::Type::Sliced);
     struct Item {
+        const char* atlas;
         const char* picture;
         std::vector<std::string> tags;
         const char* caption;
     };
-    const Item items[] = {{"0", {"fruit"}, "fruit"}, {"4", {"animal"}, "animal"}, {"8", {"fruit", "animal"}, "both"}};
+    const Item items[] = {{"atlas/img1", "0", {"fruit"}, "fruit"},
+                          {"atlas/img2", "4", {"animal"}, "animal"},
+                          {"atlas/img17", "1", {"fruit", "animal"}, "both"}};
     for (int k = 0; k < 3; ++k) {
         RectTransform* slot =
             PlaceRect(std::string("item") + std::to_string(k), tray, {120.0f + k * 220, 118}, {110, 110});
         auto& frame = slot->gameObject().AddComponent<Image>();
         frame.SetSprite(FromAtlas("atlas/tile", "face"));
         RectTransform* icon = CentreRect("icon", slot, {0, 0}, {84, 84});
-        icon->gameObject().AddComponent<Image>().SetSprite(FromAtlas("atlas/img1", items[k].picture));
+        icon->gameObject().AddComponent<Image>().SetSprite(FromAtlas(items[k].atlas, items[k].picture));
         // The icon under the finger is UI: the orbit camera leaves a dragged item's gesture alone.
         auto& drag = slot->gameObject().AddComponent<Nxa::DragRaycast::UIDragRaycast>();
         drag.mIcon = &icon->gameObject();

@@ -21,9 +21,13 @@ void SceneLoadSteps::AddInPieces(Piece piece) {
 void SceneLoadSteps::RunSlice(Seconds budget, bool atLeastOne) {
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
-    for (bool first = atLeastOne; !Done(); first = false) {
+    for (int run = 0; !Done(); ++run) {
         const auto stepBegan = Clock::now();
-        if (!first && Seconds(stepBegan - began) + last_ > budget) break;
+        if (piecesPerSlice > 0) {
+            if (!atLeastOne || run >= piecesPerSlice) break;
+        } else if ((run > 0 || !atLeastOne) && Seconds(stepBegan - began) + last_ > budget) {
+            break;
+        }
         // A failed step costs its own work only; the load goes on.
         try {
             if (steps_[next_]()) ++next_;

@@ -97,8 +97,9 @@ TEST(InputRecordingTest, ARecordingReplayedOnTheSameStepsFeedsEachEventIntoItsOw
     const auto again = std::filesystem::path(file).replace_extension(".again");
     const std::vector<InputEvent> kinds = Kinds();
     FixedStepDriver driver;
+    const RecordingStart start{4000000007u, 1'799'999'999'000};
     {
-        InputRecorder recorder(file.string());
+        InputRecorder recorder(file.string(), start);
         ASSERT_TRUE(recorder.ok());
         for (size_t i = 0; i < kinds.size(); ++i) {
             Input::Push(kinds[i]);
@@ -106,6 +107,12 @@ TEST(InputRecordingTest, ARecordingReplayedOnTheSameStepsFeedsEachEventIntoItsOw
         }
     }
     std::ifstream in(file);
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first));
+    const auto opened = InputRecording::ParseStart(first);
+    ASSERT_TRUE(opened) << first;
+    EXPECT_EQ(opened->seed, start.seed);
+    EXPECT_EQ(opened->wallMs, start.wallMs);
     std::vector<RecordedInput> recorded;
     for (std::string line; std::getline(in, line);) recorded.push_back(*InputRecording::Parse(line));
     ASSERT_EQ(recorded.size(), kinds.size());
@@ -115,15 +122,19 @@ TEST(InputRecordingTest, ARecordingReplayedOnTheSameStepsFeedsEachEventIntoItsOw
     LogCapture log;
     InputReplay replay = InputReplay::FromFile(file.string());
     EXPECT_EQ(replay.size(), kinds.size());
-    EXPECT_TRUE(log.ContainsPart("line 8 skipped"));
+    EXPECT_TRUE(log.ContainsPart("line 9 skipped"));
+    ASSERT_TRUE(replay.start());
+    EXPECT_EQ(replay.start()->seed, start.seed);
     {
-        InputRecorder recorder(again.string());
+        InputRecorder recorder(again.string(), *replay.start());
         while (!replay.Finished() && Time::frameCount() < 100) {
             replay.PushUntil(Time::unscaledTime() + driver.step());
             driver.RunFrames(1);
         }
     }
     std::ifstream in2(again);
+    ASSERT_TRUE(std::getline(in2, first));
+    EXPECT_EQ(first, InputRecording::StartLine(start));
     std::vector<RecordedInput> replayed;
     for (std::string line; std::getline(in2, line);) replayed.push_back(*InputRecording::Parse(line));
     ASSERT_EQ(replayed.size(), recorded.size());
