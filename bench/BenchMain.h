@@ -3,6 +3,7 @@
 // smaller one: a program that draws the game's pictures refuses to start without the generated
 // assets, and any benchmark that stopped with an error makes the program exit non-zero.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,8 @@ enum class Needs { Nothing, Assets };
 // Passes each run on to the console and remembers whether any ended in an error.
 class ErrorNoting : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, as the library's own reporter does.
+    ErrorNoting() : benchmark::ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     bool failed = false;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)

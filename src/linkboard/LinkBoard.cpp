@@ -247,6 +247,7 @@ const OccupancyGrid& LinkBoard::CurrentOccupancy() {
             if (slot != nullptr && !slot->IsEmpty()) occupancy_.SetOccupied(x, y);
         }
     }
+    occupancy_.Seal();
     occupancyDirty_ = false;
     return occupancy_;
 }

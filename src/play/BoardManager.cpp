@@ -213,7 +213,7 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
     std::stable_sort(tiles.begin(), tiles.end(), [](const engine::Transform* a, const engine::Transform* b) {
         return RowAndColumnKey(a->gameObject().name()) > RowAndColumnKey(b->gameObject().name());
     });
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetSiblingIndex(static_cast<int>(i));
+    boardRoot->SetChildOrder(tiles);
 }
 
 void BoardManager::SetAllBlockSkin(bool useFlipAnimation, int skinId) {

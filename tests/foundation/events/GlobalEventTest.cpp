@@ -245,6 +245,42 @@ TEST_F(GlobalEventTest, DisposeForgetsEverything) {
     EXPECT_EQ(GlobalEvent::ListenerCount("b"), 1);
 }
 
+// Many handlers, removed in a scattered order past the point where the gone ones are dropped:
+// the rest keep their order and count, duplicates go last first, and new ones join at the end.
+TEST_F(GlobalEventTest, ScatteredRemovalsKeepTheOrderOfTheRest) {
+    std::vector<Receiver> many;
+    for (int i = 0; i < 40; ++i) many.push_back({"t" + std::to_string(i)});
+    for (Receiver& r : many) GlobalEvent::Addlistener("tick", &r, &Receiver::A);
+    GlobalEvent::Addlistener("tick", &many[3], &Receiver::B);
+    GlobalEvent::Addlistener("tick", &many[3], &Receiver::A);  // a second registration, last
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 == 0 && i != 3) {
+            GlobalEvent::Removelistener("tick", &many[i], &Receiver::A);
+            continue;
+        }
+        expected.push_back("t" + std::to_string(i) + ".A");
+    }
+    GlobalEvent::Removelistener("tick", &many[3], &Receiver::A);  // the later of its two
+    GlobalEvent::Removelistener("tick", &r1, &Receiver::A);       // never added: nothing
+    expected.push_back("t3.B");
+    EXPECT_EQ(GlobalEvent::ListenerCount("tick"), static_cast<int>(expected.size()));
+    GlobalEvent::Dispatcher("tick");
+    EXPECT_EQ(calls, expected);
+    // Past half gone: dropping more keeps the order too, and a new handler joins at the end.
+    for (int i = 0; i < 40; ++i)
+        if (i % 3 == 1) GlobalEvent::Removelistener("tick", &many[i], &Receiver::A);
+    GlobalEvent::Addlistener("tick", &r2, &Receiver::A);
+    std::vector<std::string> after;
+    for (const std::string& c : expected)
+        if (c == "t3.B" || std::stoi(c.substr(1)) % 3 != 1) after.push_back(c);
+    after.push_back("r2.A");
+    calls.clear();
+    GlobalEvent::Dispatcher("tick");
+    EXPECT_EQ(calls, after);
+    EXPECT_EQ(GlobalEvent::ListenerCount("tick"), static_cast<int>(after.size()));
+}
+
 TEST(GlobalEventsNames, LiteralsAndConstantsAgree) {
     struct Case {
         std::string_view constant;
