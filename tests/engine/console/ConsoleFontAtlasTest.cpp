@@ -33,10 +33,9 @@ size_t GlyphAt(const std::string& bytes, int c) {
     stbtt_InitFont(&font, data, stbtt_GetFontOffsetForIndex(data, 0));
     const int glyph = stbtt_FindGlyphIndex(&font, c);
     const unsigned char* loca = data + font.loca;
-    const size_t at = font.indexToLocFormat == 0
-                          ? 2u * ((loca[glyph * 2] << 8) | loca[glyph * 2 + 1])
-                          : (size_t(loca[glyph * 4]) << 24 | size_t(loca[glyph * 4 + 1]) << 16 |
-                             size_t(loca[glyph * 4 + 2]) << 8 | loca[glyph * 4 + 3]);
+    const size_t at = font.indexToLocFormat == 0 ? 2u * ((loca[glyph * 2] << 8) | loca[glyph * 2 + 1])
+                                                 : (size_t(loca[glyph * 4]) << 24 | size_t(loca[glyph * 4 + 1]) << 16 |
+                                                    size_t(loca[glyph * 4 + 2]) << 8 | loca[glyph * 4 + 3]);
     return static_cast<size_t>(font.glyf) + at;
 }
 
@@ -69,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"AGlyphBoxBlownUp",
                            [](std::string& b) {
                                const size_t glyph = GlyphAt(b, 0x4E2D);  // 中
-                               PutU16(b, glyph + 2, 0x8001);              // xMin -32767
-                               PutU16(b, glyph + 6, 0x7FFF);              // xMax 32767
+                               PutU16(b, glyph + 2, 0x8001);             // xMin -32767
+                               PutU16(b, glyph + 6, 0x7FFF);             // xMax 32767
                            },
                            "broken outline box"},
                     Damage{"NotAFont", [](std::string& b) { b.assign(4096, 'x'); }, "no font in the file"}),
