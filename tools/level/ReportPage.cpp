@@ -225,7 +225,8 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
             "th{background:#f5e6d0;position:sticky;top:0}tr.flagged{background:#fdecea}\n"
             "td.board img{width:150px;display:block}td.num{text-align:right;white-space:nowrap}\n"
             "ul.rowflags{margin:0;padding-left:16px;color:#a93226}code{font-size:13px}\n"
-            "td.script{max-width:200px;overflow-wrap:anywhere}\n"
+            "td.script{min-width:150px;max-width:220px;overflow-wrap:anywhere}\n"
+            "details summary{cursor:pointer;font-weight:bold}\n"
             "</style></head><body>\n";
     html << "<h1>Level report</h1>\n<p class=\"note\">Table <code>" << Escape(options.table)
          << "</code>: " << result.rows.size() << " rows, " << options.seeds << " deals each (" << deals << " played, "
@@ -267,6 +268,18 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
         html << "</ul>\n";
     }
 
+    int noted = 0;
+    for (const auto& r : result.rows) noted += r.notes.empty() ? 0 : 1;
+    if (noted > 0) {
+        html << "<details id=\"notes\"><summary>Worth a look: " << noted
+             << " rows play as written but may not play as meant</summary>\n<ul id=\"note-list\">\n";
+        for (const auto& r : result.rows) {
+            for (const auto& n : r.notes)
+                html << "<li><a href=\"#row-" << r.id << "\">id " << r.id << "</a> " << Escape(n) << "</li>\n";
+        }
+        html << "</ul></details>\n";
+    }
+
     html << "<h2 id=\"plots\">Plots</h2>\n";
     for (const Plot& p : kPlots) {
         const std::string svg = plotted ? InlineSvg(plots / p.file) : std::string();
@@ -298,7 +311,10 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
         }
         html << "</td><td class=\"num\">" << r.id << "</td><td>" << Escape(r.size) << "</td><td class=\"num\">"
              << r.tiles << "</td><td class=\"num\">" << r.pairs << "</td><td class=\"script\"><code>"
-             << Escape(r.script.empty() ? "-" : r.script) << "</code></td>";
+             << Escape(r.script.empty() ? "-" : r.script) << "</code>";
+        if (r.scriptSteps > 0)
+            html << "<br><small>moved tiles in " << r.scriptMoves << " of " << r.scriptSteps << " steps</small>";
+        html << "</td>";
         if (r.deals.empty()) {
             html << "<td colspan=\"7\">not played</td>";
         } else {
