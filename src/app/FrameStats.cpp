@@ -42,12 +42,14 @@ FrameStats::Sample FrameStats::Take() {
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) == 0) {
         s.cpuMs = static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
     }
+#ifndef __EMSCRIPTEN__  // a browser tells nothing of its scheduling
     rusage usage{};
     if (getrusage(RUSAGE_THREAD, &usage) == 0) {
         s.waits = usage.ru_nvcsw;
         s.preemptions = usage.ru_nivcsw;
         s.majorFaults = usage.ru_majflt;
     }
+#endif
     return s;
 }
 
@@ -112,6 +114,23 @@ void FrameStats::PrintSlow(std::ostream& out) const {
             f->gameTime, f->totalMs(), f->updateMs, f->renderMs, f->storeWrites, f->storeMs, f->cpuMs, f->waits,
             f->preemptions, f->majorFaults);
     }
+}
+
+std::string FrameStats::SummaryJson() const {
+    std::vector<double> update, render;
+    double worst = 0, worstLater = 0;
+    std::size_t over = 0;
+    for (const Frame& f : frames_) {
+        update.push_back(f.updateMs);
+        render.push_back(f.renderMs);
+        worst = std::max(worst, f.totalMs());
+        if (f.firstOfScene) continue;
+        worstLater = std::max(worstLater, f.totalMs());
+        if (f.totalMs() > kSlowMs) ++over;
+    }
+    return fmt::format(R"({{"frames":{},"updateMedianMs":{:.3f},"renderMedianMs":{:.3f},"worstMs":{:.3f},)"
+                       R"("worstAfterFirstMs":{:.3f},"overAfterFirst":{}}})",
+                       frames_.size(), Summarize(update).median, Summarize(render).median, worst, worstLater, over);
 }
 
 void FrameStats::Print(std::ostream& out) const {

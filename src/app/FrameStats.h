@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -26,6 +27,9 @@ public:
     void EndFrame(float gameTime, bool firstOfScene);
 
     void Print(std::ostream& out) const;
+    // The figures a page reads: {"frames", "updateMedianMs", "renderMedianMs", "worstMs",
+    // "worstAfterFirstMs", "overAfterFirst"} (frames over kSlowMs that are not a scene's first).
+    std::string SummaryJson() const;
 
     struct Frame {
         double updateMs = 0, renderMs = 0;

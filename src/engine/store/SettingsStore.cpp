@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -26,6 +27,16 @@ namespace {
 constexpr int kCheckpointPages = 1000;
 constexpr int kCheckpointInPlacePages = 4 * kCheckpointPages;
 
+#ifdef __EMSCRIPTEN__
+// A browser's files live in this page's memory and go to IndexedDB whole after each commit: a
+// rollback journal needs no shared memory and leaves nothing beside the file once committed.
+constexpr std::string_view kJournalMode = "delete";
+#else
+constexpr std::string_view kJournalMode = "wal";
+#endif
+
+std::function<void(const std::filesystem::path&)> gCommitListener;
+
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
 // Up to 5 s in steps of 0.1 ms: the checkpoint thread holds the write lock for one disk sync at
@@ -46,7 +57,7 @@ std::string Timestamp() {
 }
 
 // Runs a statement that returns one text row (a pragma) and gives that text.
-std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
+std::optional<std::string> QueryText(sqlite3* db, std::string_view sql) {
     SqliteStatement statement(db, sql);
     if (!statement.Valid() || statement.Step() != SQLITE_ROW) return std::nullopt;
     return statement.ColumnText(0);
@@ -134,10 +145,12 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     }
     bool wal = false;
     if (!inMemory) {
-        const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
+        const auto mode = QueryText(db_, "PRAGMA journal_mode=" + std::string(kJournalMode));
         if (!mode) return fail(sqlite3_errmsg(db_));
         wal = *mode == "wal";
-        if (*mode != "wal") Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
+        if (*mode != kJournalMode) {
+            Log::Warning("Settings store {} runs in journal mode {} instead of {}", name, *mode, kJournalMode);
+        }
         if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
@@ -288,7 +301,10 @@ bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, cons
     gWriteNanoseconds.fetch_add(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count(),
         std::memory_order_relaxed);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        if (persistent_ && gCommitListener) gCommitListener(file_);
+        return true;
+    }
     Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
     return false;
 }
@@ -319,6 +335,10 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 bool SettingsStore::DeleteAll() {
     if (!statements_) return false;
     return Write(statements_->removeAll.Reset(), "*", "delete");
+}
+
+void SettingsStore::SetCommitListener(std::function<void(const std::filesystem::path&)> listener) {
+    gCommitListener = std::move(listener);
 }
 
 SettingsStore::WriteTotals SettingsStore::Totals() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ public:
     const std::filesystem::path& FilePath() const { return file_; }
     // False while running on the in-memory fallback.
     bool IsPersistent() const { return persistent_; }
+
+    // Called after each committed write of a store on disk, with its file: the browser saves the
+    // file to IndexedDB there. One listener for the process; an empty one removes it.
+    static void SetCommitListener(std::function<void(const std::filesystem::path&)> listener);
 
     // Writes done by every store of the process and the wall time they took, for frame statistics.
     struct WriteTotals {

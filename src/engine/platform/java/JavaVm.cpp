@@ -1,6 +1,8 @@
 #include "engine/platform/java/JavaVm.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -211,7 +213,11 @@ bool JavaVm::Start(const JavaVmOptions& options) {
     std::lock_guard lock(s.startMutex);
     if (s.tried) return IsRunning();
     s.tried = true;
-
+#ifdef __EMSCRIPTEN__
+    (void)options;
+    Log::Info("Java: no VM in a browser; the Java bridge stays off");
+    return false;
+#else
     void* library = nullptr;
     std::string tried;
     for (const auto& path : LibraryCandidates()) {
@@ -264,6 +270,7 @@ bool JavaVm::Start(const JavaVmOptions& options) {
         return false;
     }
     return true;
+#endif
 }
 
 bool JavaVm::Adopt(void* javaVm, void* classLoader) {
