@@ -36,8 +36,9 @@ if [[ -n "$fuzz_seconds" ]]; then
     seeds="$ROOT/tests/fuzz/corpus/${name#fuzz_}"
     work="$ROOT/build/fuzz/corpus/${name#fuzz_}"
     mkdir -p "$work"
-    # New inputs go to the work folder; the committed seeds are only read.
-    if "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # New inputs go to the work folder; the committed seeds are only read. Inputs may be long
+    # enough to nest a record 100,000 levels deep.
+    if "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 -print_final_stats=1 \
       -artifact_prefix="$ROOT/build/fuzz/$name-" "$work" "$seeds" >"$ROOT/build/fuzz/$name.log" 2>&1; then
       echo "$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$ROOT/build/fuzz/$name.log" | grep -o '[0-9]*$') runs in ${fuzz_seconds} s, clean"
     else

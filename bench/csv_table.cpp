@@ -1,6 +1,8 @@
 // Parsing and writing a level-sized table (999 rows of 6 columns, some quoted cells).
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 
 #include "foundation/csv/CsvHelper.h"
@@ -66,4 +68,4 @@ BENCHMARK(BM_GetData)->Arg(999);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

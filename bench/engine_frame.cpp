@@ -2,6 +2,8 @@
 // 200 coroutines waiting on timers and conditions. The lighter variants show what each part adds.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -96,4 +98,4 @@ BENCHMARK(BM_Frame500ObjectsTweensCoroutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

@@ -1,7 +1,9 @@
 // Cost of the settings store's writes, each its own transaction. "worst_ms" is the slowest single
 // write of the run: a frame that writes pays it, so it is the figure a hitch comes from.
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
+#include "BenchMain.h"
 
 #include <algorithm>
 #include <chrono>
@@ -113,4 +115,4 @@ BENCHMARK(BM_GetString4KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

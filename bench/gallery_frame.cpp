@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 
 #include "SdlTextEngine.h"
@@ -95,4 +97,4 @@ BENCHMARK(BM_GalleryDrawnFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)

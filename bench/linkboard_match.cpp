@@ -5,6 +5,8 @@
 // The ratio is the time of BM_LeanZeroOneBfs over that of BM_Match.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -161,4 +163,4 @@ BENCHMARK(BM_MatchBlockTwoOverSlots);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

@@ -3,6 +3,8 @@
 // each note to the game's log (file sink).
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
@@ -118,4 +120,4 @@ BENCHMARK(BM_CheckSolution_AllIdsDistinct)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -29,7 +31,7 @@ using namespace engine;
 namespace {
 
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-    auto* r = dynamic_cast<RectTransform*>(&GameObject::Create<RectTransform>(name, parent)->transform());
+    auto* r = RectTransform::Of(&GameObject::Create<RectTransform>(name, parent)->transform());
     r->SetAnchors({0, 0}, {0, 0});
     r->SetSizeDelta(size);
     r->SetAnchoredPosition(at);
@@ -115,4 +117,4 @@ BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)

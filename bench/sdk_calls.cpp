@@ -2,6 +2,8 @@
 // for the cash total from frame callbacks, and a frame has 4 ms here.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include "services/ads/BaseRPAdManager.h"
 #include "services/ads/ZORGetHBManager.h"
 #include "services/ads/sdk/ZorSdkVm.h"
@@ -36,4 +38,4 @@ BENCHMARK(SdkGetUid);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

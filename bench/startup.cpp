@@ -7,9 +7,11 @@
 // "loader_worst_work_ms" the most a loader frame spent beside its draw, "loader_over_4ms" how
 // many loader frames spent more than 4 ms beside it, "loader_worst_at" the worst frame's number.
 #include <benchmark/benchmark.h>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "BenchMain.h"
 
 #include <algorithm>
 #include <chrono>
@@ -173,4 +175,4 @@ BENCHMARK(BM_LoaderToGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)

@@ -3,6 +3,8 @@
 // two-line notice. Each iteration makes one picture of text it has not made just before.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <string>
 #include <vector>
 
@@ -55,4 +57,4 @@ BENCHMARK(BM_RasterizeNotice)->Unit(benchmark::kMicrosecond)->Repetitions(3)->Re
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Nothing)

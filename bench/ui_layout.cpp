@@ -3,6 +3,8 @@
 // (raycast), and the LateUpdate of many buttons (tint and interactable state).
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -167,4 +169,4 @@ BENCHMARK(BM_ButtonsLateUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)

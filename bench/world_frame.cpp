@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -155,4 +157,4 @@ BENCHMARK(BM_BruteForceQuery)->Arg(36)->Arg(1000)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PP_BENCHMARK_MAIN(Assets)

@@ -40,4 +40,4 @@ add_dependencies(test_threads ${PP_JARS})
 
 enable_testing()
 include(GoogleTest)
-gtest_discover_tests(test_threads DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PP_TEST=1")
+gtest_discover_tests(test_threads DISCOVERY_TIMEOUT 60)

@@ -29,6 +29,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
+#include "engine/core/SceneLoadSteps.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -55,7 +56,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/i18n/I18N.h"
+#include "foundation/random/MyRandom.h"
+#include "foundation/random/PlatformRandom.h"
 #include "foundation/singleton/ApplicationQuit.h"
 #include "services/startup/NativeServices.h"
 #include "services/startup/RewardServiceChoice.h"
@@ -69,6 +73,8 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Pieces of a scene's background load per frame on the simulated clock: about what 3 ms take here.
+constexpr int kLoadPiecesPerFrame = 3;
 // Seen where the canvas shows nothing: a warm dark red, not black, so gaps stand out.
 constexpr Color kClear{0.16f, 0.05f, 0.04f, 1.0f};
 
@@ -153,6 +159,7 @@ bool Application::Start() {
     auto platform = std::make_unique<sdl::SdlPlatform>();
 #endif
     if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
+    platform_ = platform.get();
     Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
 
@@ -188,14 +195,17 @@ bool Application::Start() {
 
     pump_ = std::make_unique<sdl::SdlEventPump>();
     pump_->SetViewport(renderer_->viewport());
+    platform_->SetScreenSize(renderer_->CanvasSize());
     pump_->onResize = [this] {
         renderer_->UpdateOutputSize();
         pump_->SetViewport(renderer_->viewport());
+        platform_->SetScreenSize(renderer_->CanvasSize());
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
     console_ = std::make_unique<GameConsole>(options_.console, out_);
     console_->UseRenderer(renderer_);
 
+    StartRandomAndClock();
     // The once-only analytics keys and the economy's record are in place before the first scene.
     NxaNative::RewardServiceChoice::Choose(NxaNative::RewardServiceChoice::Parse(options_.rewardService));
     NxaNative::NativeServices::OnApplicationStart();
@@ -224,11 +234,27 @@ bool Application::Start() {
         });
     }
     keyboard_ = std::make_unique<KeyboardPlay>();
-    if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput);
-    if (!options_.replayInput.empty())
-        replay_ = std::make_unique<InputReplay>(InputReplay::FromFile(options_.replayInput));
     SceneManager::LoadScene(scene);
     return true;
+}
+
+void Application::StartRandomAndClock() {
+    if (!options_.replayInput.empty())
+        replay_ = std::make_unique<InputReplay>(InputReplay::FromFile(options_.replayInput));
+    RecordingStart start{NxaUtils::PlatformRandom::StartSeed(), WallClock::NowMs()};
+    if (replay_ && replay_->start()) start = *replay_->start();
+    // Everything unseeded (cosmetic picks, effects, grants, the draws after a level's set-up)
+    // follows this one seed, so a replay that starts from the recorded one repeats them all.
+    NxaUtils::PlatformRandom::SetSeed(start.seed);
+    NxaUtils::MyRandom::ResetSeed();
+    Tweens::Manager().SetRandomSeed(NxaUtils::PlatformRandom::NextSeed());
+    // The simulated clock's wall clock starts where the recorded run's did (the day, timers).
+    if (options_.headless && !options_.realtime) {
+        WallClock::Set(start.wallMs);
+        // A scene's background load takes the same frames on any machine.
+        SceneLoadSteps::piecesPerSlice = kLoadPiecesPerFrame;
+    }
+    if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput, start);
 }
 
 bool Application::ShotDue() const {
@@ -308,6 +334,8 @@ bool Application::RunFrame() {
             // Game logic never takes more than 1/60 s at once, whatever --speed: the frame's time
             // goes through in equal steps, and only the last is drawn.
             const int steps = std::max(1, static_cast<int>(std::ceil(step / kFrame - 1e-3f)));
+            // A background load's slice is the drawn frame's, not each step's.
+            SceneManager::BeginDrawnFrame();
             for (int i = 0; i < steps && !Platform::Current().QuitRequested(); ++i) {
                 skipRender_ = i + 1 < steps;
                 FrameLoop::RunFrame(step / static_cast<float>(steps));
@@ -359,6 +387,7 @@ void Application::Shutdown() {
     recorder_.reset();
     replay_.reset();
     NxaUtils::ApplicationQuit::Notify();
+    SceneLoadSteps::piecesPerSlice = 0;
     Engine::Reset();
     Resources::ResetShared();
     // The folders given on the command line were for this run only.

@@ -20,6 +20,7 @@ class InputReplay;
 }  // namespace engine
 namespace engine::sdl {
 class SdlEventPump;
+class SdlPlatform;
 class SdlRenderer;
 class SdlRumble;
 class TtfFonts;
@@ -51,6 +52,9 @@ public:
 
 private:
     bool Start();
+    // Seeds the unseeded generators and the simulated wall clock (from a replay's start line) and
+    // opens the recording, which keeps what they started from.
+    void StartRandomAndClock();
     void Loop();
     // Loop in parts, for a browser that calls each frame: false from RunFrame when it is over.
     void BeginLoop();
@@ -66,6 +70,7 @@ private:
     std::ostream& out_;
     SDL_Window* window_ = nullptr;
     engine::sdl::SdlRenderer* renderer_ = nullptr;  // owned by Renderer::Current()
+    engine::sdl::SdlPlatform* platform_ = nullptr;  // owned by Platform::Current()
     std::unique_ptr<engine::sdl::SdlEventPump> pump_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameConsole> console_;

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "app/BotTaps.h"
-#include "app/WindowChecks.h"
 #include "app/templates/BoardTemplates.h"
 #include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -23,6 +23,7 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/UIGameMain.h"
+#include "play/WindowCover.h"
 #include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UIGameResult.h"
@@ -130,7 +131,7 @@ engine::Button* AutoPlayer::ButtonToPress(engine::GameObject& window, std::strin
 }
 
 void AutoPlayer::Tap(engine::Component& target) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&target.transform());
+    auto* rect = engine::RectTransform::Of(&target.transform());
     if (!rect) return;
     // World space under a root canvas is canvas pixels, where pointer input lands.
     const auto c = rect->GetWorldCorners();
@@ -151,11 +152,8 @@ bool AutoPlayer::FillIn(UIPopRealNameAuth& window) {
 }
 
 bool AutoPlayer::AnswerWindow(float now) {
-    if (!UIManager::Instance) return false;
-    const auto children = UIManager::Instance->transform().GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        engine::GameObject& window = (*it)->gameObject();
-        if (!window.activeInHierarchy() || IsBackdrop(window) || !TakesTaps(window)) continue;
+    if (engine::GameObject* top = WindowCover::TopWindow()) {
+        engine::GameObject& window = *top;
         // A lost level shows its result without the board ever completing; once per showing.
         const bool result = window.GetComponent<UIGameResult>() != nullptr;
         if (result && !resultShown_ && level_.playing && !level_.line.cleared) EndLevel(false);
@@ -203,7 +201,10 @@ void AutoPlayer::Frame() {
     if (level_.playing && board && (!level_.setUp || level_.board != board)) SetUpLevel(*board);
     if (level_.playing && level_.setUp && board) {
         LevelLine& line = level_.line;
-        if (!line.cleared && !GameManager::IsGamePaused) line.seconds += engine::Time::unscaledDeltaTime();
+        // The seconds the level clock ran: not while paused, under a window or behind the banner.
+        const GameManager* game = GameManager::Instance;
+        if (!line.cleared && game && game->isTimerRun && !GameManager::IsGamePaused && !WindowCover::HoldsLevelClock())
+            line.seconds += engine::Time::unscaledDeltaTime();
         if (!level_.redpacketShown && board->hasShowRedpacket) ++line.redpackets;
         level_.redpacketShown = board->hasShowRedpacket;
         if (board->IsFinishing()) line.cleared = true;
@@ -213,6 +214,12 @@ void AutoPlayer::Frame() {
         return;
     }
     if (!level_.playing) {
+        // A scene loading behind its progress bar is not the game refusing: at a high --speed
+        // its slices take many frames' game time.
+        if (engine::SceneManager::LoadingInBackground()) {
+            idleSince_ = -1;
+            return;
+        }
         // No level and nothing to answer: the game refused to start one and will not by itself.
         if (idleSince_ < 0) idleSince_ = now;
         if (now - idleSince_ >= kIdleSeconds) {

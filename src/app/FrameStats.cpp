@@ -10,29 +10,6 @@
 #include "engine/store/SettingsStore.h"
 
 namespace app {
-namespace {
-
-struct Summary {
-    double median = 0, p99 = 0, worst = 0;
-};
-
-// Nearest-rank percentiles.
-Summary Summarize(std::vector<double> values) {
-    Summary s;
-    if (values.empty()) return s;
-    std::sort(values.begin(), values.end());
-    const auto rank = [&](double q) {
-        const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size())));
-        return values[std::clamp<std::size_t>(i, 1, values.size()) - 1];
-    };
-    s.median = rank(0.5);
-    s.p99 = rank(0.99);
-    s.worst = values.back();
-    return s;
-}
-
-}  // namespace
-
 FrameStats::Sample FrameStats::Take() {
     Sample s;
     const auto store = engine::SettingsStore::Totals();
@@ -72,47 +49,61 @@ void FrameStats::EndFrame(float gameTime, bool firstOfScene) {
     f.waits = now.waits - began_.waits;
     f.preemptions = now.preemptions - began_.preemptions;
     f.majorFaults = now.majorFaults - began_.majorFaults;
-    frames_.push_back(f);
+    Add(f);
+}
+
+void FrameStats::Add(const Frame& f) {
+    update_.Add(f.updateMs);
+    render_.Add(f.renderMs);
+    // The worst are told as measured, not as their histogram steps.
+    maxUpdate_ = std::max(maxUpdate_, f.updateMs);
+    maxRender_ = std::max(maxRender_, f.renderMs);
+    if (!worst_ || f.totalMs() > worst_->totalMs()) worst_ = f;
+    if (!f.firstOfScene) {
+        later_.Add(f.totalMs());
+        if (!worstLater_ || f.totalMs() > worstLater_->totalMs()) worstLater_ = f;
+    }
+    const std::uint64_t number = update_.count();
+    if (f.totalMs() <= kSlowMs) return;
+    if (f.firstOfScene) {
+        ++slowFirst_;
+        return;
+    }
+    ++slowCount_;
+    ++(f.renderMs >= f.updateMs ? byRender_ : byUpdate_);
+    if (f.storeMs >= f.totalMs() / 4) ++byStore_;
+    if (f.cpuMs < f.totalMs() / 2) ++offCpu_;
+    if (!worstSlowUpdate_ || f.updateMs > worstSlowUpdate_->updateMs) worstSlowUpdate_ = f;
+    if (slow_.size() == kSlowListed) {
+        if (f.totalMs() <= slow_.front().frame.totalMs()) return;
+        std::pop_heap(slow_.begin(), slow_.end(), Worse);
+        slow_.pop_back();
+    }
+    slow_.push_back({f, number});
+    std::push_heap(slow_.begin(), slow_.end(), Worse);
 }
 
 void FrameStats::PrintSlow(std::ostream& out) const {
-    std::vector<const Frame*> slow;
-    std::size_t slowFirst = 0, byRender = 0, byUpdate = 0, byStore = 0, offCpu = 0;
-    for (const Frame& f : frames_) {
-        if (f.totalMs() <= kSlowMs) continue;
-        if (f.firstOfScene) {
-            ++slowFirst;
-            continue;
-        }
-        slow.push_back(&f);
-        ++(f.renderMs >= f.updateMs ? byRender : byUpdate);
-        if (f.storeMs >= f.totalMs() / 4) ++byStore;
-        if (f.cpuMs < f.totalMs() / 2) ++offCpu;
-    }
-    if (slow.empty() && slowFirst == 0) return;
+    if (slowCount_ == 0 && slowFirst_ == 0) return;
     out << fmt::format(
         "  frames over {:.0f} ms after a scene's first: {} (mostly render {}, mostly update {}; a quarter or more "
         "in store writes {}; under half on the CPU {}); a scene's first: {}\n",
-        kSlowMs, slow.size(), byRender, byUpdate, byStore, offCpu, slowFirst);
-    if (slow.empty()) return;
-    const Frame* worstUpdate = *std::max_element(
-        slow.begin(), slow.end(), [](const Frame* a, const Frame* b) { return a->updateMs < b->updateMs; });
+        kSlowMs, slowCount_, byRender_, byUpdate_, byStore_, offCpu_, slowFirst_);
+    if (slowCount_ == 0) return;
+    const Frame& u = *worstSlowUpdate_;
     out << fmt::format("  the longest update of them: {:.3f} ms at game time {:.2f} s (store {} writes {:.3f} ms)\n",
-                       worstUpdate->updateMs, worstUpdate->gameTime, worstUpdate->storeWrites, worstUpdate->storeMs);
+                       u.updateMs, u.gameTime, u.storeWrites, u.storeMs);
     // The worst of them, told in the order they came.
-    if (slow.size() > kSlowListed) {
-        std::nth_element(slow.begin(), slow.begin() + kSlowListed, slow.end(),
-                         [](const Frame* a, const Frame* b) { return a->totalMs() > b->totalMs(); });
-        slow.resize(kSlowListed);
-    }
-    std::sort(slow.begin(), slow.end());
+    std::vector<Kept> slow = slow_;
+    std::sort(slow.begin(), slow.end(), [](const Kept& a, const Kept& b) { return a.number < b.number; });
     out << fmt::format("  the {} worst of them:\n", slow.size());
-    for (const Frame* f : slow) {
+    for (const Kept& k : slow) {
+        const Frame& f = k.frame;
         out << fmt::format(
             "    at {:.2f} s: {:.3f} ms (update {:.3f}, render {:.3f}); store {} writes {:.3f} ms; cpu {:.3f} ms; "
             "{} waits, {} preempted, {} major faults\n",
-            f->gameTime, f->totalMs(), f->updateMs, f->renderMs, f->storeWrites, f->storeMs, f->cpuMs, f->waits,
-            f->preemptions, f->majorFaults);
+            f.gameTime, f.totalMs(), f.updateMs, f.renderMs, f.storeWrites, f.storeMs, f.cpuMs, f.waits, f.preemptions,
+            f.majorFaults);
     }
 }
 
@@ -134,31 +125,26 @@ std::string FrameStats::SummaryJson() const {
 }
 
 void FrameStats::Print(std::ostream& out) const {
-    std::vector<double> update, render;
-    update.reserve(frames_.size());
-    render.reserve(frames_.size());
-    const Frame* worst = nullptr;
-    const Frame* worstLater = nullptr;  // the worst frame that is not a scene's first
-    for (const Frame& f : frames_) {
-        update.push_back(f.updateMs);
-        render.push_back(f.renderMs);
-        if (!worst || f.totalMs() > worst->totalMs()) worst = &f;
-        if (!f.firstOfScene && (!worstLater || f.totalMs() > worstLater->totalMs())) worstLater = &f;
-    }
-    const Summary u = Summarize(update), r = Summarize(render);
-    out << fmt::format("Frame stats: {} frames\n", frames_.size());
-    out << fmt::format("  update ms: median {:.3f}, p99 {:.3f}, worst {:.3f}\n", u.median, u.p99, u.worst);
-    out << fmt::format("  render ms: median {:.3f}, p99 {:.3f}, worst {:.3f}\n", r.median, r.p99, r.worst);
-    if (worst) {
+    out << fmt::format("Frame stats: {} frames\n", update_.count());
+    out << fmt::format("  update ms: median {:.3f}, p99 {:.3f}, worst {:.3f}\n", update_.Quantile(0.5),
+                       update_.Quantile(0.99), maxUpdate_);
+    out << fmt::format("  render ms: median {:.3f}, p99 {:.3f}, worst {:.3f}\n", render_.Quantile(0.5),
+                       render_.Quantile(0.99), maxRender_);
+    if (worst_) {
         out << fmt::format("  worst frame: {:.3f} ms (update {:.3f}, render {:.3f}) at game time {:.2f} s{}\n",
-                           worst->totalMs(), worst->updateMs, worst->renderMs, worst->gameTime,
-                           worst->firstOfScene ? ", a scene's first frame" : "");
+                           worst_->totalMs(), worst_->updateMs, worst_->renderMs, worst_->gameTime,
+                           worst_->firstOfScene ? ", a scene's first frame" : "");
     }
-    if (worstLater && worstLater != worst) {
+    if (worstLater_ && worst_->firstOfScene) {
         out << fmt::format(
             "  worst frame after a scene's first: {:.3f} ms (update {:.3f}, render {:.3f}) at game "
             "time {:.2f} s\n",
-            worstLater->totalMs(), worstLater->updateMs, worstLater->renderMs, worstLater->gameTime);
+            worstLater_->totalMs(), worstLater_->updateMs, worstLater_->renderMs, worstLater_->gameTime);
+    }
+    if (later_.count() > 0) {
+        out << fmt::format(
+            "  frames after a scene's first: {}, median {:.3f} ms, p99.9 {:.3f} ms; over 4 ms {}, over 8 ms {}\n",
+            later_.count(), later_.Quantile(0.5), later_.Quantile(0.999), later_.CountOver(4.0), later_.CountOver(8.0));
     }
     PrintSlow(out);
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "app/WindowChecks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -18,6 +17,7 @@
 #include "play/Chess.h"
 #include "play/GameManager.h"
 #include "play/UIGameMain.h"
+#include "play/WindowCover.h"
 #include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UITopMessage.h"
@@ -57,15 +57,7 @@ bool KeyboardPlay::cursorShown() const {
     return c && c->activeSelf();
 }
 
-engine::GameObject* KeyboardPlay::TopWindow() {
-    if (!UIManager::Instance) return nullptr;
-    const auto children = UIManager::Instance->transform().GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        engine::GameObject& window = (*it)->gameObject();
-        if (window.activeInHierarchy() && !IsBackdrop(window) && TakesTaps(window)) return &window;
-    }
-    return nullptr;
-}
+engine::GameObject* KeyboardPlay::TopWindow() { return WindowCover::TopWindow(); }
 
 engine::Button* KeyboardPlay::FindButton(engine::GameObject& window, std::span<const std::string_view> names) {
     const std::vector<engine::Button*> buttons = window.GetComponentsInChildren<engine::Button>();
@@ -185,7 +177,7 @@ void KeyboardPlay::PlaceCursor() {
     const auto p = board->board.GetLocalPos(NxaUtils::Vector2Int{x_, y_});
     cursor->transform().SetLocalPosition({p.x, p.y, 0});
     const float side = board->board.cellSize() * kCursorShare;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&cursor->transform())) rect->SetSizeDelta({side, side});
+    if (auto* rect = engine::RectTransform::Of(&cursor->transform())) rect->SetSizeDelta({side, side});
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -27,27 +28,6 @@ namespace {
 constexpr Color kCream{1.0f, 0.965f, 0.894f, 1};
 constexpr Color kGold{0.965f, 0.761f, 0.267f, 1};
 constexpr Color kBrown{0.361f, 0.165f, 0.063f, 1};
-
-// A child placed by its centre in canvas units (origin lower-left).
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* r = dynamic_cast<RectTransform*>(&go->transform());
-    r->SetAnchors({0, 0}, {0, 0});
-    r->SetPivot({0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(centre);
-    return r;
-}
-
-// Children of a parent, centred on it.
-RectTransform* Inside(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* r = dynamic_cast<RectTransform*>(&go->transform());
-    r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(offset);
-    return r;
-}
 
 Image& AddImage(RectTransform* r, std::shared_ptr<const Sprite> sprite, Color color = Color::white()) {
     Image& img = r->gameObject().AddComponent<Image>();
@@ -74,10 +54,10 @@ std::shared_ptr<const Sprite> FromAtlas(const std::string& atlas, const std::str
 }
 
 RectTransform* Tile(Transform* board, Vector2 at, const std::shared_ptr<const Sprite>& picture, bool selected) {
-    RectTransform* tile = Place("tile", board, at, {96, 105});
-    if (selected) AddImage(Inside("select", tile, {0, 0}, {114, 123}), FromAtlas("atlas/tile", "select"));
+    RectTransform* tile = PlaceRect("tile", board, at, {96, 105});
+    if (selected) AddImage(CentreRect("select", tile, {0, 0}, {114, 123}), FromAtlas("atlas/tile", "select"));
     AddImage(tile, FromAtlas("atlas/tile", "face"));
-    AddImage(Inside("picture", tile, {0, 4}, {78, 78}), picture).SetRaycastTarget(false);
+    AddImage(CentreRect("picture", tile, {0, 4}, {78, 78}), picture).SetRaycastTarget(false);
     return tile;
 }
 
@@ -96,20 +76,20 @@ void TestScene::Build(Scene&) {
 
     auto bg = FromAtlas("atlas/ui", "white");
     if (auto tex = Resources::Shared().LoadTexture("bg/bg1")) bg = Sprite::Whole(tex, "bg1");
-    AddImage(Place("bg", canvas, {360, 640}, {720, 1280}), bg).SetRaycastTarget(false);
+    AddImage(PlaceRect("bg", canvas, {360, 640}, {720, 1280}), bg).SetRaycastTarget(false);
 
-    AddImage(Place("ribbon", canvas, {360, 1170}, {560, 120}), FromAtlas("atlas/ui", "ribbon"))
+    AddImage(PlaceRect("ribbon", canvas, {360, 1170}, {560, 120}), FromAtlas("atlas/ui", "ribbon"))
         .SetType(Image::Type::Sliced);
-    Text& title = AddText(Place("title", canvas, {360, 1180}, {520, 80}), "连连看 · 测试场景", 48, kCream);
+    Text& title = AddText(PlaceRect("title", canvas, {360, 1180}, {520, 80}), "连连看 · 测试场景", 48, kCream);
     title.SetFontStyle(FontStyle::Bold);
-    AddText(Place("purse", canvas, {360, 1060}, {680, 60}),
+    AddText(PlaceRect("purse", canvas, {360, 1060}, {680, 60}),
             "红包 🧧 <color=#F6C244><b>×3</b></color>   金币 🪙 <size=40><color=#FFE9A6>1200</color></size>",
             34, kCream);
 
     // A panel with a 6 x 5 board of two skins.
-    AddImage(Place("panel", canvas, {360, 640}, {680, 680}), FromAtlas("atlas/ui", "panel"))
+    AddImage(PlaceRect("panel", canvas, {360, 640}, {680, 680}), FromAtlas("atlas/ui", "panel"))
         .SetType(Image::Type::Sliced);
-    RectTransform* board = Place("board", canvas, {360, 640}, {640, 600});
+    RectTransform* board = PlaceRect("board", canvas, {360, 640}, {640, 600});
     for (int row = 0; row < 5; ++row) {
         for (int col = 0; col < 6; ++col) {
             const int id = (row * 6 + col) % 28;
@@ -119,7 +99,7 @@ void TestScene::Build(Scene&) {
             if (row == 4 && col == 3) director.bobbing_ = t;
             if (row == 2 && col == 2) {
                 // Sparkles around the selected tile.
-                GameObject& effect = Inside("sparkle", t, {0, 0}, {10, 10})->gameObject();
+                GameObject& effect = CentreRect("sparkle", t, {0, 0}, {10, 10})->gameObject();
                 effect.AddComponent<ParticleSystem>().loop = true;
                 auto& sparkle = effect.AddComponent<ParticleRenderer>();
                 sparkle.sprite = FromAtlas("atlas/ui", "particle_star");
@@ -135,33 +115,33 @@ void TestScene::Build(Scene&) {
     }
 
     // A tilted nine-slice tag: its pieces must meet without gaps when turned.
-    RectTransform* tag = Place("tag", canvas, {590, 985}, {230, 84});
+    RectTransform* tag = PlaceRect("tag", canvas, {590, 985}, {230, 84});
     AddImage(tag, FromAtlas("atlas/ui", "button_red")).SetType(Image::Type::Sliced);
     tag->SetLocalEulerAngles({0, 0, -12});
-    AddText(Inside("label", tag, {0, 4}, {210, 64}), "新关卡", 34, kCream);
+    AddText(CentreRect("label", tag, {0, 4}, {210, 64}), "新关卡", 34, kCream);
 
-    RectTransform* icons = Place("icons", canvas, {360, 265}, {600, 90});
+    RectTransform* icons = PlaceRect("icons", canvas, {360, 265}, {600, 90});
     const char* names[] = {"icon_coin", "icon_star", "icon_redpacket", "icon_hammer", "icon_shuffle", "icon_settings"};
     for (int i = 0; i < 6; ++i)
-        AddImage(Inside(names[i], icons, {-250.0f + i * 100, 0}, {84, 84}), FromAtlas("atlas/ui", names[i]));
+        AddImage(CentreRect(names[i], icons, {-250.0f + i * 100, 0}, {84, 84}), FromAtlas("atlas/ui", names[i]));
 
-    RectTransform* button = Place("button", canvas, {360, 100}, {340, 110});
+    RectTransform* button = PlaceRect("button", canvas, {360, 100}, {340, 110});
     AddImage(button, FromAtlas("atlas/ui", "button_red")).SetType(Image::Type::Sliced);
-    AddText(Inside("label", button, {0, 6}, {320, 90}), "开始游戏", 40, kCream);
+    AddText(CentreRect("label", button, {0, 6}, {320, 90}), "开始游戏", 40, kCream);
     button->gameObject().AddComponent<Button>().onClick().AddListener([&director] { director.OnButton(); });
     director.button_ = button;
-    director.counter_ = &AddText(Place("counter", canvas, {360, 192}, {400, 40}), "点击次数：0", 26, kGold);
+    director.counter_ = &AddText(PlaceRect("counter", canvas, {360, 192}, {400, 40}), "点击次数：0", 26, kGold);
 
     // To the 3-D world scene.
-    RectTransform* world = Place("world", canvas, {70, 1240}, {110, 56});
+    RectTransform* world = PlaceRect("world", canvas, {70, 1240}, {110, 56});
     AddImage(world, FromAtlas("atlas/ui", "button_blue")).SetType(Image::Type::Sliced);
-    AddText(Inside("label", world, {0, 2}, {100, 48}), "3D", 30, kCream);
+    AddText(CentreRect("label", world, {0, 2}, {100, 48}), "3D", 30, kCream);
     world->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("World"); });
 
     // To the widget gallery.
-    RectTransform* gallery = Place("gallery", canvas, {95, 100}, {150, 90});
+    RectTransform* gallery = PlaceRect("gallery", canvas, {95, 100}, {150, 90});
     AddImage(gallery, FromAtlas("atlas/ui", "button_gold")).SetType(Image::Type::Sliced);
-    AddText(Inside("label", gallery, {0, 4}, {140, 70}), "组件陈列", 28, kBrown);
+    AddText(CentreRect("label", gallery, {0, 4}, {140, 70}), "组件陈列", 28, kBrown);
     gallery->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("Gallery"); });
 }
 

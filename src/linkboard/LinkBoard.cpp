@@ -1,10 +1,10 @@
 #include "linkboard/LinkBoard.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
-#include "foundation/random/PlatformRandom.h"
 #include "linkboard/BoardString.h"
 #include "linkboard/ILinkChess.h"
 #include "linkboard/LinkSearch.h"
@@ -112,7 +112,7 @@ void LinkBoard::UpdatePoolMatchIds(int curPair, int /*maxPair*/) {
     for (int id = 0; id < MatchIdMax; ++id) ids.push_back(id);
     std::vector<int> chosen;
     for (int i = 0; i < curPair && !ids.empty(); ++i) {
-        const auto at = static_cast<std::ptrdiff_t>(NxaUtils::PlatformRandom::Range(0, static_cast<int>(ids.size())));
+        const auto at = static_cast<std::ptrdiff_t>(NxaUtils::MyRandom::Range(0, static_cast<int>(ids.size())));
         chosen.push_back(ids[static_cast<std::size_t>(at)]);
         ids.erase(ids.begin() + at);
     }
@@ -129,11 +129,9 @@ void LinkBoard::FillMatchId() {
     while (slots.size() > 1) {
         if (pool.empty()) pool = pairIdArray_;
         if (pool.empty()) break;  // no ids to deal
-        const int id =
-            pool[static_cast<std::size_t>(NxaUtils::PlatformRandom::Range(0, static_cast<int>(pool.size())))];
+        const int id = pool[static_cast<std::size_t>(NxaUtils::MyRandom::Range(0, static_cast<int>(pool.size())))];
         for (int k = 0; k < 2; ++k) {
-            const auto at =
-                static_cast<std::ptrdiff_t>(NxaUtils::PlatformRandom::Range(0, static_cast<int>(slots.size())));
+            const auto at = static_cast<std::ptrdiff_t>(NxaUtils::MyRandom::Range(0, static_cast<int>(slots.size())));
             ILinkSlot* slot = slots[static_cast<std::size_t>(at)];
             slots.erase(slots.begin() + at);
             slot->SetMatchId(id);
@@ -168,6 +166,23 @@ void LinkBoard::Walk(const std::function<void(ILinkSlot*, int, int)>& callback, 
             callback(slot, static_cast<int>(x), static_cast<int>(y));
         }
     }
+}
+
+std::string LinkBoard::DealText() const {
+    constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string cells = std::to_string(row_) + "x" + std::to_string(col_) + ":";
+    std::string items;
+    for (std::size_t x = 0; x < slotList_.size(); ++x) {
+        for (std::size_t y = 0; y < slotList_[x].size(); ++y) {
+            const ILinkSlot* slot = slotList_[x][y];
+            const int id = slot && !slot->IsEmpty() ? slot->GetMatchId() : -1;
+            cells += id >= 0 && id < static_cast<int>(kDigits.size()) ? kDigits[static_cast<std::size_t>(id)] : '.';
+            if (slot && slot->HasItem())
+                items += " item" + std::to_string(static_cast<int>(slot->CurItemType())) + "@" + std::to_string(x) +
+                         "," + std::to_string(y);
+        }
+    }
+    return cells + items;
 }
 
 std::vector<ILinkSlot*> LinkBoard::GetSlots(bool getEmpty) const {
@@ -232,6 +247,7 @@ const OccupancyGrid& LinkBoard::CurrentOccupancy() {
             if (slot != nullptr && !slot->IsEmpty()) occupancy_.SetOccupied(x, y);
         }
     }
+    occupancy_.Seal();
     occupancyDirty_ = false;
     return occupancy_;
 }

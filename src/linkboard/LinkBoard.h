@@ -50,6 +50,9 @@ public:
     void PutChessAt(int x, int y, ILinkChess* blockCell, int matchId);
     // x ascending, then y ascending.
     void Walk(const std::function<void(ILinkSlot*, int, int)>& callback, bool getEmpty) const;
+    // The deal in one line: "WxH:" then a character per cell in board-string order, '.' empty,
+    // else the match id in base 36; then each item as " item<type>@x,y".
+    std::string DealText() const;
     std::vector<ILinkSlot*> GetSlots(bool getEmpty) const;
     ILinkSlot* GetSlotRandom(bool getEmpty) const;
     void Refresh(bool onlyData, float duration);

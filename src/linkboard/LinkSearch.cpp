@@ -122,18 +122,25 @@ using Mask = std::uint64_t;
 // Bits lo..hi; 0 when lo > hi.
 inline Mask Bits(int lo, int hi) { return lo > hi ? 0 : (~Mask{0} >> (63 - (hi - lo))) << lo; }
 
-// The free cells met walking up from index i until an occupied one or past index n - 1.
+// Bits strictly between indexes a and b (both below 64); none when they are neighbours or equal.
+inline Mask Between(int a, int b) {
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    return ((Mask{1} << hi) - 1) & ~((Mask{2} << lo) - 1);
+}
+
+// The free cells met walking up from index i until an occupied one or past index n - 1 (n <= 64).
+// Without branches: the lowest occupied bit above i, less one, is every bit below it.
 inline Mask FreeAbove(Mask line, int i, int n) {
-    const Mask above = i + 1 >= 64 ? 0 : line & (~Mask{0} << (i + 1));
-    const int stop = above != 0 ? std::countr_zero(above) : n;
-    return Bits(i + 1, stop - 1);
+    const Mask upFrom = ~((Mask{2} << i) - 1);
+    const Mask above = line & upFrom;
+    return ((above & (Mask{0} - above)) - 1) & upFrom & (~Mask{0} >> (64 - n));
 }
 
 // The free cells met walking down from index i until an occupied one or past index 0.
 inline Mask FreeBelow(Mask line, int i) {
-    const Mask below = line & (i >= 64 ? ~Mask{0} : (Mask{1} << i) - 1);
-    const int start = below != 0 ? 64 - std::countl_zero(below) : 0;
-    return Bits(start, i - 1);
+    const Mask downFrom = (Mask{1} << i) - 1;
+    const int stop = 64 - std::countl_zero(line & downFrom);  // one past the highest occupied, or 0
+    return downFrom & ~((Mask{1} << stop) - 1);
 }
 
 }  // namespace masks
@@ -143,7 +150,8 @@ inline Mask FreeBelow(Mask line, int i) {
 // other corner, (src.x, dest.y), never succeeds once the straight and one-corner tests failed, so
 // it is not probed; the right and left rays likewise need only (x, dest.y). Each ray becomes one
 // mask of its free points and one of the rows (columns) that reach the end, so the nearest
-// success is a count of zeros.
+// success is a count of zeros; the rows that some column between the two blocks are one load of
+// the grid's range masks.
 bool MaskTwoCorners(const OccupancyGrid& g, Vector2Int src, Vector2Int dest, LinkSearch::Corners& corners) {
     using masks::Mask;
     const int w = g.width(), h = g.height();
@@ -154,9 +162,7 @@ bool MaskTwoCorners(const OccupancyGrid& g, Vector2Int src, Vector2Int dest, Lin
         const Mask up = masks::FreeAbove(column, sy, h + 2), down = masks::FreeBelow(column, sy);
         if ((up | down) != 0) {
             const Mask end = g.ColumnMask(dest.x);
-            Mask blocked = 0;
-            for (int x = std::min(src.x, dest.x), hi = std::max(src.x, dest.x); x <= hi; ++x)
-                blocked |= g.ColumnMask(x);
+            const Mask blocked = g.ColumnsMask(std::min(src.x, dest.x), std::max(src.x, dest.x));
             const Mask open = (masks::FreeAbove(end, dy, h + 2) | masks::FreeBelow(end, dy)) & ~blocked;
             int row = -1;
             if (const Mask hit = up & open; hit != 0)
@@ -176,8 +182,7 @@ bool MaskTwoCorners(const OccupancyGrid& g, Vector2Int src, Vector2Int dest, Lin
         const Mask right = masks::FreeAbove(row, sx, w + 2), left = masks::FreeBelow(row, sx);
         if ((right | left) != 0) {
             const Mask end = g.RowMask(dest.y);
-            Mask blocked = 0;
-            for (int y = std::min(src.y, dest.y), hi = std::max(src.y, dest.y); y <= hi; ++y) blocked |= g.RowMask(y);
+            const Mask blocked = g.RowsMask(std::min(src.y, dest.y), std::max(src.y, dest.y));
             const Mask open = (masks::FreeAbove(end, dx, w + 2) | masks::FreeBelow(end, dx)) & ~blocked;
             int column = -1;
             if (const Mask hit = right & open; hit != 0)
@@ -229,20 +234,37 @@ bool LinkSearch::MatchBlockTwo(const SlotGrid& cellList, const ILinkChess* src, 
 }
 
 bool LinkSearch::MatchBlockTwo(const OccupancyGrid& occupancy, Vector2Int srcPt, Vector2Int destPt, Corners& corners) {
-    if (!occupancy.hasMasks()) return TwoCorners(occupancy, srcPt, destPt, false, corners);
+    if (!occupancy.hasMasks() || !occupancy.sealed()) return TwoCorners(occupancy, srcPt, destPt, false, corners);
     const int w = occupancy.width(), h = occupancy.height();
     if (w <= 0) return false;
     if (srcPt.x < 0 || srcPt.y < 0 || destPt.x < 0 || destPt.y < 0) return false;
     if (srcPt.x > w || destPt.x > w || srcPt.y > h || destPt.y > h) return false;
-    if (Straight(occupancy, srcPt, destPt, false)) {
-        corners.count = 0;
-        return true;
-    }
-    const Vector2Int c = OneCorner(occupancy, srcPt, destPt, false);
-    if (c != kError) {
-        corners.count = 1;
-        corners.points[0] = c;
-        return true;
+    // The straight and one-corner tests of TwoCorners, each a few ANDs of line masks; line indexes
+    // are coordinates + 1.
+    using masks::Between;
+    using masks::Mask;
+    const int si = srcPt.x + 1, sj = srcPt.y + 1, di = destPt.x + 1, dj = destPt.y + 1;
+    const Mask column = occupancy.ColumnMask(srcPt.x), row = occupancy.RowMask(srcPt.y);
+    if (srcPt.x == destPt.x || srcPt.y == destPt.y) {
+        const bool clear = srcPt.x == destPt.x ? (column & Between(sj, dj)) == 0 : (row & Between(si, di)) == 0;
+        if (clear) {
+            corners.count = 0;
+            return true;
+        }
+    } else {
+        const Mask endColumn = occupancy.ColumnMask(destPt.x), endRow = occupancy.RowMask(destPt.y);
+        const Mask alongColumn = Between(sj, dj), alongRow = Between(si, di);
+        // (src.x, dest.y) first: that cell and the start's column up to it, then the end's row.
+        if (((column & (alongColumn | Mask{1} << dj)) | (endRow & alongRow)) == 0) {
+            corners.count = 1;
+            corners.points[0] = {srcPt.x, destPt.y};
+            return true;
+        }
+        if (((row & (alongRow | Mask{1} << di)) | (endColumn & alongColumn)) == 0) {
+            corners.count = 1;
+            corners.points[0] = {destPt.x, srcPt.y};
+            return true;
+        }
     }
     return MaskTwoCorners(occupancy, srcPt, destPt, corners);
 }

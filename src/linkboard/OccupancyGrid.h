@@ -16,6 +16,10 @@ public:
     // Every cell free.
     void Reset(int width, int height);
     void SetOccupied(int x, int y);
+    // Once every occupied cell is set: the OR of every range of columns and of rows, so that the
+    // link search asks "is any cell of these lines taken" with one load. Setting a cell after it
+    // drops them until the next call.
+    void Seal();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -40,6 +44,15 @@ public:
     std::uint64_t ColumnMask(int x) const { return columns_[static_cast<std::size_t>(x + 1)]; }
     // Bit x + 1 set for each occupied (x, y); y in [-1, H]. Only with hasMasks().
     std::uint64_t RowMask(int y) const { return rows_[static_cast<std::size_t>(y + 1)]; }
+    // Sealed: the OR of ColumnMask(x) for x in [x0, x1], or of RowMask(y) for y in [y0, y1];
+    // ranges within [-1, W] and [-1, H], x0 <= x1.
+    bool sealed() const { return sealed_; }
+    std::uint64_t ColumnsMask(int x0, int x1) const {
+        return columnSpans_[static_cast<std::size_t>((x0 + 1) * (width_ + 2) + x1 + 1)];
+    }
+    std::uint64_t RowsMask(int y0, int y1) const {
+        return rowSpans_[static_cast<std::size_t>((y0 + 1) * (height_ + 2) + y1 + 1)];
+    }
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>((x + 1) * stride_ + (y + 1)); }
@@ -59,6 +72,9 @@ private:
     std::vector<std::uint8_t> cells_;
     std::vector<std::uint64_t> columns_;  // [x + 1], bit y + 1
     std::vector<std::uint64_t> rows_;     // [y + 1], bit x + 1
+    bool sealed_ = false;
+    std::vector<std::uint64_t> columnSpans_;  // [(x0 + 1) * (W + 2) + x1 + 1]
+    std::vector<std::uint64_t> rowSpans_;     // [(y0 + 1) * (H + 2) + y1 + 1]
 };
 
 }  // namespace LinkSystem

@@ -48,8 +48,7 @@ Vector3 ToEngine(NxaUtils::Vector3 v) { return {v.x, v.y, v.z}; }
 
 // Half the side of a tile's picture, in the board's units.
 float PictureHalfSize(const Chess& tile) {
-    const auto* rect =
-        tile.iconImage ? dynamic_cast<const engine::RectTransform*>(&tile.iconImage->transform()) : nullptr;
+    const auto* rect = tile.iconImage ? engine::RectTransform::Of(&tile.iconImage->transform()) : nullptr;
     return rect ? rect->rect().width * 0.5f : 0.0f;
 }
 
@@ -95,7 +94,7 @@ void BoardManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-engine::RectTransform* BoardManager::BoardRect() const { return dynamic_cast<engine::RectTransform*>(&transform()); }
+engine::RectTransform* BoardManager::BoardRect() const { return engine::RectTransform::Of(&transform()); }
 
 int BoardManager::SavedLevel() const { return GameSave::Data().level; }
 
@@ -169,7 +168,7 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
                 if (tile) engine::Destroy(tile);
                 return;
             }
-            if (auto* tileRect = dynamic_cast<engine::RectTransform*>(&tile->transform()))
+            if (auto* tileRect = engine::RectTransform::Of(&tile->transform()))
                 tileRect->SetSizeDelta({cellSize, cellSize});
             slot->BindCell(chess);
             tile->SetName(std::to_string(y) + "x" + std::to_string(9 - x));
@@ -206,13 +205,15 @@ void BoardManager::InitBoardData(const std::string& boardData, const std::string
         _LastShowHammer = true;
     }
 
+    engine::Log::Info("Level {} dealt: {}", level + 1, board.DealText());
+
     // Rows nearer the bottom draw over the rows above them; by number, as text "10x9" would sort
     // between "1x9" and "2x9".
     std::vector<engine::Transform*> tiles = boardRoot->GetChildren();
     std::stable_sort(tiles.begin(), tiles.end(), [](const engine::Transform* a, const engine::Transform* b) {
         return RowAndColumnKey(a->gameObject().name()) > RowAndColumnKey(b->gameObject().name());
     });
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetSiblingIndex(static_cast<int>(i));
+    boardRoot->SetChildOrder(tiles);
 }
 
 void BoardManager::SetAllBlockSkin(bool useFlipAnimation, int skinId) {

@@ -19,6 +19,7 @@
 #include "play/PlayServices.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "play/WindowCover.h"
 #include "services/compliance/PlayTimeCheck.h"
 
 using NxaEvents::GlobalEvent;
@@ -206,7 +207,7 @@ void GameManager::Update() {
     _timer -= 1.0f;
     auto& record = RedpacketManager::redpacketData;
     record.todayPlaySeconds = engine::SaturatingAdd(record.todayPlaySeconds, 1);
-    if (!isTimerRun) return;
+    if (!isTimerRun || WindowCover::HoldsLevelClock()) return;
     gameTimeLeft -= 1;
     if (gameTimeLeft > 0) return;
     isTimerRun = false;

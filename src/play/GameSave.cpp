@@ -10,9 +10,9 @@
 void GameSave::SaveData::KeepInRange(std::string_view key) {
     engine::CounterFit fit(key);
     Members(fit);
-    if (level > MaxLevel) {
-        engine::Log::Warning("{}: level {} is out of range; set to {}", key, level, MaxLevel);
-        level = MaxLevel;
+    if (const int fit = FitLevel(level); fit != level) {
+        engine::Log::Warning("{}: level {} is out of range; set to {}", key, level, fit);
+        level = fit;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
             v("firstEnterLevels", firstEnterLevels);
             v("firstFinishLevels", firstFinishLevels);
         }
+
+        // The saved level nearest `level` that the game can hold: 0 to MaxLevel.
+        static int FitLevel(long long level) { return static_cast<int>(std::clamp<long long>(level, 0, MaxLevel)); }
 
         // Brings a loaded record into range: no counter below 0, level at most MaxLevel. Each
         // change is one warning naming `key`, the member and the value read.

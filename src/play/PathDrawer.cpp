@@ -33,7 +33,7 @@ void PathDrawer::OnDisable() {
 }
 
 void PathDrawer::ClampPathInScreen(std::vector<Vector2>& rootPath) const {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform());
+    const auto* rect = engine::RectTransform::Of(&transform());
     if (!rect) return;
     const engine::Rect b = rect->rect();
     for (Vector2& p : rootPath) p.x = std::clamp(p.x, b.xMin(), b.xMax());
@@ -67,7 +67,7 @@ Transform* PathDrawer::CreatePath(Vector3 start, Vector3 end, bool autoFade, boo
     const float degrees = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
     t.SetLocalEulerAngles(Vector3(0, 0, degrees));
     t.SetLocalScale(Vector3::one());
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->SetSizeDelta({length, kLineThickness});
+    if (auto* rect = engine::RectTransform::Of(&t)) rect->SetSizeDelta({length, kLineThickness});
     if (autoFade) {
         t.SetLocalScale(Vector3(1, 0, 1));
         engine::Tweens::Scale(t, Vector3::one(), 0.5f).SetEase(engine::Ease::OutExpo);

@@ -133,8 +133,18 @@ void UIGameMain::OnUseItem(const std::string& type) {
 
 void UIGameMain::OnButtonDown(const std::string&) { NxaUtils::AudioManager::Instance().Play("click", 1, false); }
 
+bool UIGameMain::LevelBannerShowing() const {
+    const Transform* banner = levelNumberTips.get();
+    return banner && banner->gameObject().activeInHierarchy();
+}
+
 void UIGameMain::ShowWinnerBoard() {
     if (UIComboNumber* combo = comboNumber.get()) combo->gameObject().SetActive(false);
+    // The win banner takes the level banner's place rather than landing on it.
+    if (Transform* banner = levelNumberTips.get()) {
+        Tweens::Kill(banner);
+        banner->gameObject().SetActive(false);
+    }
     Transform* board = winnerBoard.get();
     if (board == nullptr) return;
     board->gameObject().SetActive(true);

@@ -43,6 +43,8 @@ public:
     void OnUseItem(const std::string& type);
     void OnButtonDown(const std::string& type);
     void ShowWinnerBoard();
+    // The "第N关" banner is still on its way across the board.
+    bool LevelBannerShowing() const;
     void OnAnyChessMatched();
     void OnGetProgress(engine::Vector3 pos, float delay);
 

@@ -19,7 +19,7 @@ Graphic* FadeGraphic(GameObject& child) {
 }
 
 Vector2 RectSize(const Transform& child) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&child);
+    const auto* rect = RectTransform::Of(&child);
     return rect ? rect->size() : Vector2{};
 }
 

@@ -1,7 +1,9 @@
 #include "ui/UIManager.h"
 
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIPopAnimate.h"
+#include "ui/screens/UITopMessage.h"
 
 using namespace engine;
 
@@ -10,6 +12,13 @@ void UIManager::Awake() {
     if (hideOnStart)
         for (Transform* child : transform().GetChildren()) child->gameObject().SetActive(false);
     LockUserTouch(false);
+}
+
+void UIManager::Update() {
+    // Taken only where it can be shown: a scene without the toast leaves it to the next one.
+    if (GetFromPrefab<UITopMessage>() == nullptr) return;
+    if (auto notice = SettingsStore::TakePlayerNotice())
+        if (auto* top = GetWindow<UITopMessage>()) top->ShowMessage(*notice);
 }
 
 void UIManager::OnDestroy() {

@@ -68,6 +68,8 @@ public:
 
 protected:
     void Awake() override;
+    // Tells the player when the settings store could not use its file.
+    void Update() override;
     void OnDestroy() override;
 
 private:

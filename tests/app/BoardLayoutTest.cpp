@@ -24,6 +24,7 @@
 #include "play/PathDrawer.h"
 #include "play/UIGameMain.h"
 #include "support/SharedStoreSandbox.h"
+#include "support/WorldBox.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UITopState.h"
 
@@ -33,37 +34,13 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector3;
 
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    std::string what;
-
-    void Add(Vector3 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool Overlaps(const Box& o) const {
-        constexpr float kSlack = 0.5f;
-        return x0 < o.x1 - kSlack && o.x0 < x1 - kSlack && y0 < o.y1 - kSlack && o.y0 < y1 - kSlack;
-    }
-    std::string Text() const {
-        std::ostringstream s;
-        s << what << " [" << x0 << ", " << y0 << " .. " << x1 << ", " << y1 << "]";
-        return s.str();
-    }
-};
-
-Box WorldBox(const Transform& t, std::string what) {
-    Box b;
-    b.what = std::move(what);
-    for (const Vector3& c : dynamic_cast<const RectTransform&>(t).GetWorldCorners()) b.Add(c);
-    return b;
-}
+using testsupport::Box;
+using testsupport::WorldBox;
 
 // Everything under `t` that draws: shown now, or also hidden parts that show up in play.
 void AddDrawn(const Transform& t, const std::string& path, bool hiddenToo, std::vector<Box>& out) {
     if (!hiddenToo && !t.gameObject().activeInHierarchy()) return;
-    if (t.gameObject().GetComponent<engine::Graphic>() && dynamic_cast<const RectTransform*>(&t))
-        out.push_back(WorldBox(t, path));
+    if (t.gameObject().GetComponent<engine::Graphic>() && RectTransform::Of(&t)) out.push_back(WorldBox(t, path));
     for (Transform* child : t.GetChildren()) AddDrawn(*child, path + "/" + child->gameObject().name(), hiddenToo, out);
 }
 

@@ -338,14 +338,21 @@ TEST_F(EditBoardTest, TypedFieldsBecomeTheEditedValuesAndTryPlayNeedsABoard) {
     }
 }
 
-TEST_F(EditBoardTest, ClosingTheDrawerAndOpeningItAgainDrawsTheSavedBoard) {
+TEST_F(EditBoardTest, AnUnsavedDrawingOutlivesClosingTheDrawerUntilABoardIsLoaded) {
     Open();
     Paint({{0, 0}, {0, 1}}, PointerButton::Secondary);
+    ASSERT_EQ(drawer->drawBlockCount, 14);
     Tap("BoardEdit/close");
     EXPECT_FALSE(drawer->gameObject().activeSelf());
     Tap("footer/board");
     EXPECT_TRUE(drawer->gameObject().activeSelf());
-    EXPECT_EQ(Cells(), std::string(16, '1')) << "the unsaved drawing is gone, the saved board is back";
+    EXPECT_EQ(drawer->drawBlockCount, 14) << "the unsaved drawing is still there";
+    EXPECT_EQ(main->drawHint->text(), UIEditMain::kUnsavedHint);
+    EXPECT_EQ(UIEditMain::LastEditBoard, "4x4:1111111111111111") << "nothing was saved by closing";
+    // A paste is an explicit load: it replaces the drawing.
+    platform->SetClipboard("2x2:1111");
+    Tap("BoardEdit/paste");
+    EXPECT_EQ(Cells(), "1111");
 }
 
 TEST_F(EditBoardTest, StoredValuesComeBackInALaterRun) {

@@ -117,7 +117,8 @@ TEST_F(KeyboardReplayTest, ARecordedKeyboardSessionClearsTheFirstLevelAndReplays
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Keyboard: presses \"collect\""));
     }
     const std::string recorded = Read(first);
-    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), std::size(kSession));
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), std::size(kSession) + 1)
+        << "a start line and the events";
 
     // The recording, replayed on a fresh folder, plays the same session: the same events in the
     // same frames, and the same outcome.

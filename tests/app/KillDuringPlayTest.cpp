@@ -1,9 +1,7 @@
 // The game as a phone kills it: a child process of the headless game, with the bot playing fast,
 // ended by SIGKILL at random moments. The store must stay whole and progress must never go back.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,48 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 #include "tools/assets/AssetFolder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path GameBinary() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "pairpath";
-}
-
-// Starts the game with these arguments, its output thrown away; gives the child's id.
-pid_t Spawn(const std::vector<std::string>& args) {
-    const std::string binary = GameBinary().string();
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Runs the game to its end; gives its exit status (-1 when it did not exit by itself).
-int RunToEnd(const std::vector<std::string>& args) {
-    const pid_t child = Spawn(args);
-    int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using pptest::GameBinary;
+using pptest::RunGame;
+using pptest::SpawnGame;
 
 struct StoreState {
     std::string integrity;
@@ -103,7 +70,7 @@ TEST(KillDuringPlay, TwentyKillsLeaveAWholeStoreAndNoLevelLost) {
     // A whole run first, so that there is progress to lose.
     std::vector<std::string> twoLevels = args;
     twoLevels[4] = "2";
-    ASSERT_EQ(RunToEnd(twoLevels), 0);
+    ASSERT_EQ(RunGame(twoLevels), 0);
     int lastLevel = Inspect(data / "settings.db").level;
     ASSERT_EQ(lastLevel, 2);
 
@@ -112,7 +79,7 @@ TEST(KillDuringPlay, TwentyKillsLeaveAWholeStoreAndNoLevelLost) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> lifetimeMs(50, 500);
     for (int kill = 0; kill < 20; ++kill) {
-        const pid_t child = Spawn(args);
+        const pid_t child = SpawnGame(args);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
         ::kill(child, SIGKILL);
@@ -130,7 +97,7 @@ TEST(KillDuringPlay, TwentyKillsLeaveAWholeStoreAndNoLevelLost) {
     // The game starts again from what is stored, plays a level and ends cleanly.
     std::vector<std::string> again = args;
     again[4] = "1";
-    EXPECT_EQ(RunToEnd(again), 0);
+    EXPECT_EQ(RunGame(again), 0);
     EXPECT_EQ(Inspect(data / "settings.db").level, lastLevel + 1);
 }
 

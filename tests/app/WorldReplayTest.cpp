@@ -113,7 +113,9 @@ TEST_F(WorldReplayTest, ARecordedDragTurnsTheViewAndTheFrameAfterItDiffers) {
     EXPECT_GT(ChangedShare(still.late, turned.late), 0.15);
 
     // The game writes the drag back as it read it: pointer events round-trip through a recording.
-    EXPECT_EQ(Read(again), Read(kDrag));
+    const std::string written = Read(again);
+    ASSERT_EQ(written.rfind(R"({"type":"start")", 0), 0u) << "a recording opens with its start: " << written;
+    EXPECT_EQ(written.substr(written.find('\n') + 1), Read(kDrag));
 }
 
 }  // namespace

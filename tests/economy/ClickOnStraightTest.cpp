@@ -8,6 +8,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Json.h"
+#include "support/CaseName.h"
 
 using namespace NxaNative::RedPacket;
 using economy_test::EconomyTest;
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ClickOnStraightRounds,
                          testing::Values(RoundCase{0, 8, 1, 1, false, 0}, RoundCase{4, 8, 5, 1, false, 0},
                                          RoundCase{5, 1, 6, 0, true, 0}, RoundCase{6, 8, 7, 1, false, 0},
                                          RoundCase{10, 8, 11, 1, false, 0}, RoundCase{11, 1, 0, 0, false, 1},
-                                         RoundCase{40, 1, 0, 0, false, 1}));
+                                         RoundCase{40, 1, 0, 0, false, 1}),
+                         testsupport::ReadableName());
 
 TEST_F(ClickOnStraightTest, FailedVideoKeepsTheCount) {
     data().ClickStraightRound = 11;

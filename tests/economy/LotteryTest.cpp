@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Json.h"
 #include "foundation/random/PlatformRandom.h"
+#include "support/CaseName.h"
 
 using namespace NxaNative::RedPacket;
 using economy_test::EconomyTest;
@@ -104,7 +105,8 @@ TEST_P(LotterySpinCount, FreeSpinsThenVideoSpinsThenNone) {
 INSTANTIATE_TEST_SUITE_P(Table, LotterySpinCount,
                          testing::Values(SpinCountCase{10, true, true, 0, 0}, SpinCountCase{9, true, true, 0, 1},
                                          SpinCountCase{8, false, true, 1, 1}, SpinCountCase{1, false, true, 1, 1},
-                                         SpinCountCase{0, false, false, 1, 1}));
+                                         SpinCountCase{0, false, false, 1, 1}),
+                         testsupport::ReadableName());
 
 TEST_F(LotteryTest, SecondTapDuringASpinDoesNothing) {
     wheel->OnClickLottery();
@@ -130,6 +132,8 @@ struct VideoFailureCase {
     const char* message;
 };
 
+void PrintTo(const VideoFailureCase& c, std::ostream* os) { *os << c.message; }
+
 class LotteryVideoFailure : public LotteryTest, public testing::WithParamInterface<VideoFailureCase> {};
 
 TEST_P(LotteryVideoFailure, KeepsTheSpinAndSaysWhy) {
@@ -147,7 +151,8 @@ TEST_P(LotteryVideoFailure, KeepsTheSpinAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Table, LotteryVideoFailure,
                          testing::Values(VideoFailureCase{RedpacketVideoErrorReason::Skip,
                                                           "观看完整视频才能领取奖励哦"},
-                                         VideoFailureCase{RedpacketVideoErrorReason::ErrorLoad, "没有获取到广告资源"}));
+                                         VideoFailureCase{RedpacketVideoErrorReason::ErrorLoad, "没有获取到广告资源"}),
+                         testsupport::ReadableName());
 
 TEST_F(LotteryTest, EverySpinCreditsThePrizeOfTheSegmentItStopsOn) {
     // cash, fragments by segment

@@ -7,6 +7,7 @@
 #include "EconomyFixture.h"
 #include "economy/wechat/WeChatDataManager.h"
 #include "engine/store/Json.h"
+#include "support/CaseName.h"
 
 using namespace NxaNative::RedPacket;
 using economy_test::EconomyTest;
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DailyResetTest,
     testing::Values(ResetCase{"same day late", 4, 23, 59, false}, ResetCase{"next day 02:59", 5, 2, 59, false},
                     ResetCase{"next day 03:00", 5, 3, 0, true}, ResetCase{"next day evening", 5, 20, 0, true},
-                    ResetCase{"two days on 01:00", 6, 1, 0, false}, ResetCase{"two days on 03:01", 6, 3, 1, true}));
+                    ResetCase{"two days on 01:00", 6, 1, 0, false}, ResetCase{"two days on 03:01", 6, 3, 1, true}),
+    testsupport::ReadableName());
 
 TEST_F(DailyResetTest, RunsOncePerDayHoweverOftenTheGameStarts) {
     settings.Store().SetString(Manager::kStoreKey, engine::Json::ToJson(YesterdaysRecord()));
@@ -280,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, 6, 6, 1, 2, 6},
                   {66, 40, 30, 1, 0, 9},
                   {60, 30, 18, 1, 2, 6},
-                  false}));
+                  false}),
+    testsupport::ReadableName());
 
 TEST_F(EconomyTest, ClaimingWalksTheLadderOneStepAtATime) {
     data().todayPassLevel = 12;

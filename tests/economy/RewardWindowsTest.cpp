@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/store/Json.h"
+#include "support/CaseName.h"
 
 using namespace NxaNative::RedPacket;
 using economy_test::EconomyTest;
@@ -68,7 +69,8 @@ TEST_P(RedpacketCross, AppearsAfterThreeSecondsOnlyAboveTwentyYuan) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RedpacketCross,
                          testing::Values(CrossCase{0.0f, false}, CrossCase{20.0f, false}, CrossCase{20.01f, true},
-                                         CrossCase{66.0f, true}));
+                                         CrossCase{66.0f, true}),
+                         testsupport::ReadableName());
 
 TEST_F(RedpacketWindowTest, NativeAdFromTheFourthLevelCardAdAlways) {
     GameSave::Data().level = 2;
@@ -269,8 +271,11 @@ TEST_F(WithdrawWindowTest, ShowsTheAccountAndEndsEveryWithdrawalWithAMessage) {
     EXPECT_EQ(windows->topMessages,
               (std::vector<std::string>{"请阅读并同意用户协议，才能提现", "账户余额不足，提现失败", "暂无提现记录"}));
     EXPECT_EQ(data().money, 66.5f);
-    EXPECT_EQ(data().todayRequestWithdraw, 0);
-    EXPECT_FALSE(settings.Store().HasKey(Manager::kStoreKey));
+    // The refused request with the agreement ticked counts for the day's withdrawal quest, and is
+    // kept; the one without the tick does not count.
+    EXPECT_EQ(data().todayRequestWithdraw, 1);
+    EXPECT_NE(settings.Store().GetString(Manager::kStoreKey).find("\"todayRequestWithdraw\":1"), std::string::npos);
+    EXPECT_EQ(Manager::Instance().GetQuestValueList()[4], 1) << "quest 4 is the withdrawal request";
 }
 
 TEST_F(WithdrawWindowTest, DocumentLinksComeFromTheSettings) {

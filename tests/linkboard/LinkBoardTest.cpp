@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/random/MyRandom.h"
-#include "foundation/random/PlatformRandom.h"
 #include "linkboard/FakeChess.h"
 #include "support/CoreLogCapture.h"
 
@@ -75,7 +74,7 @@ TEST(LinkBoard, ShortCellTextWithOneTileStartsEmpty) {
 }
 
 TEST(LinkBoard, DealingUsesOnlyTheChosenIdsAndPairsThemUp) {
-    NxaUtils::PlatformRandom::SetSeed(9);
+    NxaUtils::MyRandom::SetSeed(9);
     for (int pairs : {1, 3, 28}) {
         LinkBoard board;
         ASSERT_TRUE(board.Init("10x16:" + std::string(160, '1'), pairs, {1, 1}, {0, 0}));

@@ -110,7 +110,7 @@ TEST(LinkSearchProperty, AgreesWithBreadthFirstReference) {
 
 // The board's search over its flat occupancy must return exactly the corners the search over the
 // slots returns, for every pair of cells of the grid and its ring, since the first path in the
-// fixed candidate order is the one drawn and the one kept as the hint.
+// fixed candidate order is the one drawn and the one kept as the hint; sealed (range masks) or not.
 TEST(LinkSearchProperty, FlatSearchReturnsTheSameCornersAsTheSlotSearch) {
     std::mt19937 rng(77);
     int twoCorners = 0;
@@ -124,6 +124,8 @@ TEST(LinkSearchProperty, FlatSearchReturnsTheSameCornersAsTheSlotSearch) {
         for (int x = 0; x < rb.width; ++x)
             for (int y = 0; y < rb.height; ++y)
                 if (occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) occupancy.SetOccupied(x, y);
+        // Every other board sealed: the range masks the board uses, and the line-by-line form.
+        if (trial % 2 == 0) occupancy.Seal();
         for (int ax = -1; ax <= rb.width; ++ax)
             for (int ay = -1; ay <= rb.height; ++ay)
                 for (int bx = 0; bx <= rb.width; ++bx)

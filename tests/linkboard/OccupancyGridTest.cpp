@@ -47,3 +47,38 @@ TEST(OccupancyGrid, LineTestsAgreeWithTheCells) {
         }
     }
 }
+
+// The range masks of a sealed grid are the OR of the lines they span, and a cell set after the
+// seal drops them rather than leave them stale.
+TEST(OccupancyGrid, SealedRangeMasksAreTheOrOfTheirLines) {
+    std::mt19937 rng(9);
+    for (auto [w, h] : {std::pair{10, 16}, std::pair{1, 1}, std::pair{62, 3}, std::pair{4, 62}}) {
+        OccupancyGrid g;
+        g.Reset(w, h);
+        std::bernoulli_distribution tile(0.4);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (tile(rng)) g.SetOccupied(x, y);
+        EXPECT_FALSE(g.sealed());
+        g.Seal();
+        ASSERT_TRUE(g.sealed());
+        for (int x0 = -1; x0 <= w; ++x0)
+            for (int x1 = x0; x1 <= w; ++x1) {
+                std::uint64_t expected = 0;
+                for (int x = x0; x <= x1; ++x) expected |= g.ColumnMask(x);
+                ASSERT_EQ(g.ColumnsMask(x0, x1), expected) << w << "x" << h << " columns " << x0 << ".." << x1;
+            }
+        for (int y0 = -1; y0 <= h; ++y0)
+            for (int y1 = y0; y1 <= h; ++y1) {
+                std::uint64_t expected = 0;
+                for (int y = y0; y <= y1; ++y) expected |= g.RowMask(y);
+                ASSERT_EQ(g.RowsMask(y0, y1), expected) << w << "x" << h << " rows " << y0 << ".." << y1;
+            }
+        g.SetOccupied(0, 0);
+        EXPECT_FALSE(g.sealed());
+    }
+    OccupancyGrid big;  // past 62 a side there are no masks to seal
+    big.Reset(70, 2);
+    big.Seal();
+    EXPECT_FALSE(big.sealed());
+}

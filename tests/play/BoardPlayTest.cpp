@@ -195,7 +195,7 @@ TEST_F(BoardPlayTest, HintAppearsAfterFiveIdleSecondsOnceUntilTheNextMatch) {
     const float half = board.board.cellSize() * 0.44f;
     for (engine::Transform* piece : board.pathDrawer->transform().GetChildren()) {
         if (piece->gameObject().name() != "Line" || piece->gameObject().IsPendingDestroy()) continue;
-        const auto* rect = dynamic_cast<engine::RectTransform*>(piece);
+        const auto* rect = engine::RectTransform::Of(piece);
         const float a = piece->localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
         const engine::Vector3 start = piece->localPosition();
         for (const Chess* tile : {hinted, partner}) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "play/GameSave.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 #include "support/SharedStoreSandbox.h"
 
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"not an object leaves record", "[1,2]", 3, 50, 10, 1, 1},
         StoredCase{"wrong type keeps that member initial", "{\"level\":\"seven\",\"gold\":2}", 0, 2, 9999, 0, 1},
         StoredCase{"unknown members ignored", "{\"gold\":4,\"extra\":1}", 0, 4, 9999, 0, 0},
-        StoredCase{"empty text is no record", "", 3, 50, 10, 0, 0}));
+        StoredCase{"empty text is no record", "", 3, 50, 10, 0, 0}),
+    testsupport::ReadableName());
 
 TEST_F(GameSaveTest, InitDeletesWholeStore) {
     GameSave::Save();

@@ -55,10 +55,10 @@ TEST_F(PathDrawerTest, LinePointsFromItsStartAtItsEndAndCornersOutsideAreClamped
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]->localPosition(), engine::Vector3(100, 50, 0));
     EXPECT_FLOAT_EQ(lines[0]->localEulerAngles().z, 90);
-    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(lines[0])->sizeDelta(), Vector2(200, 48));
+    EXPECT_EQ(engine::RectTransform::Of(lines[0])->sizeDelta(), Vector2(200, 48));
     // The drawer is 720 wide: x -500 becomes its left edge, -360; y stays.
     EXPECT_FLOAT_EQ(std::abs(lines[1]->localEulerAngles().z), 180);
-    EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform*>(lines[1])->sizeDelta().x, 460);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(lines[1])->sizeDelta().x, 460);
     EXPECT_EQ(lines[2]->localPosition(), engine::Vector3(-360, 250, 0));
     const auto dots = Pieces("Dot");
     ASSERT_EQ(dots.size(), 2u);

@@ -54,7 +54,7 @@ GameObject* Child(const std::string& name, Transform* parent) {
     return GameObject::Create<RectTransform>(name, parent);
 }
 
-RectTransform& RectOf(GameObject* object) { return *dynamic_cast<RectTransform*>(&object->transform()); }
+RectTransform& RectOf(GameObject* object) { return *RectTransform::Of(&object->transform()); }
 
 // A rectangle centred in its parent.
 GameObject* Box(const std::string& name, Transform* parent, Vector2 size, Vector2 position = Vector2::zero()) {

@@ -18,6 +18,7 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PlayWorld.h"
+#include "support/CaseName.h"
 
 using NxaNative::RedPacket::RedpacketManager;
 using playtest::PlayWorld;
@@ -97,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"level INT_MAX", Text(Save(std::to_string(kMax))), kMax - 1, 340,
                    "level 2147483647 is out of range; set to 2147483646", false},
         StoredCase{"level 200000", Text(Save("200000")), 200000, 340, "", false},
-        StoredCase{"level past INT_MAX", Text(Save("2147483648")), 0, 340, "SaveData.level holds 2147483648", false},
+        StoredCase{"level past INT_MAX", Text(Save("2147483648")), kMax - 1, 340,
+                   "SaveData.level holds 2147483648, beyond the range of its type; it reads as 2147483647", true},
+        StoredCase{"level nested 70,000 deep", Text(Save(std::string(70000, '[') + std::string(70000, ']'))), 0, 340,
+                   "nests deeper than 512 levels", true},
         StoredCase{"money 1e999", Text(Save("7", ",\"money\":1e999")), 7, 340, "SaveData.money holds null", false},
         StoredCase{"negative counter", Text(Save("1", ",\"playCount\":-5,\"itemShuffle\":-1")), 1, 340,
                    "itemShuffle -1 is out of range; set to 0", false},
@@ -121,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::remove(file);
                        std::ofstream{file};
                    },
-                   0, 0, "is an empty file (0 bytes)", false}));
+                   0, 0, "is an empty file (0 bytes)", false}),
+    testsupport::ReadableName());
 
 TEST(StoredValuesAtTheLimit, CountersAtIntMaxStayThereThroughPlay) {
     PlayWorld w;

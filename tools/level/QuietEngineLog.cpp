@@ -24,10 +24,10 @@ QuietEngineLog::~QuietEngineLog() {
 }
 
 std::vector<std::string> QuietEngineLog::TakeNew(engine::LogLevel atLeast) {
-    const auto all = capture_->entries();
+    auto fresh = capture_->EntriesFrom(taken_);
+    taken_ += fresh.size();
     std::vector<std::string> lines;
-    for (size_t i = taken_; i < all.size(); ++i)
-        if (static_cast<int>(all[i].level) >= static_cast<int>(atLeast)) lines.push_back(all[i].text);
-    taken_ = all.size();
+    for (auto& entry : fresh)
+        if (static_cast<int>(entry.level) >= static_cast<int>(atLeast)) lines.push_back(std::move(entry.text));
     return lines;
 }

@@ -83,11 +83,13 @@ std::string PlayCommands::Level(int savedLevel) {
     if (!game) return "level: no game in this scene";
     CloseIfShown<UIGameHome>();
     CloseIfShown<UIGameResult>();
-    GameSave::Data().level = savedLevel;
+    const int level = GameSave::SaveData::FitLevel(savedLevel);
+    GameSave::Data().level = level;
     GameSave::Save();
     game->ResumeGame();
     game->StartGame();
-    return fmt::format("level {}: saved and started (the HUD shows level {})", savedLevel, savedLevel + 1);
+    const std::string beyond = level != savedLevel ? fmt::format(" ({} is past the last level)", savedLevel) : "";
+    return fmt::format("level {}: saved and started (the HUD shows level {}){}", level, level + 1, beyond);
 }
 
 std::string PlayCommands::Win() {

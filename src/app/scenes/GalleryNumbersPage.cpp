@@ -1,6 +1,6 @@
 #include "app/scenes/GalleryNumbersPage.h"
 
-#include <random>
+#include "foundation/random/PlatformRandom.h"
 
 #include "app/scenes/GalleryKit.h"
 #include "app/templates/ComboNumberKit.h"
@@ -26,10 +26,7 @@ namespace app {
 namespace {
 
 // The gallery's own dice: cosmetic only, never the game's seeded source.
-float Roll(float min, float max) {
-    static std::mt19937 dice{std::random_device{}()};
-    return std::uniform_real_distribution<float>(min, max)(dice);
-}
+float Roll(float min, float max) { return NxaUtils::PlatformRandom::Range(min, max); }
 
 void RollNumbers(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 0, "UIRollNumber");

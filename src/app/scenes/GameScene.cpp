@@ -4,6 +4,7 @@
 #include "app/scenes/GameScenePreload.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/GameSceneUI.h"
+#include "app/templates/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "play/ConfigManager.h"
 #include "play/DebugLogCommand.h"
 #include "play/GameManager.h"
+#include "ui/widgets/UISafeArea.h"
 
 void GameScene::Register(bool withWindows) {
     engine::SceneManager::RegisterScene(kName, withWindows ? &GameScene::Build : &GameScene::BuildWithoutWindows);
@@ -43,10 +45,14 @@ void GameScene::BuildWithoutWindows(engine::Scene&) {
     scaler.SetReferenceResolution(BoardTemplates::kReference);
     // The whole reference layout stays on screen whatever the window's shape.
     scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    // Like the windows over it, the board keeps clear of a notch and a home bar.
+    scaler.SetFitsSafeArea(true);
     canvasObject->AddComponent<engine::Canvas>();
     engine::Transform* canvas = &canvasObject->transform();
     engine::Image& background = BoardTemplates::MakeBackground(canvas);
-    BoardTemplates::MakeBoard(canvas, &background);
+    engine::GameObject* safe = templates::UiKit::Stretch("safeArea", canvas);
+    safe->AddComponent<UISafeArea>();
+    BoardTemplates::MakeBoard(&safe->transform(), &background);
 
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The developer console's words for this scene.

@@ -8,6 +8,7 @@
 #include "engine/core/SceneLoadSteps.h"
 #include "engine/media/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/Json.h"
 
 using engine::Resources;
 
@@ -17,7 +18,9 @@ std::vector<std::string> PackageList(const char* key) {
     std::vector<std::string> out;
     const auto text = Resources::Shared().LoadText(GameScenePreload::kPackageConfig);
     if (!text) return out;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto parsed = engine::Json::ParseValue(*text, GameScenePreload::kPackageConfig);
+    if (!parsed) return out;
+    const auto& doc = *parsed;
     if (!doc.is_object() || !doc.contains(key) || !doc[key].is_array()) return out;
     for (const auto& entry : doc[key])
         if (entry.is_string()) out.push_back(entry.get<std::string>());

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider.h"
@@ -109,24 +110,6 @@ TextMesh& Label(Transform* parent, Vector3 at, const std::string& text, float si
     return t;
 }
 
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* r = dynamic_cast<RectTransform*>(&go->transform());
-    r->SetAnchors({0, 0}, {0, 0});
-    r->SetPivot({0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(centre);
-    return r;
-}
-
-RectTransform* Inside(const std::string& name, Transform* parent, Vector2 size) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* r = dynamic_cast<RectTransform*>(&go->transform());
-    r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    return r;
-}
-
 Text& AddText(RectTransform* r, std::string text, int size) {
     Text& t = r->gameObject().AddComponent<Text>();
     t.SetText(std::move(text));
@@ -190,7 +173,9 @@ void WorldSceneBuilder::Diorama(WorldScene& d, Transform* world) {
         block->AddComponent<BoxCollider>();
         GameObject* top = Thing("picture", &block->transform(), {0, 0.501f, 0}, {0.9f, 0.9f, 1});
         top->transform().SetLocalEulerAngles({90, 0, 0});
-        Shape(top, Mesh::Quad(), SpriteMaterial(FromAtlas("atlas/img1", std::to_string(k * 3)))).depthOffset = 0.5f;
+        // The picture shows what the tag says: fruit, an animal, or a thing any item may land on.
+        const char* atlas = *tags[k] == 'f' ? "atlas/img1" : *tags[k] == 'a' ? "atlas/img2" : "atlas/img17";
+        Shape(top, Mesh::Quad(), SpriteMaterial(FromAtlas(atlas, std::to_string(k * 3)))).depthOffset = 0.5f;
         auto& receiver = block->AddComponent<Nxa::DragRaycast::DragRaycastReceiver>();
         receiver.receiveTag = tags[k];
         receiver.onRaycastHit.Connect([&look] { look.material().color = kLit; });
@@ -330,38 +315,42 @@ Transform* WorldSceneBuilder::Tray(WorldScene& d) {
     scaler.SetReferenceResolution({720, 1280});
     Transform* canvas = &root->transform();
     Text& title =
-        AddText(Place("title", canvas, {360, 1215}, {680, 70}), "世界场景 · 拖动旋转 · 滚轮缩放 · 中键复位", 30);
+        AddText(PlaceRect("title", canvas, {360, 1215}, {680, 70}), "世界场景 · 拖动旋转 · 滚轮缩放 · 中键复位", 30);
     d.punch_ = &title.gameObject().AddComponent<PresetTween>();
-    d.fps_ = &AddText(Place("fps", canvas, {110, 1160}, {200, 40}), "FPS", 24);
+    d.fps_ = &AddText(PlaceRect("fps", canvas, {110, 1160}, {200, 40}), "FPS", 24);
 
-    auto& back = Place("back", canvas, {640, 1160}, {120, 56})->gameObject();
+    auto& back = PlaceRect("back", canvas, {640, 1160}, {120, 56})->gameObject();
     auto& backImage = back.AddComponent<Image>();
     backImage.SetSprite(FromAtlas("atlas/ui", "button_red"));
     backImage.SetType(Image::Type::Sliced);
-    AddText(Inside("label", &back.transform(), {110, 50}), "返回", 28);
+    AddText(CentreRect("label", &back.transform(), {0, 0}, {110, 50}), "返回", 28);
     back.AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("Test"); });
 
-    RectTransform* tray = Place("tray", canvas, {360, 105}, {680, 190});
+    RectTransform* tray = PlaceRect("tray", canvas, {360, 105}, {680, 190});
     auto& trayImage = tray->gameObject().AddComponent<Image>();
     trayImage.SetSprite(FromAtlas("atlas/ui", "panel"));
     trayImage.SetType(Image::Type::Sliced);
     struct Item {
+        const char* atlas;
         const char* picture;
         std::vector<std::string> tags;
         const char* caption;
     };
-    const Item items[] = {{"0", {"fruit"}, "fruit"}, {"4", {"animal"}, "animal"}, {"8", {"fruit", "animal"}, "both"}};
+    const Item items[] = {{"atlas/img1", "0", {"fruit"}, "fruit"},
+                          {"atlas/img2", "4", {"animal"}, "animal"},
+                          {"atlas/img17", "1", {"fruit", "animal"}, "both"}};
     for (int k = 0; k < 3; ++k) {
-        RectTransform* slot = Place(std::string("item") + std::to_string(k), tray, {120.0f + k * 220, 118}, {110, 110});
+        RectTransform* slot =
+            PlaceRect(std::string("item") + std::to_string(k), tray, {120.0f + k * 220, 118}, {110, 110});
         auto& frame = slot->gameObject().AddComponent<Image>();
         frame.SetSprite(FromAtlas("atlas/tile", "face"));
-        RectTransform* icon = Inside("icon", slot, {84, 84});
-        icon->gameObject().AddComponent<Image>().SetSprite(FromAtlas("atlas/img1", items[k].picture));
+        RectTransform* icon = CentreRect("icon", slot, {0, 0}, {84, 84});
+        icon->gameObject().AddComponent<Image>().SetSprite(FromAtlas(items[k].atlas, items[k].picture));
         // The icon under the finger is UI: the orbit camera leaves a dragged item's gesture alone.
         auto& drag = slot->gameObject().AddComponent<Nxa::DragRaycast::UIDragRaycast>();
         drag.mIcon = &icon->gameObject();
         drag.emitTags = items[k].tags;
-        AddText(Place("caption", tray, {120.0f + k * 220, 34}, {200, 34}), items[k].caption, 24)
+        AddText(PlaceRect("caption", tray, {120.0f + k * 220, 34}, {200, 34}), items[k].caption, 24)
             .SetColor({0.36f, 0.17f, 0.06f, 1});
     }
     root->AddComponent<FPSWatcher>();

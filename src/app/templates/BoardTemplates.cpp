@@ -43,7 +43,7 @@ std::shared_ptr<const engine::Sprite> Sprite(const char* atlas, const char* name
 
 GameObject* Ui(const std::string& name, Transform* parent) { return GameObject::Create<RectTransform>(name, parent); }
 
-RectTransform& RectOf(GameObject* object) { return *dynamic_cast<RectTransform*>(&object->transform()); }
+RectTransform& RectOf(GameObject* object) { return *RectTransform::Of(&object->transform()); }
 
 // Spanning a share of the parent's rectangle, from anchor `min` to `max`.
 GameObject* Span(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
@@ -95,14 +95,18 @@ Image& BoardTemplates::MakeBackground(Transform* parent) {
 }
 
 BoardManager& BoardTemplates::MakeBoard(Transform* parent, Image* background) {
-    // Under the top bar and the HUD, down to the bottom reserve.
-    GameObject* boardObject = Box("Board", parent, {kBoardWidth, kBoardHeight}, {0.5f, 1.0f},
-                                  {0, -(kTopBarHeight + kHudHeight + kBoardHeight / 2)});
+    // Under the top bar and the HUD, down to the bottom reserve, however tall the screen: the
+    // cells are sized to what the board gets when a level starts.
+    constexpr float kAbove = kTopBarHeight + kHudHeight;
+    GameObject* boardObject = Span("Board", parent, {0.5f, 0}, {0.5f, 1});
+    RectOf(boardObject).SetSizeDelta({kBoardWidth, -(kAbove + kBottomReserve)});
+    RectOf(boardObject).SetAnchoredPosition({0, (kBottomReserve - kAbove) / 2});
     Transform& board = boardObject->transform();
 
     GameObject* root = Fill("boardRoot", &board);
 
-    GameObject* drawerObject = Box("PathDrawer", &board, {kDrawerWidth, kBoardHeight});
+    GameObject* drawerObject = Span("PathDrawer", &board, {0.5f, 0}, {0.5f, 1});
+    RectOf(drawerObject).SetSizeDelta({kDrawerWidth, 0});
     auto& drawer = drawerObject->AddComponent<PathDrawer>();
     drawer.lineTemplate = PathLine();
     drawer.dotTemplate = PathDot();

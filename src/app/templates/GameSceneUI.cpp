@@ -47,6 +47,7 @@
 #include "ui/screens/economy/UIQuestBoard.h"
 #include "ui/screens/economy/UIRollWnd.h"
 #include "ui/screens/economy/UIWithdraw.h"
+#include "ui/widgets/UISafeArea.h"
 
 using namespace engine;
 
@@ -59,8 +60,12 @@ UIManager& GameSceneUI::MakeRoot(const char* canvasName, Transform* parent) {
     scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({720, 1280});
     scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    // The reference layout fits between a notch and a home bar; every window keeps to that part
+    // and spreads only its backdrop or background beyond it (UIFullBleed).
+    scaler.SetFitsSafeArea(true);
     canvas->AddComponent<Canvas>();
     GameObject* root = UiKit::Stretch("UIRoot", &canvas->transform());
+    root->AddComponent<UISafeArea>();
     auto& manager = root->AddComponent<UIManager>();
     manager.hideOnStart = true;
     return manager;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/screens/UIGameHome.h"
+#include "ui/widgets/UIFullBleed.h"
 #include "ui/widgets/UIRollMessage.h"
 
 using namespace engine;
@@ -16,6 +17,13 @@ namespace templates {
 namespace {
 
 constexpr float kTopBand = 114;
+
+void BottomAnchored(Transform& t, float fromBottom) {
+    auto& r = dynamic_cast<RectTransform&>(t);
+    const float x = r.anchoredPosition().x;
+    r.SetAnchors({0.5f, 0}, {0.5f, 0});
+    r.SetAnchoredPosition({x, fromBottom});
+}
 
 }  // namespace
 
@@ -26,6 +34,7 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     GameObject* background = UiKit::Stretch("background", &root->transform());
     background->GetComponent<RectTransform>()->SetOffsetMax({0, -kTopBand});
     UiKit::HomeBackground(background);
+    background->AddComponent<UIFullBleed>().spreadTop = false;
     auto& window = root->AddComponent<UIGameHome>();
     Handle<UIGameHome> w(&window);
     auto press = [w](const char* word) {
@@ -45,7 +54,7 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     window.title = &title->transform();
 
     // The ticker clips its line to its box.
-    GameObject* ticker = UiKit::Node("rollMessage", &root->transform(), {0, 500}, {460, 56});
+    GameObject* ticker = UiKit::Anchored("rollMessage", &root->transform(), {0.5f, 1}, {0, -140}, {460, 56});
     UiKit::Picture(ticker, "panel_inner").SetRaycastTarget(false);
     ticker->AddComponent<RectMask2D>();
     GameObject* line = UiKit::Node("line", &ticker->transform(), {0, 0}, {440, 50});
@@ -74,8 +83,10 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     };
     for (const Entry& e : {Entry{"daily", "icon_tick", "签到", -220}, Entry{"quest", "icon_star", "任务", 0},
                            Entry{"edit", "icon_plus", "编辑", 220}}) {
+        // Kept to the bottom edge on any screen height.
         Button& b = UiKit::IconButton(e.word, &root->transform(), {e.x, -470}, 130, "red", e.icon, press(e.word));
-        GameObject* caption = UiKit::Node("caption", &root->transform(), {e.x, -565}, {180, 50});
+        BottomAnchored(b.transform(), 170);
+        GameObject* caption = UiKit::Anchored("caption", &root->transform(), {0.5f, 0}, {e.x, 75}, {180, 50});
         UiKit::Label(caption, e.caption, "body", UiKit::Colour("white"));
         if (std::string(e.word) == "edit") continue;
         GameObject* badge = UiKit::Anchored("badge", &b.transform(), {1, 1}, {-14, -14}, {34, 34});

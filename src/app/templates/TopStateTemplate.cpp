@@ -24,6 +24,15 @@ GameObject* Badge(Transform* button, const char* name) {
     return badge;
 }
 
+// Stretched along the parent's top edge, the size's x added to its width.
+void AcrossTop(GameObject& go) {
+    auto& r = dynamic_cast<RectTransform&>(go.transform());
+    r.SetAnchors({0, 1}, {1, 1});
+}
+
+// Anchored at a point of the parent, keeping its position from that point.
+void Pin(GameObject& go, Vector2 anchor) { dynamic_cast<RectTransform&>(go.transform()).SetAnchors(anchor, anchor); }
+
 }  // namespace
 
 GameObject* TopStateTemplate::Make(Transform* parent) {
@@ -37,11 +46,15 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     };
 
     // Everything sits in the 110-unit band above the HUD.
-    GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {720, 110});
-    GameObject* strip = UiKit::Anchored("strip", &bar->transform(), {0.5f, 1}, {0, -62}, {760, 124});
+    // It spans the screen's width; the settings and cash entries keep to its ends.
+    GameObject* bar = UiKit::Anchored("bar", &root->transform(), {0.5f, 1}, {0, -55}, {0, 110});
+    AcrossTop(*bar);
+    GameObject* strip = UiKit::Anchored("strip", &bar->transform(), {0.5f, 1}, {0, -62}, {40, 124});
+    AcrossTop(*strip);
     UiKit::Picture(strip, "topbar").SetRaycastTarget(false);
     Button& setting =
-        UiKit::IconButton("setting", &bar->transform(), {-300, 0}, 92, "gold", "icon_settings", press("pause"));
+        UiKit::IconButton("setting", &bar->transform(), {60, 0}, 92, "gold", "icon_settings", press("pause"));
+    Pin(setting.gameObject(), {0, 0.5f});
     // The frames change the icon; hiding the setting hides the whole button.
     auto& frames = setting.gameObject().AddComponent<UIFrameIndex>();
     frames.targetImage = setting.transform().Find("icon")->gameObject().GetComponent<Image>();
@@ -50,7 +63,8 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     window.buttonSetting = &frames;
 
     // The cash entry; coins fly to its icon.
-    GameObject* cash = UiKit::Node("money", &bar->transform(), {230, 0}, {230, 80});
+    GameObject* cash = UiKit::Node("money", &bar->transform(), {-130, 0}, {230, 80});
+    Pin(*cash, {1, 0.5f});
     UiKit::Picture(cash, "panel_inner");
     cash->AddComponent<Button>().onClick().AddListener(press("money"));
     GameObject* coin = UiKit::Node("coin", &cash->transform(), {-72, 0}, {64, 64});

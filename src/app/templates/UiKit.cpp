@@ -8,9 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIPopAnimate.h"
+#include "ui/widgets/UIFullBleed.h"
 
 using namespace engine;
 
@@ -31,8 +33,8 @@ const std::map<std::string, int> kSizes{{"title", 56}, {"heading", 42}, {"button
 const nlohmann::json& Theme() {
     static const nlohmann::json theme = [] {
         const auto text = Resources::Shared().LoadText("theme.json");
-        auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        return doc.is_object() ? doc : nlohmann::json::object();
+        auto doc = text ? engine::Json::ParseValue(*text, "theme.json") : std::nullopt;
+        return doc && doc->is_object() ? *doc : nlohmann::json::object();
     }();
     return theme;
 }
@@ -53,11 +55,20 @@ Color UiKit::Colour(const std::string& name) {
 }
 
 int UiKit::FontSize(const std::string& role) {
-    const auto& theme = Theme();
-    if (theme.contains("fontSizes") && theme["fontSizes"].contains(role) && theme["fontSizes"][role].is_number())
-        return theme["fontSizes"][role].get<int>();
+    // A text size past this makes label pictures of gigabytes.
+    constexpr double kLargest = 400;
     auto it = kSizes.find(role);
-    return it != kSizes.end() ? it->second : 30;
+    const int fallback = it != kSizes.end() ? it->second : 30;
+    const auto& theme = Theme();
+    if (!theme.contains("fontSizes") || !theme["fontSizes"].contains(role)) return fallback;
+    const auto& value = theme["fontSizes"][role];
+    if (value.is_number() && value.get<double>() >= 1 && value.get<double>() <= kLargest) return value.get<int>();
+    static std::set<std::string> reported;
+    if (reported.insert(role).second) {
+        Log::Warning("theme.json: font size \"{}\" = {} is not a number from 1 to {}; {} is used", role,
+                     value.dump().substr(0, 40), kLargest, fallback);
+    }
+    return fallback;
 }
 
 std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) {
@@ -82,7 +93,7 @@ std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) {
         bordersOf = atlas;
         borders.clear();
         if (const auto text = Resources::Shared().LoadText("atlas/ui.atlas.json")) {
-            const auto doc = nlohmann::json::parse(*text, nullptr, false);
+            const auto doc = engine::Json::ParseValue(*text, "atlas/ui.atlas.json").value_or(nlohmann::json());
             if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_array())
                 for (const auto& sprite : doc["sprites"]) {
                     if (!sprite.is_object() || !sprite.contains("border") || !sprite["border"].is_object()) continue;
@@ -198,7 +209,9 @@ UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vecto
 }
 
 Image& UiKit::Backdrop(GameObject* window) {
-    return Picture(Stretch("dark", &window->transform()), "white", Colour("backdrop"));
+    GameObject* dark = Stretch("dark", &window->transform());
+    dark->AddComponent<UIFullBleed>();
+    return Picture(dark, "white", Colour("backdrop"));
 }
 
 UIPopAnimate& UiKit::WindowPop(GameObject* root, Image* backdrop, GameObject* content, float speedIn) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "economy/data/RedpacketConfig.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
@@ -12,6 +14,7 @@
 #include "engine/core/SaturatingAdd.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 using NxaNative::RedPacket::EconomyTweens;
@@ -34,6 +37,7 @@ void ClickOnStraight::Init() {
 }
 
 void ClickOnStraight::Update() {
+    ShowCredit();
     if (root) root->SetActive(Record().money < RedpacketConfig::ClickOnStraightMax);
 }
 
@@ -84,8 +88,11 @@ void ClickOnStraight::OnClick() {
     barFill = static_cast<float>(taps_) / static_cast<float>(std::max(1, Fillweight));
     if (taps_ < Fillweight) return;
     NxaNative::Analytics::AnalyticsWrapper::Instance().ReportOnce("yifenhb");
+    // The text waits for the credit, to show what the service actually paid (it may answer later).
+    awaitingCredit_ = true;
+    balanceBefore_ = RewardService::Get().GetTotal();
     RewardService::Get().GetTaskRewardA();
-    ShowRewardText();
+    ShowCredit();
     if (flyBurst) flyBurst(0);
     d.ClickStraightRound = engine::SaturatingAdd(d.ClickStraightRound, 1);
     Save();
@@ -93,8 +100,18 @@ void ClickOnStraight::OnClick() {
     barFill = 0.0f;
 }
 
-void ClickOnStraight::ShowRewardText() {
+void ClickOnStraight::ShowCredit() {
+    if (!awaitingCredit_) return;
+    // What the service's balance gained since the full bar asked for its reward.
+    const float credited = RewardService::Get().GetTotal() - balanceBefore_;
+    if (credited <= 0.0f) return;
+    awaitingCredit_ = false;
+    ShowRewardText(credited);
+}
+
+void ClickOnStraight::ShowRewardText(float amount) {
     if (!TxtMoney) return;
+    if (auto* text = TxtMoney->GetComponent<engine::Text>()) text->SetText(fmt::format("+{:.2f}元", amount));
     auto& tweens = EconomyTweens::Manager();
     tweens.Kill("Moneytxt");
     TxtMoney->SetActive(true);

@@ -52,11 +52,14 @@ protected:
     void LateUpdate() override;
 
 private:
-    void ShowRewardText();
+    void ShowCredit();
+    void ShowRewardText(float amount);
     void SetHand(bool shown);
     void SetMask(bool shown);
 
     int taps_ = 0;
+    bool awaitingCredit_ = false;
+    float balanceBefore_ = 0.0f;
     bool handShown_ = true;
     bool maskShown_ = false;
 };

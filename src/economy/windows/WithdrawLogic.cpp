@@ -7,6 +7,7 @@
 #include "economy/manager/RewardService.h"
 #include "economy/manager/RewardWindows.h"
 #include "economy/windows/WindowClosing.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/platform/Platform.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
@@ -31,6 +32,12 @@ void WithdrawLogic::OnButtonDown(const std::string& type) {
     } else if (type == "record") {
         windows.ShowTopMessage("暂无提现记录");
     } else if (type == "withdraw") {
+        if (userRuleToggle) {
+            // A request the player made counts for the day's quest, whatever the answer.
+            auto& record = RedpacketManager::redpacketData;
+            record.todayRequestWithdraw = engine::SaturatingAdd(record.todayRequestWithdraw, 1);
+            RedpacketManager::Instance().SaveData();
+        }
         windows.ShowTopMessage(userRuleToggle ? "账户余额不足，提现失败" : "请阅读并同意用户协议，才能提现");
     }
 }

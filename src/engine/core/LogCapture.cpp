@@ -10,9 +10,14 @@ namespace engine {
 
 class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
 public:
-    std::vector<Entry> Snapshot() {
+    std::vector<Entry> Snapshot(std::size_t first = 0) {
         std::lock_guard lock(mutex_);
-        return entries_;
+        if (first >= entries_.size()) return {};
+        return {entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end()};
+    }
+    std::size_t Size() {
+        std::lock_guard lock(mutex_);
+        return entries_.size();
     }
     void Clear() {
         std::lock_guard lock(mutex_);
@@ -40,6 +45,10 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<LogCapture::Entry> LogCapture::entries() const { return sink_->Snapshot(); }
+
+std::vector<LogCapture::Entry> LogCapture::EntriesFrom(std::size_t first) const { return sink_->Snapshot(first); }
+
+std::size_t LogCapture::size() const { return sink_->Size(); }
 
 bool LogCapture::Contains(std::string_view text) const {
     auto all = entries();

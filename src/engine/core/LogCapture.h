@@ -1,5 +1,6 @@
 #pragma once
 // Collects every log line written while it exists, so tests can assert the system's own messages.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<Entry> entries() const;
+    // The lines from index `first` on (none when it is past the end): a reader that keeps its
+    // place copies only what is new.
+    std::vector<Entry> EntriesFrom(std::size_t first) const;
+    std::size_t size() const;
     // True if a line equals `text` exactly (at `level`, when given).
     bool Contains(std::string_view text) const;
     bool Contains(LogLevel level, std::string_view text) const;

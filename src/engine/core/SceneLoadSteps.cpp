@@ -18,13 +18,16 @@ void SceneLoadSteps::AddInPieces(Piece piece) {
     if (piece) steps_.push_back(std::move(piece));
 }
 
-void SceneLoadSteps::RunSlice(Seconds budget) {
+void SceneLoadSteps::RunSlice(Seconds budget, bool atLeastOne) {
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
-    Seconds last{0};
-    for (bool first = true; !Done(); first = false) {
+    for (int run = 0; !Done(); ++run) {
         const auto stepBegan = Clock::now();
-        if (!first && Seconds(stepBegan - began) + last > budget) break;
+        if (piecesPerSlice > 0) {
+            if (!atLeastOne || run >= piecesPerSlice) break;
+        } else if ((run > 0 || !atLeastOne) && Seconds(stepBegan - began) + last_ > budget) {
+            break;
+        }
         // A failed step costs its own work only; the load goes on.
         try {
             if (steps_[next_]()) ++next_;
@@ -32,7 +35,7 @@ void SceneLoadSteps::RunSlice(Seconds budget) {
             ++next_;
             Log::Error("A scene load step failed: {}", e.what());
         }
-        last = Clock::now() - stepBegan;
+        last_ = Clock::now() - stepBegan;
     }
 }
 

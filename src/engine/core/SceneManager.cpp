@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <chrono>
 #include <exception>
 #include <map>
 #include <optional>
@@ -28,6 +29,9 @@ struct SceneState {
     std::unique_ptr<Scene> survivors;
     std::optional<Request> pending;
     Signal<Scene&> loaded;
+    // Set by BeginDrawnFrame: what is left of the drawn frame's slice, and whether a slice ran.
+    std::optional<double> sliceLeft;
+    bool sliceBegun = false;
 };
 
 SceneState& S() {
@@ -146,7 +150,14 @@ void SceneManager::ProcessPendingSwitch() {
                 // Held here while running: a step that asks for another scene replaces the request.
                 std::shared_ptr<AsyncOperation> op = r.op;
                 std::unique_ptr<SceneLoadSteps> steps = std::move(r.steps);
-                steps->RunSlice(SceneLoadSteps::Seconds(kLoadSliceSeconds));
+                if (!s.sliceLeft) {
+                    steps->RunSlice(SceneLoadSteps::Seconds(kLoadSliceSeconds));
+                } else if (*s.sliceLeft > 0) {
+                    const auto began = std::chrono::steady_clock::now();
+                    steps->RunSlice(SceneLoadSteps::Seconds(*s.sliceLeft), !s.sliceBegun);
+                    s.sliceBegun = true;
+                    *s.sliceLeft -= std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                }
                 op->MarkLoading(steps->Progress());
                 if (s.pending && s.pending->op == op) s.pending->steps = std::move(steps);
                 // Ready, and switched if allowed, in a frame of its own.
@@ -163,8 +174,20 @@ void SceneManager::ProcessPendingSwitch() {
     if (request.op) request.op->MarkDone();
 }
 
+bool SceneManager::LoadingInBackground() {
+    const SceneState& s = S();
+    return s.pending && s.pending->op && !s.pending->ready;
+}
+
+void SceneManager::BeginDrawnFrame() {
+    S().sliceLeft = kLoadSliceSeconds;
+    S().sliceBegun = false;
+}
+
 void SceneManager::Reset() {
     SceneState& s = S();
+    s.sliceLeft.reset();
+    s.sliceBegun = false;
     if (s.active) DestroyRoots(*s.active);
     if (s.survivors) DestroyRoots(*s.survivors);
     s.active.reset();

@@ -45,6 +45,12 @@ public:
 
     // Frame loop only: runs a due switch.
     static void ProcessPendingSwitch();
+    // The loop that runs several frames' steps per drawn frame (a faster simulated clock) calls
+    // this before each drawn frame: a background load then spends one slice per drawn frame, not
+    // one per step. Without it every frame gets a slice.
+    static void BeginDrawnFrame();
+    // A background load is running its steps (the scene is not ready yet).
+    static bool LoadingInBackground();
     static void Reset();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -73,6 +74,31 @@ void Transform::SetSiblingIndex(int index) {
         std::rotate(first + to, first + from, first + from + 1);
     ++structureEpoch_;
     parent_->NotifyChildrenChanged();
+}
+
+bool Transform::SetChildOrder(const std::vector<Transform*>& order) {
+    if (order.size() != children_.size()) return false;
+    std::unordered_map<const Transform*, std::size_t> at;
+    at.reserve(children_.size());
+    for (std::size_t i = 0; i < children_.size(); ++i) at.emplace(children_[i]->transform_, i);
+    std::vector<std::unique_ptr<GameObject>> reordered(children_.size());
+    bool moved = false;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto it = at.find(order[i]);
+        if (it == at.end() || children_[it->second] == nullptr) {
+            // Not a child, or named twice: put back what was taken.
+            for (std::size_t k = 0; k < i; ++k) children_[at[order[k]]] = std::move(reordered[k]);
+            return false;
+        }
+        moved = moved || it->second != i;
+        reordered[i] = std::move(children_[it->second]);
+    }
+    children_ = std::move(reordered);
+    if (moved) {
+        ++structureEpoch_;
+        NotifyChildrenChanged();
+    }
+    return true;
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

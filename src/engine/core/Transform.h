@@ -53,6 +53,10 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling();
     void SetAsLastSibling();
+    // Puts the children in the order given, in one pass (SetSiblingIndex for each would scan and
+    // shift the list once per child). False, and nothing changed, unless `order` holds each
+    // child exactly once.
+    bool SetChildOrder(const std::vector<Transform*>& order);
     // Child by name, or descendant by a path of names such as "bg/free"; includes inactive ones.
     Transform* Find(std::string_view path) const;
 

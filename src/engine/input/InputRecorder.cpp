@@ -7,11 +7,14 @@
 
 namespace engine {
 
-InputRecorder::InputRecorder(const std::string& file) : out_(file, std::ios::out | std::ios::trunc) {
+InputRecorder::InputRecorder(const std::string& file, const RecordingStart& start)
+    : out_(file, std::ios::out | std::ios::trunc) {
     if (!out_.is_open()) {
         Log::Error("--record-input: cannot write {}; nothing is recorded", file);
         return;
     }
+    out_ << InputRecording::StartLine(start) << '\n';
+    out_.flush();
     Log::Info("Recording input to {}", file);
     Input::InstallFrameHook();
     listener_ = Input::onFrame().Connect([this] { RecordFrame(); });

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 
+#include "engine/input/InputRecording.h"
+
 namespace engine {
 
 // Writes every event the input path takes in, frame by frame, to a file as InputRecording lines.
 // Each frame's lines are flushed with it, so a session that ends badly keeps what came before.
 class InputRecorder {
 public:
-    // Logs an error and records nothing when the file cannot be written.
-    explicit InputRecorder(const std::string& file);
+    // Logs an error and records nothing when the file cannot be written. The file opens with
+    // `start`'s line.
+    InputRecorder(const std::string& file, const RecordingStart& start);
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/KeyNames.h"
+#include "engine/store/Json.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,21 @@ std::optional<Type> TypeOf(std::string_view name) {
 
 }  // namespace
 
+std::string InputRecording::StartLine(const RecordingStart& start) {
+    return fmt::format(R"({{"type":"start","seed":{},"wall_ms":{}}})", start.seed, start.wallMs);
+}
+
+std::optional<RecordingStart> InputRecording::ParseStart(std::string_view line) {
+    const auto doc = nlohmann::json::parse(line, nullptr, false);
+    if (!doc.is_object() || doc.value("type", "") != "start") return std::nullopt;
+    const auto seed = doc.find("seed");
+    const auto wall = doc.find("wall_ms");
+    if (seed == doc.end() || !seed->is_number_unsigned() || seed->get<std::uint64_t>() > UINT32_MAX ||
+        wall == doc.end() || !wall->is_number_integer())
+        return std::nullopt;
+    return RecordingStart{static_cast<std::uint32_t>(seed->get<std::uint64_t>()), wall->get<std::int64_t>()};
+}
+
 std::string InputRecording::Line(const RecordedInput& input) {
     const InputEvent& e = input.event;
     const char* type = TypeName(e.type);
@@ -60,6 +76,7 @@ std::optional<RecordedInput> InputRecording::Parse(std::string_view line, std::s
         if (error) *error = std::move(why);
         return std::nullopt;
     };
+    if (Json::NestingDepth(line) > Json::kMaxDepth) return fail("nested too deep");
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (!j.is_object()) return fail("not a JSON object");
     try {

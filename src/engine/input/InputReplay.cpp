@@ -14,10 +14,15 @@ InputReplay InputReplay::FromFile(const std::string& file) {
         return InputReplay({});
     }
     std::vector<RecordedInput> inputs;
+    std::optional<RecordingStart> start;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!start && inputs.empty()) {
+            start = InputRecording::ParseStart(line);
+            if (start) continue;
+        }
         std::string error;
         auto input = InputRecording::Parse(line, &error);
         if (!input) {
@@ -29,7 +34,7 @@ InputReplay InputReplay::FromFile(const std::string& file) {
         inputs.push_back(std::move(*input));
     }
     Log::Info("Replaying {} input events from {}", inputs.size(), file);
-    return InputReplay(std::move(inputs));
+    return InputReplay(std::move(inputs), start);
 }
 
 void InputReplay::PushUntil(float gameTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,19 @@ class InputReplay {
 public:
     // Reads the whole file; lines that are not events are logged with their number and skipped.
     static InputReplay FromFile(const std::string& file);
-    explicit InputReplay(std::vector<RecordedInput> inputs) : inputs_(std::move(inputs)) {}
+    explicit InputReplay(std::vector<RecordedInput> inputs, std::optional<RecordingStart> start = std::nullopt)
+        : inputs_(std::move(inputs)), start_(start) {}
 
     void PushUntil(float gameTime);
     bool Finished() const { return next_ >= inputs_.size(); }
     size_t size() const { return inputs_.size(); }
+    // What the recorded run started from; nothing for a recording without a start line.
+    const std::optional<RecordingStart>& start() const { return start_; }
 
 private:
     std::vector<RecordedInput> inputs_;
     size_t next_ = 0;
+    std::optional<RecordingStart> start_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/media/CanvasViewport.h"
 #include "engine/media/Rect.h"
 #include "engine/media/Texture.h"
+#include "engine/platform/PixelRect.h"
 
 namespace engine {
 
@@ -29,10 +30,10 @@ struct Vertex {
     Color color;
 };
 
-// Draws a frame of the 720 x 1280 reference canvas. Everything the game shows goes through one:
-// the SDL backend draws into a window or an offscreen surface; the recording one keeps a list of
-// what was asked for, for tests without pixels. Textures are uploaded on first use and kept while
-// the game holds them.
+// Draws a frame of the canvas (720 x 1280, or stretched to the output's shape: CanvasViewport). Everything the game
+// shows goes through one: the SDL backend draws into a window or an offscreen surface; the recording one keeps a list
+// of what was asked for, for tests without pixels. Textures are uploaded on first use and kept while the game holds
+// them.
 class Renderer {
 public:
     static constexpr int kCanvasWidth = CanvasViewport::kCanvasWidth;
@@ -64,6 +65,9 @@ public:
         Prepare(texture);
         return true;
     }
+
+    // The canvas drawn into, in canvas units: the screen the game lays itself out in.
+    virtual PixelSize CanvasSize() const { return {kCanvasWidth, kCanvasHeight}; }
 
     // Draw calls since BeginFrame.
     int drawCalls() const { return drawCalls_; }

@@ -45,9 +45,106 @@ int NullOverflowingNumbers(std::string& text) {
     return replaced;
 }
 
+// Replaces every array or object that opens beyond kMaxDepth, with all it holds, by null.
+// Gives how many were replaced.
+int NullTooDeepValues(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    int replaced = 0;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) {
+                out += text[++i];
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') inString = true;
+        if ((c == '[' || c == '{') && depth == Json::kMaxDepth) {
+            // Skips to the matching close (or the end of a truncated text).
+            int inner = 0;
+            bool quoted = false;
+            for (; i < text.size(); ++i) {
+                const char d = text[i];
+                if (quoted) {
+                    if (d == '\\') {
+                        ++i;
+                    } else if (d == '"') {
+                        quoted = false;
+                    }
+                } else if (d == '"') {
+                    quoted = true;
+                } else if (d == '[' || d == '{') {
+                    ++inner;
+                } else if ((d == ']' || d == '}') && --inner == 0) {
+                    break;
+                }
+            }
+            out += "null";
+            ++replaced;
+            continue;
+        }
+        if (c == '[' || c == '{') ++depth;
+        if ((c == ']' || c == '}') && depth > 0) --depth;
+        out += c;
+    }
+    text = std::move(out);
+    return replaced;
+}
+
 }  // namespace
 
-std::optional<JsonObject> Json::ParseObject(std::string_view text, std::string_view what) {
+int Json::NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > kMaxDepth) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::optional<nlohmann::json> Json::ParseValue(std::string_view text, std::string_view what) {
+    if (NestingDepth(text) > kMaxDepth) {
+        Log::Error("JSON text of {} nests deeper than {} levels; it is not read", what, kMaxDepth);
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        Log::Error("JSON text of {} does not parse", what);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::optional<JsonObject> Json::ParseObject(std::string_view text, std::string_view what, bool* cut) {
+    std::string shallow;
+    if (cut) *cut = false;
+    if (NestingDepth(text) > kMaxDepth) {
+        if (cut) *cut = true;
+        shallow = text;
+        const int cut = NullTooDeepValues(shallow);
+        Log::Error("JSON text of {} nests deeper than {} levels; {} such value(s) read as null", what, kMaxDepth, cut);
+        text = shallow;
+    }
     JsonObject parsed = JsonObject::parse(text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
         std::string mended(text);

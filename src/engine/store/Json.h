@@ -25,24 +25,40 @@ public:
 
     // Reads the members found in `text` into `record`; `what` names the record in log lines.
     // Text that is not a JSON object leaves the record untouched, logs an error and gives false.
+    // `inPart` is set when a value had to be cut (nested too deep) or clamped to its member.
     template <JsonRecord T>
-    static bool FromJsonOverwrite(std::string_view text, T& record, std::string_view what = "record") {
-        const auto object = ParseObject(text, what);
+    static bool FromJsonOverwrite(std::string_view text, T& record, std::string_view what = "record",
+                                  bool* inPart = nullptr) {
+        bool cut = false;
+        const auto object = ParseObject(text, what, &cut);
         if (!object) return false;
-        JsonReader::Read(*object, record, std::string(what));
+        const int clamped = JsonReader::Read(*object, record, std::string(what));
+        if (inPart) *inPart = cut || clamped > 0;
         return true;
     }
 
     // A new record (initial values) filled from `text`, or nothing when the text is unusable.
     template <JsonRecord T>
-    static std::optional<T> FromJson(std::string_view text, std::string_view what = "record") {
+    static std::optional<T> FromJson(std::string_view text, std::string_view what = "record", bool* inPart = nullptr) {
         T record{};
-        if (!FromJsonOverwrite(text, record, what)) return std::nullopt;
+        if (!FromJsonOverwrite(text, record, what, inPart)) return std::nullopt;
         return record;
     }
 
     // The object in `text`, or nothing (with an error logged) when it does not parse as one.
-    static std::optional<JsonObject> ParseObject(std::string_view text, std::string_view what);
+    // Values nested deeper than kMaxDepth are read as null (logged), so only their member falls
+    // back to its initial value.
+    static std::optional<JsonObject> ParseObject(std::string_view text, std::string_view what, bool* cut = nullptr);
+
+    // Any JSON value in `text`, or nothing (logged) when it does not parse or nests too deep.
+    static std::optional<nlohmann::json> ParseValue(std::string_view text, std::string_view what);
+
+    // Arrays and objects nested deeper than this are refused before parsing: the parser itself
+    // copes, but printing or reading such a value recurses once per level.
+    static constexpr int kMaxDepth = 512;
+    // The deepest nesting of arrays and objects in `text`, strings skipped; counting stops just
+    // past kMaxDepth.
+    static int NestingDepth(std::string_view text);
 };
 
 }  // namespace engine

@@ -12,4 +12,9 @@ void JsonReader::WrongType(const char* name, const JsonObject& found) const {
                  shown, found.type_name());
 }
 
+void JsonReader::Clamped(const char* name, const JsonObject& found, long long to) const {
+    Log::Warning("JSON member {}.{} holds {}, beyond the range of its type; it reads as {}", path_, name,
+                 found.dump().substr(0, 40), to);
+}
+
 }  // namespace engine

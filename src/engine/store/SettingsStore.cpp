@@ -9,6 +9,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
@@ -39,13 +41,21 @@ std::function<void(const std::filesystem::path&)> gCommitListener;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
-// Up to 5 s in steps of 0.1 ms: the checkpoint thread holds the write lock for one disk sync at
-// most, and SQLite's own timeout would sleep 1, 2, 5, 10... ms past its end.
+// Up to 5 s (by the clock: each sleep overshoots) in steps of 0.1 ms: the checkpoint thread holds
+// the write lock for one disk sync at most, and SQLite's own timeout would sleep 1, 2, 5, 10... ms
+// past its end.
 int WaitBriefly(void*, int tries) {
-    if (tries >= 50000) return 0;
+    thread_local std::chrono::steady_clock::time_point firstTry;
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0) firstTry = now;
+    if (now - firstTry >= std::chrono::seconds(5)) return 0;
     std::this_thread::sleep_for(std::chrono::microseconds(100));
     return 1;
 }
+
+std::mutex gNoticeMutex;
+std::optional<std::string> gPlayerNotice;
+std::atomic<bool> gNoticePending{false};
 
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -97,38 +107,109 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
     }
     auto failure = Open(file_);
     if (!failure) return;
+    if (!failure->Damage()) {
+        HoldInMemory(*failure);
+        return;
+    }
 
     const auto movedTo = MoveAside();
     if (!movedTo) {
         Log::Error("Settings store {} cannot be used ({}) nor moved aside; settings last only for this run",
-                   file_.string(), *failure);
+                   file_.string(), failure->message);
         OpenInMemory();
         return;
     }
-    Log::Error("Settings store {} was damaged ({}); moved it to {} and started a fresh store", file_.string(), *failure,
-               movedTo->string());
+    Log::Error("Settings store {} was damaged ({}); moved it to {} and started a fresh store", file_.string(),
+               failure->message, movedTo->string());
     if (auto again = Open(file_)) {
         Log::Error("A fresh settings store {} cannot be created ({}); settings last only for this run", file_.string(),
-                   *again);
+                   again->message);
         OpenInMemory();
     }
 }
 
+bool SettingsStore::Failure::DiskRefused() const {
+    return code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_BUSY || code == SQLITE_LOCKED ||
+           code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+}
+
+bool SettingsStore::Failure::Damage() const {
+    // A file of another layout can never be used either; everything else is the disk's or another
+    // process's doing and passes.
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT || code == SQLITE_SCHEMA;
+}
+
+void SettingsStore::HoldInMemory(const Failure& why) {
+    OpenInMemory();
+    heldInMemory_ = true;
+    fileRead_ = CopyFileIntoMemory();
+    lastTry_ = std::chrono::steady_clock::now();
+    std::string notice;
+    if (fileRead_) {
+        Log::Error(
+            "Settings store {} cannot be written ({}); the file is left as it is, the game plays from memory "
+            "and writes its changes back once the disk takes them",
+            file_.string(), why.message);
+        notice = "存储空间暂不可用，进度稍后保存";
+    } else {
+        Log::Error(
+            "Settings store {} cannot be read ({}); the file is left as it is and this run's settings stay in "
+            "memory",
+            file_.string(), why.message);
+        notice = "存档暂时无法读取，本次进度不会保存";
+    }
+    std::lock_guard lock(gNoticeMutex);
+    gPlayerNotice = std::move(notice);
+    gNoticePending = true;
+}
+
+std::optional<std::string> SettingsStore::TakePlayerNotice() {
+    // Asked every frame.
+    if (!gNoticePending.load(std::memory_order_relaxed)) return std::nullopt;
+    std::lock_guard lock(gNoticeMutex);
+    gNoticePending = false;
+    return std::exchange(gPlayerNotice, std::nullopt);
+}
+
+bool SettingsStore::CopyFileIntoMemory() {
+    sqlite3* source = nullptr;
+    const std::string name = file_.string();
+    // Read-only and without waiting: a lock held by another process has had its 5 s already.
+    bool copied = false;
+    if (sqlite3_open_v2(name.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main")) {
+            copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            sqlite3_backup_finish(backup);
+        }
+    }
+    sqlite3_close(source);
+    // The copy brought the table over; a failed one may have left none.
+    if (!copied || sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
+        sqlite3_exec(db_, "DROP TABLE IF EXISTS settings", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+        copied = false;
+    }
+    return copied;
+}
+
 SettingsStore::~SettingsStore() { Close(); }
 
-std::optional<std::string> SettingsStore::Open(const std::filesystem::path& where) {
+std::optional<SettingsStore::Failure> SettingsStore::Open(const std::filesystem::path& where) {
     Close();
     const std::string name = where.string();
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+    if (const int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK) {
+        Failure failure{rc & 0xFF, db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory"};
         Close();
-        return message;
+        return failure;
     }
     sqlite3_busy_handler(db_, &WaitBriefly, nullptr);
     const bool inMemory = name == ":memory:";
-    auto fail = [this](std::string message) -> std::optional<std::string> {
+    auto fail = [this](std::string message, int code = 0) -> std::optional<Failure> {
+        Failure failure{code != 0 ? code : sqlite3_errcode(db_) & 0xFF, std::move(message)};
         Close();
-        return message;
+        return failure;
     };
     // Until the file has passed its checks, SQLite must not delete a write-ahead log it could not
     // use: that log goes aside with a damaged file.
@@ -137,11 +218,11 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
     // The integrity check comes first: on a file that is not a database every later step fails too.
     const auto integrity = QueryText(db_, "PRAGMA integrity_check(1)");
     if (!integrity) return fail(sqlite3_errmsg(db_));
-    if (*integrity != "ok") return fail("integrity check: " + integrity->substr(0, 200));
+    if (*integrity != "ok") return fail("integrity check: " + integrity->substr(0, 200), SQLITE_CORRUPT);
     // A database of some other shape is refused before anything is written to it.
     const auto hasTable = QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
     if (hasTable && !SqliteStatement(db_, "SELECT key, value FROM settings").Valid()) {
-        return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
+        return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_), SQLITE_SCHEMA);
     }
     bool wal = false;
     if (!inMemory) {
@@ -166,7 +247,7 @@ std::optional<std::string> SettingsStore::Open(const std::filesystem::path& wher
         db_, "INSERT OR REPLACE INTO settings (key, value) SELECT ?2, value FROM settings WHERE key = ?1");
     if (!statements->get.Valid() || !statements->set.Valid() || !statements->remove.Valid() ||
         !statements->removeAll.Valid() || !statements->copy.Valid()) {
-        return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_));
+        return fail(std::string("unexpected layout: ") + sqlite3_errmsg(db_), SQLITE_SCHEMA);
     }
     persistWal = 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
@@ -191,7 +272,7 @@ int SettingsStore::OnCommit(void* self, sqlite3* db, const char* name, int logPa
 }
 
 void SettingsStore::OpenInMemory() {
-    if (auto failure = Open(":memory:")) Log::Error("In-memory settings store failed: {}", *failure);
+    if (auto failure = Open(":memory:")) Log::Error("In-memory settings store failed: {}", failure->message);
 }
 
 void SettingsStore::Close() {
@@ -290,10 +371,11 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 
 bool SettingsStore::CopyKey(std::string_view from, std::string_view to) {
     if (!statements_ || !HasKey(from)) return false;
-    return Write(statements_->copy.Reset().Bind(1, from).Bind(2, to), to, "copy");
+    return Change(to, "copy",
+                  [&](Statements& s) -> SqliteStatement& { return s.copy.Reset().Bind(1, from).Bind(2, to); });
 }
 
-bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, const char* what) {
+int SettingsStore::Write(SqliteStatement& statement) {
     const auto began = std::chrono::steady_clock::now();
     const int rc = statement.Step();
     statement.Reset();  // releases the statement's read of the table
@@ -301,40 +383,123 @@ bool SettingsStore::Write(SqliteStatement& statement, std::string_view key, cons
     gWriteNanoseconds.fetch_add(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count(),
         std::memory_order_relaxed);
-    if (rc == SQLITE_DONE) {
-        if (persistent_ && gCommitListener) gCommitListener(file_);
-        return true;
+    return rc;
+}
+
+template <class Bind>
+bool SettingsStore::Change(std::string_view key, const char* what, Bind bind) {
+    if (!statements_) return false;
+    int rc = Write(bind(*statements_));
+    if (rc != SQLITE_DONE && persistent_ && Failure{rc & 0xFF, ""}.DiskRefused()) {
+        // The disk stopped taking writes during the run: the rest of it plays from memory.
+        HoldInMemory(Failure{rc & 0xFF, sqlite3_errmsg(db_)});
+        if (!statements_) return false;
+        rc = Write(bind(*statements_));
     }
-    Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
-    return false;
+    if (rc != SQLITE_DONE) {
+        Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
+        return false;
+    }
+    if (persistent_ && !heldInMemory_ && gCommitListener) gCommitListener(file_);
+    if (heldInMemory_) {
+        if (key == "*") {
+            changedAll_ = true;
+            changed_.clear();
+        } else {
+            changed_.emplace(key);
+        }
+        RetryDisk(false);
+    }
+    return true;
 }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
-    if (!statements_) return false;
-    auto& set = statements_->set.Reset().Bind(1, key).Bind(2, static_cast<long long>(value));
-    return Write(set, key, "write");
+    return Change(key, "write", [&](Statements& s) -> SqliteStatement& {
+        return s.set.Reset().Bind(1, key).Bind(2, static_cast<long long>(value));
+    });
 }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
-    if (!statements_) return false;
-    auto& set = statements_->set.Reset().Bind(1, key).Bind(2, static_cast<double>(value));
-    return Write(set, key, "write");
+    return Change(key, "write", [&](Statements& s) -> SqliteStatement& {
+        return s.set.Reset().Bind(1, key).Bind(2, static_cast<double>(value));
+    });
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    if (!statements_) return false;
-    auto& set = statements_->set.Reset().Bind(1, key).Bind(2, value);
-    return Write(set, key, "write");
+    return Change(key, "write",
+                  [&](Statements& s) -> SqliteStatement& { return s.set.Reset().Bind(1, key).Bind(2, value); });
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
-    if (!statements_) return false;
-    return Write(statements_->remove.Reset().Bind(1, key), key, "delete");
+    return Change(key, "delete", [&](Statements& s) -> SqliteStatement& { return s.remove.Reset().Bind(1, key); });
 }
 
 bool SettingsStore::DeleteAll() {
-    if (!statements_) return false;
-    return Write(statements_->removeAll.Reset(), "*", "delete");
+    return Change("*", "delete", [&](Statements& s) -> SqliteStatement& { return s.removeAll.Reset(); });
+}
+
+void SettingsStore::Save() {
+    if (heldInMemory_) RetryDisk(true);
+}
+
+void SettingsStore::RetryDisk(bool now) {
+    const auto time = std::chrono::steady_clock::now();
+    if (!fileRead_ || (!now && time - lastTry_ < std::chrono::duration<double>(kRetrySeconds))) return;
+    lastTry_ = time;
+    if (!WriteBack()) return;
+    const size_t written = changedAll_ ? 1 : changed_.size();
+    // The file now holds all the memory copy did.
+    if (auto failure = Open(file_)) {
+        HoldInMemory(*failure);
+        return;
+    }
+    heldInMemory_ = false;
+    changed_.clear();
+    changedAll_ = false;
+    Log::Info("Settings store {} takes writes again; {} change(s) made meanwhile written back", file_.string(),
+              written);
+}
+
+bool SettingsStore::WriteBack() {
+    sqlite3* file = nullptr;
+    const std::string name = file_.string();
+    bool done = false;
+    // No waiting: a lock still held means another try later, not a stalled frame.
+    if (sqlite3_open_v2(name.c_str(), &file, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(file, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        bool ok = true;
+        // Its statements end before the connection closes.
+        SqliteStatement set(file, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+        SqliteStatement remove(file, "DELETE FROM settings WHERE key = ?1");
+        ok = set.Valid() && remove.Valid();
+        if (ok && changedAll_) ok = sqlite3_exec(file, "DELETE FROM settings", nullptr, nullptr, nullptr) == SQLITE_OK;
+        auto put = [&](const std::string& key, const Cell& cell) {
+            auto& s = set.Reset().Bind(1, key);
+            if (cell.type == SQLITE_INTEGER) s.Bind(2, cell.integer);
+            if (cell.type == SQLITE_FLOAT) s.Bind(2, cell.real);
+            if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) s.Bind(2, cell.text);
+            return s.Step() == SQLITE_DONE;
+        };
+        if (ok && changedAll_) {
+            SqliteStatement all(db_, "SELECT key FROM settings");
+            std::vector<std::string> keys;
+            while (all.Valid() && all.Step() == SQLITE_ROW) keys.push_back(all.ColumnText(0));
+            for (const auto& key : keys)
+                if (ok)
+                    if (const auto cell = Lookup(key)) ok = put(key, *cell);
+        }
+        for (const auto& key : changed_) {
+            if (!ok) break;
+            const auto cell = Lookup(key);
+            ok = cell ? put(key, *cell) : remove.Reset().Bind(1, key).Step() == SQLITE_DONE;
+        }
+        set = SqliteStatement();
+        remove = SqliteStatement();
+        done = ok && sqlite3_exec(file, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!done) sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(file);
+    return done;
 }
 
 void SettingsStore::SetCommitListener(std::function<void(const std::filesystem::path&)> listener) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,9 +23,12 @@ class WalCheckpointer;
 // leaves every key with either its old or its new value. No write waits for the disk (a frame
 // may hold several); the log goes back into the file on a thread of its own.
 // Getters are typed: a key holding another type reads as the default, with a warning (a blob read
-// as text gives its bytes). A file that cannot be opened or fails its integrity check is moved
-// aside (kept for inspection) and replaced by a fresh store; if even that fails the store lives in
-// memory for this run, so the game still starts.
+// as text gives its bytes). A file SQLite finds damaged (not a database, corrupt, a failed integrity
+// check) is moved aside (kept for inspection) and replaced by a fresh store. A file the disk
+// refuses (full, read-only, locked by another process) is left untouched: the store plays from a
+// copy in memory and writes the changes back once the disk takes them (retried at most every
+// kRetrySeconds on a write, and on Save()). If nothing else works the store lives in memory for
+// this run, so the game still starts.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.db";
@@ -40,7 +45,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-    // Each returns false (and logs) when the write did not reach the disk.
+    // Each returns false (and logs) when the write was refused; held in memory, true.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -48,12 +53,19 @@ public:
     // Copies the value under `from`, whatever its type, to `to`. False when `from` is absent.
     bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteAll();
-    // Every write is already in the log; kept for callers that save at checkpoints.
-    void Save() {}
+    // Every write is already in the log; while the store is held in memory, tries the disk again.
+    void Save();
+    // Seconds between two tries of the disk while held in memory.
+    static constexpr double kRetrySeconds = 2.0;
 
     const std::filesystem::path& FilePath() const { return file_; }
     // False while running on the in-memory fallback.
     bool IsPersistent() const { return persistent_; }
+    // True while the file is kept untouched and the changes wait in memory to be written back.
+    bool IsHeldInMemory() const { return heldInMemory_; }
+
+    // The player's text for a store that has just fallen back to memory, once per fallback.
+    static std::optional<std::string> TakePlayerNotice();
 
     // Called after each committed write of a store on disk, with its file: the browser saves the
     // file to IndexedDB there. One listener for the process; an empty one removes it.
@@ -74,11 +86,25 @@ public:
 private:
     struct Statements;
 
-    std::optional<std::string> Open(const std::filesystem::path& where);
+    struct Failure {
+        int code = 0;  // SQLite's primary result code
+        std::string message;
+        bool Damage() const;
+        bool DiskRefused() const;
+    };
+    std::optional<Failure> Open(const std::filesystem::path& where);
     void OpenInMemory();
     void Close();
     std::optional<std::filesystem::path> MoveAside() const;
-    bool Write(SqliteStatement& statement, std::string_view key, const char* what);
+    // Plays on from a copy in memory of what the file holds (if it can be read), file untouched.
+    void HoldInMemory(const Failure& why);
+    bool CopyFileIntoMemory();
+    // Writes the changes held in memory to the file; true when they all went in.
+    bool WriteBack();
+    void RetryDisk(bool now);
+    template <class Bind>
+    bool Change(std::string_view key, const char* what, Bind bind);
+    int Write(SqliteStatement& statement);
     struct Cell {
         int type = 0;
         long long integer = 0;
@@ -91,6 +117,11 @@ private:
 
     std::filesystem::path file_;
     bool persistent_ = false;
+    bool heldInMemory_ = false;
+    bool fileRead_ = false;          // the memory copy started from the file's contents
+    std::set<std::string> changed_;  // keys written while held in memory
+    bool changedAll_ = false;        // DeleteAll while held in memory
+    std::chrono::steady_clock::time_point lastTry_{};
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     std::unique_ptr<WalCheckpointer> checkpointer_;

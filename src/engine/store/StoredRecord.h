@@ -10,8 +10,8 @@
 namespace engine {
 
 // A JSON record kept under one settings key. A stored value that cannot be read as a record at
-// all (not text, not a JSON object) is logged and copied to a backup key before the caller goes
-// on with its initial record, so nothing the player earned is lost without a trace.
+// all (not text, not a JSON object) or only in part (nested too deep, clamped) is logged and copied to a backup key
+// before the caller goes on with its initial record, so nothing the player earned is lost without a trace.
 class StoredRecord {
 public:
     // The record under `key`; nothing when the key is absent or its value is unreadable.
@@ -22,8 +22,10 @@ public:
         // An empty text has always meant "no record yet".
         if (text.empty() && store.HoldsText(key)) return std::nullopt;
         std::optional<T> loaded;
-        if (!text.empty()) loaded = Json::FromJson<T>(text, key);
-        if (!loaded) KeepAside(store, key);
+        bool inPart = false;
+        if (!text.empty()) loaded = Json::FromJson<T>(text, key, &inPart);
+        // A text read only in part (a value cut or clamped) is kept whole beside the record too.
+        if (!loaded || inPart) KeepAside(store, key);
         return loaded;
     }
 

@@ -71,9 +71,15 @@ void Canvas::OnDisable() {
 void Canvas::UpdateRect() {
     RectTransform* r = rectTransform();
     if (!r || !isRootCanvas()) return;
-    const PixelSize screen = Platform::Current().ScreenSize();
+    const Platform& platform = Platform::Current();
+    const PixelSize screen = platform.ScreenSize();
     const auto* scaler = GetComponent<CanvasScaler>();
-    const float s = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    float s = 1.0f;
+    if (scaler && scaler->enabled()) {
+        const PixelRect safe = platform.SafeArea();
+        const bool safeOnly = scaler->fitsSafeArea() && safe.width > 0 && safe.height > 0;
+        s = scaler->ScaleFactorFor(safeOnly ? PixelSize{safe.width, safe.height} : screen);
+    }
     scaleFactor_ = s > 0 ? s : 1.0f;
     const Vector2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
     r->SetPivot({0.5f, 0.5f});

@@ -34,6 +34,11 @@ void CanvasScaler::SetScaleFactor(float f) {
     Refit();
 }
 
+void CanvasScaler::SetFitsSafeArea(bool fits) {
+    fitsSafeArea_ = fits;
+    Refit();
+}
+
 void CanvasScaler::Refit() {
     if (Canvas* c = GetComponent<Canvas>(); c && c->isActiveAndEnabled()) c->UpdateRect();
 }

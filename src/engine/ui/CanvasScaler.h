@@ -2,7 +2,8 @@
 // How a root canvas scales to the window. ScaleWithScreenSize lays the UI out in the reference
 // resolution (720 x 1280 portrait) and scales it: matching width (0) or height (1), or a blend of
 // the two in log space; Expand keeps the whole reference area visible, Shrink fills the window
-// with it. ConstantPixelSize uses a fixed factor.
+// with it. ConstantPixelSize uses a fixed factor. A scaler that fits the safe area scales the
+// reference into the part of the screen clear of notches and home bars instead of the whole.
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/platform/PixelRect.h"
@@ -26,6 +27,10 @@ public:
     float scaleFactor() const { return constantFactor_; }
     void SetScaleFactor(float f);
 
+    bool fitsSafeArea() const { return fitsSafeArea_; }
+    void SetFitsSafeArea(bool fits);
+
+    // For a screen of this size (or, fitting the safe area, a safe area of this size).
     float ScaleFactorFor(PixelSize screen) const;
 
 protected:
@@ -40,6 +45,7 @@ private:
     ScreenMatchMode match_ = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight_ = 0.0f;
     float constantFactor_ = 1.0f;
+    bool fitsSafeArea_ = false;
 };
 
 }  // namespace engine

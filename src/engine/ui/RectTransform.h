@@ -65,6 +65,9 @@ public:
     }
     // The transform as a RectTransform, or null.
     static RectTransform* Of(Transform* t) { return t && t->isRect_ ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRect_ ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
 protected:
     void OnTransformParentChanged() override;

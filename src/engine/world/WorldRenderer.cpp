@@ -25,8 +25,9 @@ struct ScreenToCanvas {
     float sx = 1, sy = 1;
     ScreenToCanvas() {
         const PixelSize s = Platform::Current().ScreenSize();
-        if (s.width > 0) sx = static_cast<float>(Renderer::kCanvasWidth) / static_cast<float>(s.width);
-        if (s.height > 0) sy = static_cast<float>(Renderer::kCanvasHeight) / static_cast<float>(s.height);
+        const PixelSize canvas = Renderer::Current().CanvasSize();
+        if (s.width > 0) sx = static_cast<float>(canvas.width) / static_cast<float>(s.width);
+        if (s.height > 0) sy = static_cast<float>(canvas.height) / static_cast<float>(s.height);
     }
     Vector2 operator()(Vector3 screen) const { return {screen.x * sx, screen.y * sy}; }
 };

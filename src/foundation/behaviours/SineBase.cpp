@@ -1,18 +1,15 @@
 #include "foundation/behaviours/SineBase.h"
 
 #include <cmath>
-#include <random>
 
 #include "engine/core/Time.h"
+#include "foundation/random/PlatformRandom.h"
 
 namespace NxaUtils {
 namespace {
 
 // The platform's unseeded generator: waves need not repeat from one run to the next.
-float Uniform01() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
-}
+float Uniform01() { return PlatformRandom::Range(0.0f, std::nextafter(1.0f, 0.0f)); }
 
 float Wrap(float x) {
     float r = std::fmod(x, SineBase::_2pi);

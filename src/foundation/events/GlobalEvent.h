@@ -73,10 +73,57 @@ private:
         // dispatch holds a snapshot of them; a dispatch in progress keeps its copy.
         virtual int Size() const = 0;
     };
+    // Handlers in the order added. A removal finds its handler through the receiver index and
+    // only marks it gone (a level start removes hundreds of tiles' handlers, each would scan and
+    // shift the list); the gone ones are dropped once they are half the list.
     template <class... Args>
     struct Chain : ChainBase {
-        std::vector<GlobalDelegate<Args...>> handlers;
-        int Size() const override { return static_cast<int>(handlers.size()); }
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        struct Entry {
+            GlobalDelegate<Args...> handler;
+            bool live = true;
+        };
+        std::vector<Entry> entries;
+        std::unordered_multimap<const void*, std::size_t> byReceiver;  // live entries by position
+        int live = 0;
+
+        int Size() const override { return live; }
+        void Append(const GlobalDelegate<Args...>& handler) {
+            byReceiver.emplace(handler.Identity().Receiver(), entries.size());
+            entries.push_back({handler, true});
+            ++live;
+        }
+        // The position of the last live handler equal to `handler`, or kNone.
+        std::size_t Find(const GlobalDelegate<Args...>& handler) const {
+            std::size_t found = kNone;
+            const auto [first, last] = byReceiver.equal_range(handler.Identity().Receiver());
+            for (auto it = first; it != last; ++it)
+                if (entries[it->second].handler == handler && (found == kNone || it->second > found))
+                    found = it->second;
+            return found;
+        }
+        void Drop(std::size_t at) {
+            const auto [first, last] = byReceiver.equal_range(entries[at].handler.Identity().Receiver());
+            for (auto it = first; it != last; ++it)
+                if (it->second == at) {
+                    byReceiver.erase(it);
+                    break;
+                }
+            entries[at].live = false;
+            entries[at].handler = {};
+            --live;
+            if (entries.size() >= 16 && static_cast<std::size_t>(live) * 2 < entries.size()) Compact();
+        }
+        void Compact() {
+            std::vector<Entry> kept;
+            kept.reserve(static_cast<std::size_t>(live));
+            for (Entry& e : entries)
+                if (e.live) kept.push_back(std::move(e));
+            entries.clear();
+            byReceiver.clear();
+            live = 0;
+            for (const Entry& e : kept) Append(e.handler);
+        }
     };
 
     struct NameHash {
@@ -103,21 +150,21 @@ void GlobalEvent::Listen(std::string_view eventType, const GlobalDelegate<Args..
     auto it = dict.find(eventType);
     if (it == dict.end()) {
         auto chain = std::make_shared<Chain<Args...>>();
-        chain->handlers.push_back(callback);
+        chain->Append(callback);
         dict.emplace(std::string(eventType), std::move(chain));
         return;
     }
     auto current = dynamic_cast<const Chain<Args...>*>(it->second.get());
     if (current == nullptr) ThrowMismatch(eventType, "listener");
     // A handler that is already the whole chain is not added again; otherwise it is appended.
-    if (current->handlers.size() == 1 && current->handlers.front() == callback) return;
+    if (current->live == 1 && current->Find(callback) != Chain<Args...>::kNone) return;
     if (it->second.use_count() == 1) {
         // No dispatch holds this chain: change it in place instead of copying every handler.
-        const_cast<Chain<Args...>*>(current)->handlers.push_back(callback);
+        const_cast<Chain<Args...>*>(current)->Append(callback);
         return;
     }
     auto next = std::make_shared<Chain<Args...>>(*current);
-    next->handlers.push_back(callback);
+    next->Append(callback);
     it->second = std::move(next);
 }
 
@@ -128,23 +175,20 @@ void GlobalEvent::Remove(std::string_view eventType, const GlobalDelegate<Args..
     if (it == dict.end()) return;
     auto current = dynamic_cast<const Chain<Args...>*>(it->second.get());
     if (current == nullptr) return;
-    const auto& handlers = current->handlers;
-    for (auto i = handlers.size(); i-- > 0;) {
-        if (!(handlers[i] == callback)) continue;
-        if (handlers.size() == 1) {
-            dict.erase(it);
-            return;
-        }
-        if (it->second.use_count() == 1) {
-            auto& own = const_cast<Chain<Args...>*>(current)->handlers;
-            own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-        auto next = std::make_shared<Chain<Args...>>(*current);
-        next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));
-        it->second = std::move(next);
+    const std::size_t at = current->Find(callback);
+    if (at == Chain<Args...>::kNone) return;
+    if (current->live == 1) {
+        dict.erase(it);
         return;
     }
+    if (it->second.use_count() == 1) {
+        const_cast<Chain<Args...>*>(current)->Drop(at);
+        return;
+    }
+    // A dispatch runs over this chain: it keeps it as it is.
+    auto next = std::make_shared<Chain<Args...>>(*current);
+    next->Drop(at);
+    it->second = std::move(next);
 }
 
 template <class... Args, class... Given>
@@ -160,8 +204,8 @@ void GlobalEvent::DispatchAs(std::string_view eventType, Given&&... args) {
     if (chain == nullptr) ThrowMismatch(eventType, "dispatch");
     // Converted once, so every handler sees the same values.
     std::tuple<const Args...> values(std::forward<Given>(args)...);
-    for (const auto& handler : chain->handlers) {
-        std::apply([&handler](const Args&... a) { handler(a...); }, values);
+    for (const auto& entry : chain->entries) {
+        if (entry.live) std::apply([&entry](const Args&... a) { entry.handler(a...); }, values);
     }
 }
 

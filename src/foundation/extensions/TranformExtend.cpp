@@ -57,7 +57,7 @@ void TranformExtend::SortChildrenByName(engine::Transform& transform, bool rever
         int c = CompareNames(a->name(), b->name());
         return reverse ? c > 0 : c < 0;
     });
-    for (size_t i = 0; i < children.size(); ++i) children[i]->SetSiblingIndex(static_cast<int>(i));
+    transform.SetChildOrder(children);
 }
 
 }  // namespace NxaUtils

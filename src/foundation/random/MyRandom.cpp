@@ -1,23 +1,26 @@
 #include "foundation/random/MyRandom.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "foundation/random/CoreLog.h"
+#include "foundation/random/PlatformRandom.h"
 
 namespace NxaUtils {
 namespace {
 
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+// From the platform generator rather than the clock, so a run started from a recorded seed (a
+// replay) repeats the draws after a level's set-up too.
+std::uint64_t FreshSeed() {
+    const std::uint64_t high = PlatformRandom::NextSeed();
+    return high << 32 | PlatformRandom::NextSeed();
 }
 
 }  // namespace
 
-std::mt19937_64 MyRandom::random{ClockSeed()};
+std::mt19937_64 MyRandom::random{FreshSeed()};
 
 void MyRandom::ThrowRangeBelow(int min, int max) {
     throw std::invalid_argument("MyRandom.Range: max " + std::to_string(max) + " is below min " + std::to_string(min));
@@ -25,7 +28,7 @@ void MyRandom::ThrowRangeBelow(int min, int max) {
 
 void MyRandom::SetSeed(int speed) { random.seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(speed))); }
 
-void MyRandom::ResetSeed() { random.seed(ClockSeed()); }
+void MyRandom::ResetSeed() { random.seed(FreshSeed()); }
 
 int MyRandom::WeightIndex(std::span<const int> weights, int limitCount) {
     std::size_t n = weights.size();

@@ -56,12 +56,15 @@ void BoardDrawer::OnEnable() {
         TakeContentRect();
         SetBoardSize(row, col);
     }
-    LoadBoardData(UIEditMain::LastEditBoard);
+    // Shown again after a collapse, the drawing stays as it was, saved or not: only a load
+    // (paste, the board field, paste-all) replaces it.
+    if (!drawn_) LoadBoardData(UIEditMain::LastEditBoard);
+    drawn_ = true;
 }
 
 engine::RectTransform* BoardDrawer::Content() const {
     engine::Transform* content = boardContent.get();
-    return content ? dynamic_cast<engine::RectTransform*>(content) : nullptr;
+    return content ? engine::RectTransform::Of(content) : nullptr;
 }
 
 void BoardDrawer::TakeContentRect() {

@@ -90,4 +90,5 @@ private:
     engine::RectTransform* Content() const;
 
     bool measured_ = false;
+    bool drawn_ = false;  // the stored board was drawn once; later shows keep the drawing
 };

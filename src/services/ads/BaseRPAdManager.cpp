@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "foundation/random/PlatformRandom.h"
 #include "services/ads/PlayHourRule.h"
 
 namespace NxaNative::Ads {
@@ -20,7 +21,9 @@ constexpr float kTaskRewardA = 0.1f;
 
 }  // namespace
 
-BaseRPAdManager::BaseRPAdManager() : random(std::random_device{}()) {}
+// Follows the platform generator's start, so a replay draws the same grants; derived from it
+// rather than drawn, so that making the service changes no other draw.
+BaseRPAdManager::BaseRPAdManager() : random(NxaUtils::PlatformRandom::StartSeed() ^ 0x9E3779B9u) {}
 
 void BaseRPAdManager::AddMoneyChangeCallback(MoneyChangeHandler callback) {
     if (callback) onAnyMoneyChanged.AddListener(std::move(callback));

@@ -1,8 +1,5 @@
 #include "services/analytics/BaseAnalytics.h"
 
-#include "engine/store/Json.h"
-#include "engine/store/SettingsStore.h"
-
 namespace NxaNative::Analytics {
 
 std::map<std::string, std::int64_t> BaseAnalytics::timeSpanDic;
@@ -14,18 +11,8 @@ void BaseAnalytics::ReportOnce(const std::string& key) {
     SaveCache();
 }
 
-void BaseAnalytics::LoadCache() {
-    const std::string text = engine::SettingsStore::Shared().GetString(kCacheKey);
-    if (text.empty()) {
-        eventCache = EventCache{};
-        return;
-    }
-    // Unreadable text keeps what is known.
-    if (auto loaded = engine::Json::FromJson<EventCache>(text, kCacheKey)) eventCache = std::move(*loaded);
-}
+void BaseAnalytics::LoadCache() { eventCache.Load(kCacheKey); }
 
-void BaseAnalytics::SaveCache() {
-    engine::SettingsStore::Shared().SetString(kCacheKey, engine::Json::ToJson(eventCache));
-}
+void BaseAnalytics::SaveCache() { eventCache.Save(kCacheKey); }
 
 }  // namespace NxaNative::Analytics

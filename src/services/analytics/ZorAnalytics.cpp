@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
-#include "engine/store/Json.h"
-#include "engine/store/SettingsStore.h"
 #include "services/analytics/AnalyticsFacade.h"
 
 namespace NxaNative::Analytics {
@@ -37,18 +35,8 @@ void ZorAnalytics::TimerEnd(const std::string& key) {
     AnalyticsFacade::CustomerEvent(key, d);
 }
 
-void ZorAnalytics::LoadCache() {
-    const std::string text = engine::SettingsStore::Shared().GetString(kCacheKey);
-    if (text.empty()) {
-        eventCache = EventCache{};
-        return;
-    }
-    // Unreadable text keeps what is known.
-    if (auto loaded = engine::Json::FromJson<EventCache>(text, kCacheKey)) eventCache = std::move(*loaded);
-}
+void ZorAnalytics::LoadCache() { eventCache.Load(kCacheKey); }
 
-void ZorAnalytics::SaveCache() {
-    engine::SettingsStore::Shared().SetString(kCacheKey, engine::Json::ToJson(eventCache));
-}
+void ZorAnalytics::SaveCache() { eventCache.Save(kCacheKey); }
 
 }  // namespace NxaNative::Analytics

@@ -73,7 +73,9 @@ void AntiAddictionUIKit::Init(const std::string& clientID, bool, bool, MessageCa
     state.onException = std::move(onException);
     state.initialised = true;
     // The vendor's server would refuse it; the stand-in only says so and carries on.
-    if (!IsValidClientID(clientID)) RaiseException("AntiAddictionUIKit: client id is not 18 letters and digits");
+    // An empty id is the caller's known case (it says so once); a malformed one is a fault.
+    if (!clientID.empty() && !IsValidClientID(clientID))
+        RaiseException("AntiAddictionUIKit: client id is not 18 letters and digits");
 }
 
 void AntiAddictionUIKit::Startup(bool, const std::string&, const std::string&) {

@@ -11,6 +11,13 @@ TapSDKManager::~TapSDKManager() = default;
 
 std::string TapSDKManager::ConfiguredClientID() {
     std::string id = engine::SettingsStore::Shared().GetString(kClientIDKey);
+    if (id.empty()) {
+        // Desktop and test builds have none; the stand-in kit answers without it.
+        engine::Log::Info(
+            "TapSDKManager: no anti-addiction client id in the setting \"{}\"; the kit starts without one",
+            kClientIDKey);
+        return {};
+    }
     if (!AntiAddictionUIKit::IsValidClientID(id)) {
         engine::Log::Warning("TapSDKManager: settings key {} holds no client id of 18 letters and digits",
                              kClientIDKey);

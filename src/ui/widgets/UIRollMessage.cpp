@@ -9,17 +9,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "foundation/random/MyRandom.h"
+#include "foundation/random/PlatformRandom.h"
 #include "ui/UIGameFlow.h"
 
 using namespace engine;
-using NxaUtils::MyRandom;
+using NxaUtils::PlatformRandom;
 
 std::string UIRollMessage::MakeNotice() {
-    static const std::vector<int> amounts{100, 200};
-    static const int weights[] = {80, 20};
-    const int id = MyRandom::Range(1000, 9999);
-    const int amount = MyRandom::ListWeight(amounts, weights);
+    // Cosmetic: drawn from the platform generator, never from the level's seeded source.
+    const int id = PlatformRandom::Range(1000, 9999);
+    const int amount = PlatformRandom::Range(0, 100) < 80 ? 100 : 200;
     return "ID" + std::to_string(id) + "****用户成功提现" + std::to_string(amount) + "元";
 }
 
@@ -53,5 +52,5 @@ Task UIRollMessage::ShowSequence() {
     co_await Wait(2.0f);
 
     Tweens::Fade(*canvasGroup, 0.0f, 0.5f);
-    timer.StartTimer(MyRandom::Range(3.0f, 10.0f));
+    timer.StartTimer(PlatformRandom::Range(3.0f, 10.0f));
 }

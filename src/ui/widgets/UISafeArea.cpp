@@ -28,19 +28,29 @@ void UISafeArea::Awake() {
     UpdateContent();
 }
 
+UISafeArea::Seen UISafeArea::Now() const {
+    const Platform& p = Platform::Current();
+    const Canvas* c = GetComponentInParent<Canvas>();
+    const float scale =
+        c && c->rootCanvas() && c->rootCanvas()->scaleFactor() > 0 ? c->rootCanvas()->scaleFactor() : 1.0f;
+    return {p.ScreenSize(), p.SafeArea(), scale};
+}
+
+void UISafeArea::LateUpdate() {
+    if (!(Now() == seen_)) UpdateContent();
+}
+
 void UISafeArea::UpdateContent() {
     edgeRect.left = edgeRect.right = edgeRect.top = edgeRect.bottom = 0;
-    const Platform& p = Platform::Current();
-    const PixelSize screen = p.ScreenSize();
-    const PixelRect safe = p.SafeArea();
+    seen_ = Now();
+    const PixelSize screen = seen_.screen;
+    const PixelRect safe = seen_.safe;
     const int insetLeft = std::max(0, safe.x), insetBottom = std::max(0, safe.y);
     const int insetRight = std::max(0, screen.width - (safe.x + safe.width));
     const int insetTop = std::max(0, screen.height - (safe.y + safe.height));
     if (insetLeft + insetBottom + insetRight + insetTop > 0) {
         // Window pixels to canvas units.
-        const Canvas* c = GetComponentInParent<Canvas>();
-        const float scale =
-            c && c->rootCanvas() && c->rootCanvas()->scaleFactor() > 0 ? c->rootCanvas()->scaleFactor() : 1.0f;
+        const float scale = seen_.scale;
         edgeRect.left = insetLeft / scale;
         edgeRect.right = -insetRight / scale;
         edgeRect.top = -insetTop / scale;

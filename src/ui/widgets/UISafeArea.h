@@ -1,10 +1,13 @@
 #pragma once
 // Pulls a full-screen panel in from the edges the device covers: the insets the platform
 // reports (a notch, a home bar), or, when it reports none, the fixed insets of a tall phone.
+// It follows the screen: a new shape or new insets (a resized window, a turned phone) pull it in
+// anew.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/PixelRect.h"
 
 namespace engine {
 class RectTransform;
@@ -30,4 +33,15 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
+
+private:
+    struct Seen {
+        engine::PixelSize screen;
+        engine::PixelRect safe;
+        float scale = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Now() const;
+    Seen seen_;
 };

@@ -17,6 +17,8 @@ struct CashFlow {
     const char* closed;
 };
 
+void PrintTo(const CashFlow& c, std::ostream* os) { *os << c.word; }
+
 class CashFlowTest : public ConsoleScene, public ::testing::WithParamInterface<CashFlow> {};
 
 TEST_P(CashFlowTest, TheWordOpensTheMoneyWindowAndCollectingItWritesTheSuccessLine) {

@@ -37,8 +37,21 @@ TEST_F(ConsoleScene, LevelFiveMakesFiveTheSavedLevelAndStartsItsRow) {
         << "the board holds row 5's tiles";
 }
 
+TEST_F(ConsoleScene, LevelPastTheLastIsHeldAtTheCap) {
+    Start();
+    Enter("level 2147483647");
+    EXPECT_EQ(GameSave::Data().level, GameSave::SaveData::MaxLevel);
+    EXPECT_EQ(LogCount("level 2147483646: saved and started (the HUD shows level 2147483647) (2147483647 is past the "
+                       "last level)"),
+              1u);
+    GameSave::Load();
+    EXPECT_EQ(GameSave::Data().level, GameSave::SaveData::MaxLevel) << "the stored level is the capped one";
+}
+
 TEST_F(ConsoleScene, WinFinishesTheLevelAsAClearedBoardAndLoseRunsTheTimerOut) {
-    // Past the first big red packet, a cleared level goes straight on to the next.
+    // Past the first big red packet, a cleared level goes straight on to the next. A checked
+    // player: the real-name window would hold the level clock.
+    SettingsStore::Shared().SetInt("RealNameAuth", 1);
     Start();
     NxaNative::RedPacket::RedpacketManager::redpacketData.hasGetFirstBigRedpacket = true;
     Enter("level 2");
@@ -49,7 +62,8 @@ TEST_F(ConsoleScene, WinFinishesTheLevelAsAClearedBoardAndLoseRunsTheTimerOut) {
     EXPECT_FALSE(BoardManager::Instance->board.IsBoardEmpty()) << "and started it";
 
     Enter("lose");
-    driver.RunFor(1.1f);
+    // The clock runs out once the level's banner has left the board.
+    driver.RunFor(3.5f);
     EXPECT_FALSE(GameManager::Instance->isTimerRun);
     EXPECT_LE(GameManager::Instance->gameTimeLeft, 0);
     EXPECT_EQ(GameSave::Data().level, 3) << "a lost level is not passed";

@@ -337,6 +337,10 @@ TEST_F(EconomyWindowsTest, TheRapidTapButtonFillsItsBarRestsBehindTheTipsAndHide
     EXPECT_EQ(service.taskRewards, 1);
     EXPECT_FLOAT_EQ(tap->barFillImage->fillAmount(), 0.0f);
     EXPECT_TRUE(Shown(*top, "clickOnStraight/root/TxtMoney")) << "the reward floats up";
+    // With what was credited: the local service's fixed 0.10 yuan.
+    const Transform* floating = top->transform().Find("clickOnStraight/root/TxtMoney");
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->gameObject().GetComponent<Text>()->text(), "+0.10元");
     EXPECT_EQ(data().ClickStraightRound, 1);
 
     data().ClickStraightRound = 5;

@@ -43,6 +43,24 @@ TEST(LogTest, CaptureSeesEachLevelAndTheTextAsWritten) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+TEST(LogTest, CaptureHandsOverTheLinesFromAPlace) {
+    LogCapture log;
+    Log::Info("one");
+    Log::Warning("two");
+    ASSERT_EQ(log.size(), 2u);
+    auto fresh = log.EntriesFrom(1);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh[0].text, "two");
+    EXPECT_EQ(fresh[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.EntriesFrom(2).empty());
+    EXPECT_TRUE(log.EntriesFrom(99).empty());
+    Log::Error("three");
+    fresh = log.EntriesFrom(2);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh[0].text, "three");
+    EXPECT_EQ(log.EntriesFrom(0).size(), 3u);
+}
+
 TEST(LogTest, CaptureEndsWithItsScope) {
     LogCapture outer;
     {

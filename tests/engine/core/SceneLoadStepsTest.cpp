@@ -101,4 +101,22 @@ TEST_F(SceneLoadStepsTest, LoadSceneAndAReplacedLoadRunNoFurtherSteps) {
     EXPECT_FALSE(op->isDone());
 }
 
+// A faster clock runs several frames' steps per drawn frame: the load's slice is the drawn
+// frame's, so the frame that is drawn does not carry a slice for each step.
+TEST_F(SceneLoadStepsTest, ASliceIsPerDrawnFrameWhenTheLoopSaysSo) {
+    Preload(40, 2);
+    auto op = SceneManager::LoadSceneAsync("Game");
+    SceneManager::BeginDrawnFrame();
+    driver.RunFrames(8);  // eight steps of one drawn frame
+    const size_t inOneDrawnFrame = ran.size();
+    EXPECT_GE(inOneDrawnFrame, 1u);
+    EXPECT_LE(inOneDrawnFrame, 2u) << "one slice of 3 ms, not eight";
+    for (int drawn = 0; drawn < 60 && !op->isDone(); ++drawn) {
+        SceneManager::BeginDrawnFrame();
+        driver.RunFrames(8);
+    }
+    EXPECT_TRUE(op->isDone()) << "each drawn frame goes on with the load";
+    EXPECT_EQ(ran.size(), 40u);
+}
+
 }  // namespace

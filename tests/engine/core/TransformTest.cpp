@@ -60,6 +60,22 @@ TEST_F(TransformTest, SiblingOrderAfterMoves) {
              a.SetSiblingIndex(3);
          },
          {"d", "b", "c", "a"}},
+        {"whole order",
+         [](auto& p, auto& a, auto& b, auto& c, auto& d) {
+             EXPECT_TRUE(p.SetChildOrder({&c, &a, &d, &b}));
+         },
+         {"c", "a", "d", "b"}},
+        {"order naming one twice, refused",
+         [](auto& p, auto& a, auto& b, auto& c, auto&) {
+             EXPECT_FALSE(p.SetChildOrder({&b, &a, &c, &b}));
+         },
+         {"a", "b", "c", "d"}},
+        {"order with one missing or a stranger, refused",
+         [](auto& p, auto& a, auto& b, auto& c, auto&) {
+             EXPECT_FALSE(p.SetChildOrder({&c, &b, &a}));
+             EXPECT_FALSE(p.SetChildOrder({&c, &b, &a, &p}));
+         },
+         {"a", "b", "c", "d"}},
     };
     for (const auto& tc : cases) {
         Engine::Reset();

@@ -77,8 +77,10 @@ TEST(InputRecordingTest, LinesThatAreNotEventsAreRefusedWithTheirReason) {
         const char* line;
         const char* reason;
     };
+    const std::string deep =
+        R"({"t":1,"type":"wheel","delta":)" + std::string(70000, '[') + std::string(70000, ']') + "}";
     for (const Case& c : {Case{"", "not a JSON object"}, Case{"[1,2]", "not a JSON object"},
-                          Case{R"({"t":1,"type":"jump"})", "unknown type"},
+                          Case{deep.c_str(), "nested too deep"}, Case{R"({"t":1,"type":"jump"})", "unknown type"},
                           Case{R"({"t":1,"type":"key_down","key":"Hyper"})", "unknown key"},
                           Case{R"({"t":1,"type":"down","x":1,"y":2,"button":7})", "no such button"},
                           Case{R"({"type":"wheel","delta":1})", "missing or wrong member"},
@@ -95,8 +97,9 @@ TEST(InputRecordingTest, ARecordingReplayedOnTheSameStepsFeedsEachEventIntoItsOw
     const auto again = std::filesystem::path(file).replace_extension(".again");
     const std::vector<InputEvent> kinds = Kinds();
     FixedStepDriver driver;
+    const RecordingStart start{4000000007u, 1'799'999'999'000};
     {
-        InputRecorder recorder(file.string());
+        InputRecorder recorder(file.string(), start);
         ASSERT_TRUE(recorder.ok());
         for (size_t i = 0; i < kinds.size(); ++i) {
             Input::Push(kinds[i]);
@@ -104,6 +107,12 @@ TEST(InputRecordingTest, ARecordingReplayedOnTheSameStepsFeedsEachEventIntoItsOw
         }
     }
     std::ifstream in(file);
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first));
+    const auto opened = InputRecording::ParseStart(first);
+    ASSERT_TRUE(opened) << first;
+    EXPECT_EQ(opened->seed, start.seed);
+    EXPECT_EQ(opened->wallMs, start.wallMs);
     std::vector<RecordedInput> recorded;
     for (std::string line; std::getline(in, line);) recorded.push_back(*InputRecording::Parse(line));
     ASSERT_EQ(recorded.size(), kinds.size());
@@ -113,15 +122,19 @@ TEST(InputRecordingTest, ARecordingReplayedOnTheSameStepsFeedsEachEventIntoItsOw
     LogCapture log;
     InputReplay replay = InputReplay::FromFile(file.string());
     EXPECT_EQ(replay.size(), kinds.size());
-    EXPECT_TRUE(log.ContainsPart("line 8 skipped"));
+    EXPECT_TRUE(log.ContainsPart("line 9 skipped"));
+    ASSERT_TRUE(replay.start());
+    EXPECT_EQ(replay.start()->seed, start.seed);
     {
-        InputRecorder recorder(again.string());
+        InputRecorder recorder(again.string(), *replay.start());
         while (!replay.Finished() && Time::frameCount() < 100) {
             replay.PushUntil(Time::unscaledTime() + driver.step());
             driver.RunFrames(1);
         }
     }
     std::ifstream in2(again);
+    ASSERT_TRUE(std::getline(in2, first));
+    EXPECT_EQ(first, InputRecording::StartLine(start));
     std::vector<RecordedInput> replayed;
     for (std::string line; std::getline(in2, line);) replayed.push_back(*InputRecording::Parse(line));
     ASSERT_EQ(replayed.size(), recorded.size());

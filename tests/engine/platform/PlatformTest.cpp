@@ -4,6 +4,7 @@
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/UrlPolicy.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct UrlCase {
     const char* url;
     bool openable;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << testsupport::Escaped(c.url); }
 
 class UrlPolicyTest : public ::testing::TestWithParam<UrlCase> {};
 
@@ -34,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"", false}, UrlCase{"https://example.com/\u4e2d\u6587", true},
                       UrlCase{"https://example.com/\u202Egpj.exe", false}, UrlCase{"https://exa\u2066mple.com", false},
                       UrlCase{"https://example.com/\u200F", false}, UrlCase{"https://example.com/\xC2\x85x", false},
-                      UrlCase{"https://example.com/\xC0\xAF", false}));
+                      UrlCase{"https://example.com/\xC0\xAF", false}),
+    testsupport::ReadableName());
 
 TEST(Platform, OpenUrlHandsOnAllowedLinksAndRefusesTheRest) {
     HeadlessPlatform platform;
@@ -97,6 +101,8 @@ struct LocaleCase {
     SystemLanguage language;
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << testsupport::Escaped(c.locale); }
+
 class LocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(LocaleTest, MapsToTheDeviceLanguage) {
@@ -115,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"pt_BR", SystemLanguage::Portuguese}, LocaleCase{"de_DE@euro", SystemLanguage::German},
                       LocaleCase{"ja_JP:en", SystemLanguage::Japanese}, LocaleCase{"it_IT", SystemLanguage::Italian},
                       LocaleCase{"C", SystemLanguage::Unknown}, LocaleCase{"POSIX", SystemLanguage::Unknown},
-                      LocaleCase{"", SystemLanguage::Unknown}));
+                      LocaleCase{"", SystemLanguage::Unknown}),
+    testsupport::ReadableName());
 
 TEST(SystemLanguageNames, AreReadable) {
     EXPECT_EQ(ToString(SystemLanguage::ChineseSimplified), "ChineseSimplified");

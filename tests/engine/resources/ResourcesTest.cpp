@@ -143,6 +143,18 @@ TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     std::filesystem::remove(folder.Path().parent_path() / (folder.Path().filename().string() + "-secret.txt"));
 }
 
+TEST_F(ResourcesTest, AnAtlasNestedTooDeepKeepsItsOtherMembers) {
+    Write(folder / "atlas/pic/deep.png", PngHeader(64, 64));
+    Write(folder / "atlas/pic/deep.atlas.json", R"({"texture":"deep.png","image":)" + std::string(70000, '[') +
+                                                    std::string(70000, ']') +
+                                                    R"(,"sprites":[{"name":"0","x":0,"y":0,"width":64,"height":64}]})");
+    LogCounter log;
+    const auto atlas = resources.LoadSpriteAtlas("atlas/pic/deep");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->GetSprite("0"));
+    EXPECT_EQ(log.Errors("nests deeper than 512 levels"), 1);
+}
+
 TEST_F(ResourcesTest, FilesThatDoNotDecodeAreReportedOnce) {
     Write(folder / "bg/broken.png", "not a png");
     LogCounter log;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include "support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,15 @@ struct FolderCase {
     const char* expected;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    const std::pair<const char*, const char*> sources[] = {
+        {"flag", c.override}, {"env", c.env}, {"xdg", c.xdg}, {"home", c.home}};
+    for (const auto& [name, value] : sources) {
+        if (value) *os << name << (*value ? "" : " empty") << ", ";
+    }
+    *os << "gives " << c.expected;
+}
+
 class DataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolderTest, ResolvesInOrderOfPrecedence) {
@@ -64,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{nullptr, "", "/xdg", "/home/p", "/xdg/pairpath"},
                       FolderCase{nullptr, nullptr, "/xdg", "/home/p", "/xdg/pairpath"},
                       FolderCase{nullptr, nullptr, "relative/xdg", "/home/p", "/home/p/.local/share/pairpath"},
-                      FolderCase{nullptr, nullptr, nullptr, "/home/p", "/home/p/.local/share/pairpath"}));
+                      FolderCase{nullptr, nullptr, nullptr, "/home/p", "/home/p/.local/share/pairpath"}),
+    testsupport::ReadableName());
 
 TEST(DataFolder, ClearingTheOverrideReturnsToTheEnvironment) {
     EnvGuard env;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/Json.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -110,10 +113,26 @@ TEST(Json, WholeNumbersWithAFractionPartReadIntoIntegers) {
     EXPECT_EQ(r->money, 2.0f);
 }
 
+TEST(Json, WholeNumbersPastAnIntegerMemberAreClampedAndSaidSo) {
+    for (const auto& [text, level] : {std::pair{R"({"level":4294967296,"name":"x"})", INT_MAX},
+                                      std::pair{R"({"level":-3e12,"name":"x"})", INT_MIN}}) {
+        Record r;
+        bool inPart = false;
+        LogCounter log;
+        ASSERT_TRUE(Json::FromJsonOverwrite(text, r, "test", &inPart));
+        EXPECT_EQ(r.level, level) << text;
+        EXPECT_EQ(r.name, "x") << text;
+        EXPECT_TRUE(inPart) << text;
+        EXPECT_EQ(log.Warnings("test.level holds"), 1) << text;
+    }
+}
+
 struct WrongCase {
     const char* text;
     const char* member;
 };
+
+void PrintTo(const WrongCase& c, std::ostream* os) { *os << testsupport::Escaped(c.text); }
 
 class JsonWrongType : public ::testing::TestWithParam<WrongCase> {};
 
@@ -129,8 +148,7 @@ TEST_P(JsonWrongType, KeepsTheInitialValueAndWarns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonWrongType,
     ::testing::Values(WrongCase{R"({"level":"5"})", "test.level"}, WrongCase{R"({"level":2.5})", "test.level"},
-                      WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":4294967296})", "test.level"},
-                      WrongCase{R"({"level":null})", "test.level"},
+                      WrongCase{R"({"level":true})", "test.level"}, WrongCase{R"({"level":null})", "test.level"},
                       WrongCase{R"({"firstPlayFlag":1})", "test.firstPlayFlag"},
                       WrongCase{R"({"money":"1.5"})", "test.money"}, WrongCase{R"({"money":1e300})", "test.money"},
                       WrongCase{R"({"name":5})", "test.name"}, WrongCase{R"({"kind":"Cash"})", "test.kind"},
@@ -138,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{R"({"firstEnterLevels":[1,"2",3]})", "test.firstEnterLevels"},
                       WrongCase{R"({"current":[30,1]})", "test.current"},
                       WrongCase{R"({"current":{"Status":"x"}})", "test.current.Status"},
-                      WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}));
+                      WrongCase{R"({"datas":[{"CurMoney":1},7]})", "test.datas"}),
+    testsupport::ReadableName());
 
 TEST(Json, OneWrongMemberDoesNotStopTheOthers) {
     Record r;
@@ -164,7 +183,8 @@ TEST_P(JsonUnusableText, LeavesTheRecordUntouchedAndLogsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonUnusableText,
                          ::testing::Values("", "{", "{\"level\":5", "nul", "[1,2]", "42", "\"text\"",
-                                           "{\"level\":5} trailing", "{'level':5}"));
+                                           "{\"level\":5} trailing", "{'level':5}"),
+                         testsupport::ReadableName());
 
 TEST(Json, FloatsKeepTheirShortestForm) {
     Record r;

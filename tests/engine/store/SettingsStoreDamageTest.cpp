@@ -56,6 +56,8 @@ struct Damage {
     std::function<void(const fs::path& file)> apply;
 };
 
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+
 class SettingsStoreDamageTest : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(SettingsStoreDamageTest, IsMovedAsideAndAFreshStoreWorks) {

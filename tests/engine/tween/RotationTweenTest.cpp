@@ -17,6 +17,8 @@ struct TurnCase {
     V3 halfway;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
 class RotationTweenTest : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(RotationTweenTest, TurnsTheWayAskedAndLandsOnTheAnglesAskedFor) {

@@ -23,6 +23,8 @@ struct KillCase {
     Strings events;
 };
 
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenKillTest : public TweenManagerTest, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(TweenKillTest, ById) {

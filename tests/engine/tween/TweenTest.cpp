@@ -93,6 +93,8 @@ struct LoopCase {
     int completeFrame;                              // -1: never
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoopTest, LoopTiming) {

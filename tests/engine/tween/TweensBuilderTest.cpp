@@ -40,6 +40,8 @@ struct BuilderCase {
     Vector3 end;
 };
 
+void PrintTo(const BuilderCase& c, std::ostream* os) { *os << c.name; }
+
 class TweensBuilderTest : public test::TweensFixture, public ::testing::WithParamInterface<BuilderCase> {};
 
 TEST_P(TweensBuilderTest, MovesItsPropertyLinearlyAndLandsOnTheEnd) {
@@ -169,6 +171,8 @@ struct ReturnCase {
     std::function<void(Transform&)> start;  // one second
     std::function<Vector3(const Transform&)> read;
 };
+
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 class TweensReturnTest : public test::TweensFixture, public ::testing::WithParamInterface<ReturnCase> {};
 

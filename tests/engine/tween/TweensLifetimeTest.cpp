@@ -18,6 +18,8 @@ struct KillCase {
     Strings events;
 };
 
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
 class TweensKillTest : public test::TweensFixture, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(TweensKillTest, ByTargetStopsOnlyThatTargetsTweens) {
@@ -85,6 +87,8 @@ struct DestroyCase {
     const char* name;
     void (*destroy)(GameObject*);
 };
+
+void PrintTo(const DestroyCase& c, std::ostream* os) { *os << c.name; }
 
 class TweensDestroyedTest : public test::TweensFixture, public ::testing::WithParamInterface<DestroyCase> {};
 

@@ -15,6 +15,8 @@ struct ScaleCase {
     Vector2 canvasSize;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+
 class CanvasScaling : public UiScene, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(CanvasScaling, FitsTheReferenceResolutionToTheWindow) {

@@ -18,6 +18,8 @@ struct FillCase {
     std::vector<Vector2> out;  // and not covered
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageFill : public ::testing::TestWithParam<FillCase> {};
 
 // On a 200 x 100 rectangle, so the fill is checked in the image's own proportions.

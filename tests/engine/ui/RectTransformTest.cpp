@@ -33,6 +33,8 @@ struct LayoutCase {
     Vector2 lowerLeft, upperRight;  // in the parent's space
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class AnchorLayout : public RectTransformTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(AnchorLayout, PlacesTheRectangle) {

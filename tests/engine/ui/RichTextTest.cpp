@@ -26,6 +26,8 @@ struct RichCase {
     std::vector<TextRun> runs;
 };
 
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.name; }
+
 class RichTextTest : public ::testing::TestWithParam<RichCase> {};
 
 TEST_P(RichTextTest, Parses) { EXPECT_EQ(RichText::Parse(GetParam().markup), GetParam().runs) << GetParam().markup; }

@@ -34,6 +34,8 @@ struct WrapCase {
     float width;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class TextWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(TextWrapTest, BreaksLines) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/csv/CsvHelper.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 using namespace NxaUtils::EasyCSV;
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, CsvIntCell,
                                          CellCase{"+5", 5, false}, CellCase{"", 8, false}, CellCase{"3.5", 8, true},
                                          CellCase{"abc", 8, true}, CellCase{"12x", 8, true}, CellCase{"- 3", 8, true},
                                          CellCase{"2147483648", 8, true}, CellCase{"-2147483648", -2147483648, false},
-                                         CellCase{"  ", 8, true}, CellCase{"+-1", 8, true}));
+                                         CellCase{"  ", 8, true}, CellCase{"+-1", 8, true}),
+                         testsupport::ReadableName());
 
 TEST_F(CsvHelperTest, OtherFieldTypesLogAndKeepDefaults) {
     Register("1,2,b,fast,maybe,1.5\r\n");
@@ -229,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValidCase{"two lines", "key,note,count\r\nstring,string,int", false, "数据数量不够"},
                     ValidCase{"missing field", "key,count\r\nstring,int\r\nk,1", false, "缺少字段note"},
                     ValidCase{"substring counts", "keynotecount\r\n\r\n", true, ""},
-                    ValidCase{"field only in a later line", "key,note\r\ncount\r\n", false, "缺少字段count"}));
+                    ValidCase{"field only in a later line", "key,note\r\ncount\r\n", false, "缺少字段count"}),
+    testsupport::ReadableName());
 
 }  // namespace

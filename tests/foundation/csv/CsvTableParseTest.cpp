@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/csv/CsvTable.h"
+#include "support/CaseName.h"
 
 using NxaUtils::EasyCSV::CsvTable;
 using Rows = std::vector<std::vector<std::string>>;
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, CsvParse,
                                          ParseCase{"cr cr", "a\r\rb", {{"a"}, {""}, {"b"}}},
                                          ParseCase{"mixed", "a\r\nb\nc\rd", {{"a"}, {"b"}, {"c"}, {"d"}}},
                                          ParseCase{"lf cr is two breaks", "a\n\rb", {{"a"}, {""}, {"b"}}},
-                                         ParseCase{"empty text", "", {}}, ParseCase{"only a break", "\n", {{""}}}));
+                                         ParseCase{"empty text", "", {}}, ParseCase{"only a break", "\n", {{""}}}),
+                         testsupport::ReadableName());
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, CsvParse,
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"lf inside quotes", Q + "l1\nl2" + Q + ",z", {{"l1\nl2", "z"}}},
                     ParseCase{"crlf inside quotes", Q + "l1\r\nl2" + Q + "\r\n", {{"l1\r\nl2"}}},
                     ParseCase{"quote mid cell opens quoting", "ab" + Q + "c,d" + Q + "\n", {{"abc,d"}}},
-                    ParseCase{"unclosed quote runs to the end", Q + "a,b\nc", {{"a,b\nc"}}}));
+                    ParseCase{"unclosed quote runs to the end", Q + "a,b\nc", {{"a,b\nc"}}}),
+    testsupport::ReadableName());
 
 INSTANTIATE_TEST_SUITE_P(
     LastRow, CsvParse,
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"last cell present", "x,y", {{"x", "y"}}},
                     ParseCase{"lone quoted empty cell at end is kept", Q + Q, {{""}}},
                     ParseCase{"empty last cell of a crlf table", "a,b\r\n1,", {{"a", "b"}, {"1", ""}}},
-                    ParseCase{"ragged rows", "a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}}));
+                    ParseCase{"ragged rows", "a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}}),
+    testsupport::ReadableName());
 
 TEST(CsvTableBrokenQuote, NamesTheLineWhereTheCellBegan) {
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 using namespace NxaEvents;
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         ChainCase{"never added changes nothing", {{'+', "r1.A"}, {'-', "r1.B"}, {'-', "r2.A"}}, {"r1.A"}, 1},
         ChainCase{"removal from an event without entry", {{'-', "r1.A"}}, {}, 0},
-        ChainCase{"re-adding after emptying", {{'+', "r1.A"}, {'-', "r1.A"}, {'+', "r2.B"}}, {"r2.B"}, 1}));
+        ChainCase{"re-adding after emptying", {{'+', "r1.A"}, {'-', "r1.A"}, {'+', "r2.B"}}, {"r2.B"}, 1}),
+    testsupport::ReadableName());
 
 TEST_F(GlobalEventTest, FreshHandlerFromSamePairRemovesRegistration) {
     GlobalEvent::Addlistener("e", &r1, &Receiver::A);
@@ -241,6 +243,42 @@ TEST_F(GlobalEventTest, DisposeForgetsEverything) {
     // After forgetting, a name may take another argument list.
     GlobalEvent::Addlistener("b", &r1, &Receiver::A);
     EXPECT_EQ(GlobalEvent::ListenerCount("b"), 1);
+}
+
+// Many handlers, removed in a scattered order past the point where the gone ones are dropped:
+// the rest keep their order and count, duplicates go last first, and new ones join at the end.
+TEST_F(GlobalEventTest, ScatteredRemovalsKeepTheOrderOfTheRest) {
+    std::vector<Receiver> many;
+    for (int i = 0; i < 40; ++i) many.push_back({"t" + std::to_string(i)});
+    for (Receiver& r : many) GlobalEvent::Addlistener("tick", &r, &Receiver::A);
+    GlobalEvent::Addlistener("tick", &many[3], &Receiver::B);
+    GlobalEvent::Addlistener("tick", &many[3], &Receiver::A);  // a second registration, last
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 == 0 && i != 3) {
+            GlobalEvent::Removelistener("tick", &many[i], &Receiver::A);
+            continue;
+        }
+        expected.push_back("t" + std::to_string(i) + ".A");
+    }
+    GlobalEvent::Removelistener("tick", &many[3], &Receiver::A);  // the later of its two
+    GlobalEvent::Removelistener("tick", &r1, &Receiver::A);       // never added: nothing
+    expected.push_back("t3.B");
+    EXPECT_EQ(GlobalEvent::ListenerCount("tick"), static_cast<int>(expected.size()));
+    GlobalEvent::Dispatcher("tick");
+    EXPECT_EQ(calls, expected);
+    // Past half gone: dropping more keeps the order too, and a new handler joins at the end.
+    for (int i = 0; i < 40; ++i)
+        if (i % 3 == 1) GlobalEvent::Removelistener("tick", &many[i], &Receiver::A);
+    GlobalEvent::Addlistener("tick", &r2, &Receiver::A);
+    std::vector<std::string> after;
+    for (const std::string& c : expected)
+        if (c == "t3.B" || std::stoi(c.substr(1)) % 3 != 1) after.push_back(c);
+    after.push_back("r2.A");
+    calls.clear();
+    GlobalEvent::Dispatcher("tick");
+    EXPECT_EQ(calls, after);
+    EXPECT_EQ(GlobalEvent::ListenerCount("tick"), static_cast<int>(after.size()));
 }
 
 TEST(GlobalEventsNames, LiteralsAndConstantsAgree) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "support/SharedStoreSandbox.h"
 #include "support/TempFolder.h"
 
@@ -59,6 +60,8 @@ struct CacheTextCase {
     std::vector<std::string> events;
 };
 
+void PrintTo(const CacheTextCase& c, std::ostream* os) { *os << testsupport::Escaped(c.text); }
+
 class StoredCacheText : public BaseAnalyticsTest, public testing::WithParamInterface<CacheTextCase> {};
 
 TEST_P(StoredCacheText, ReplacesTheCacheWhenReadable) {
@@ -76,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredCacheText,
                                          CacheTextCase{R"({"events":["a",3]})", {}},
                                          CacheTextCase{R"({"events":"a"})", {}}, CacheTextCase{R"(["a"])", {"before"}},
                                          CacheTextCase{"{\"events\":[\"re", {"before"}},
-                                         CacheTextCase{"not json", {"before"}}));
+                                         CacheTextCase{"not json", {"before"}}),
+                         testsupport::ReadableName());
 
 }  // namespace

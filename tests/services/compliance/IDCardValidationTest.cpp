@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "support/CaseName.h"
 
 using NxaNative::Compliance::IDCardValidation;
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"110105960229002", true, "15-digit, 29 February 1996"},
         Case{"11010549123100X", false, "15 characters ending in x"}, Case{"11010549123100", false, "14 characters"},
         Case{"\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80", false,
-             "18 bytes of Chinese text"}));
+             "18 bytes of Chinese text"}),
+    testsupport::ReadableName());
 
 class RealName : public testing::TestWithParam<Case> {};
 
@@ -67,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RealName,
                                          Case{"张三 ", false, "trailing ASCII blank"},
                                          Case{"Zhang", false, "Latin only"}, Case{"", false, "empty"},
                                          Case{"\xe5\xbc", false, "broken UTF-8"},
-                                         Case{"\xff\xfe", false, "bytes that are no UTF-8"}));
+                                         Case{"\xff\xfe", false, "bytes that are no UTF-8"}),
+                         testsupport::ReadableName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/LogCapture.h"
 #include "services/compliance/AntiAddictionUIKit.h"
+#include "support/CaseName.h"
 #include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative::Compliance;
@@ -112,7 +113,7 @@ TEST_P(TapSDKRefusal, FromTheTestHookCarriesItsDescription) {
     EXPECT_EQ(description, "测试说明");
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, TapSDKRefusal, testing::Values(1030, 1095, 9002));
+INSTANTIATE_TEST_SUITE_P(Codes, TapSDKRefusal, testing::Values(1030, 1095, 9002), testsupport::ReadableName());
 
 TEST_F(TapSDKManagerTest, OtherCodesAreNotAnAnswer) {
     AntiAddictionUIKit::SetStartupAnswer(AntiAddictionMessage{1000, {"exit"}});
@@ -202,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfiguredClientId,
                                          ClientIdCase{std::nullopt, ""}, ClientIdCase{"abcDEF123456ghiJK", ""},
                                          ClientIdCase{"abcDEF123456ghiJKLM", ""},
                                          ClientIdCase{"abcDEF123456ghi-KL", ""},
-                                         ClientIdCase{"abcDEF123456ghi KL", ""}));
+                                         ClientIdCase{"abcDEF123456ghi KL", ""}),
+                         testsupport::ReadableName());
 
 }  // namespace

@@ -83,6 +83,21 @@ TEST_F(NativeServicesTest, MalformedIdIsWarnedAboutWithoutItsTextAndTheGameGoesO
     }
 }
 
+TEST_F(NativeServicesTest, MissingIdIsOneInformationLineNamingTheSetting) {
+    engine::LogCapture log;
+    NativeServices::StartForLoader();
+    EXPECT_EQ(StartAndWait(), std::optional<bool>(true));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    int mentions = 0;
+    for (const auto& entry : log.entries()) {
+        if (entry.text.find("client id") == std::string::npos) continue;
+        ++mentions;
+        EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.text;
+        EXPECT_NE(entry.text.find(TapSDKManager::kClientIDKey), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(mentions, 1);
+}
+
 TEST_F(NativeServicesTest, ApplicationStartBringsBackTheOnceOnlyKeys) {
     settings.Store().SetString("BaseAnalytics", R"({"events":["zaixianhb"]})");
     NativeServices::OnApplicationStart();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "support/CaseName.h"
 
 using NxaNative::Vibrations::DeviceVibrationSupport;
 
@@ -27,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceModel,
                                          ModelCase{"iPad7,5", false}, ModelCase{"iPad13,1", false},
                                          ModelCase{"Xiaomi MI 8", true}, ModelCase{"HUAWEI P30", true},
                                          ModelCase{"", true}, ModelCase{"iPhone", false}, ModelCase{"iPhoneX,1", false},
-                                         ModelCase{"iPhone99999999999,1", false}));
+                                         ModelCase{"iPhone99999999999,1", false}),
+                         testsupport::ReadableName());
 
 }  // namespace

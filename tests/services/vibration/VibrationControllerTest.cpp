@@ -17,6 +17,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "services/vibration/DesktopHaptics.h"
 #include "services/vibration/Haptics.h"
+#include "support/CaseName.h"
 #include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative::Vibrations;
@@ -69,7 +70,8 @@ TEST_P(VibrationFirstStart, StoresTheSwitchFromTheDeviceModel) {
 
 INSTANTIATE_TEST_SUITE_P(Table, VibrationFirstStart,
                          testing::Values(FirstStartCase{"iPhone8,1", 0}, FirstStartCase{"iPhone10,3", 1},
-                                         FirstStartCase{"iPad7,5", 0}, FirstStartCase{"Redmi Note 12", 1}));
+                                         FirstStartCase{"iPad7,5", 0}, FirstStartCase{"Redmi Note 12", 1}),
+                         testsupport::ReadableName());
 
 TEST_F(VibrationControllerTest, StoredSwitchWinsOverTheModel) {
     platform->SetDeviceModel("iPhone8,1");

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include "../UiWindowScene.h"
 #include "engine/ui/InputField.h"
 #include "ui/widgets/UICanvasFit.h"
 #include "ui/widgets/UICircleLayout.h"
+#include "ui/widgets/UIFullBleed.h"
 #include "ui/widgets/UIGridPattern.h"
 #include "ui/widgets/UIInputCounter.h"
 #include "ui/widgets/UILayoutFill.h"
@@ -229,6 +231,48 @@ TEST_F(LayoutWidgetsTest, SafeAreaTakesThePlatformsInsetsOrTheTallPhoneDefaults)
         Destroy(panel);
         Frames(1);
     }
+}
+
+// A canvas fitted to the safe area, a panel pulled in to it and a backdrop spread back out: when
+// the insets or the screen change (a turned phone, a resized window) all three follow.
+TEST_F(LayoutWidgetsTest, SafeAreaPanelAndFullBleedBackdropFollowTheScreen) {
+    GameObject* root = GameObject::Create<RectTransform>("safeCanvas");
+    auto& scaler = root->AddComponent<CanvasScaler>();
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    scaler.SetFitsSafeArea(true);
+    Canvas& canvas = root->AddComponent<Canvas>();
+    GameObject* panel = Stretched("panel", &root->transform());
+    panel->AddComponent<UISafeArea>();
+    GameObject* window = Stretched("window", &panel->transform());
+    GameObject* dark = Stretched("dark", &window->transform());
+    dark->AddComponent<UIFullBleed>();
+    struct Case {
+        PixelSize screen;
+        PixelRect safe;
+    };
+    for (const Case& c : {Case{{720, 1280}, {0, 0, 720, 1280}}, Case{{720, 1280}, {0, 68, 720, 1124}},
+                          Case{{720, 1600}, {0, 68, 720, 1444}}, Case{{960, 1280}, {40, 0, 880, 1280}}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height << " safe " << c.safe.y << "+"
+                                        << c.safe.height);
+        platform->SetScreenSize(c.screen);
+        platform->SetSafeArea(c.safe);
+        Frames(2);
+        // The reference 720 x 1280 fits the safe area whole.
+        const float s = std::min(c.safe.width / 720.0f, c.safe.height / 1280.0f);
+        EXPECT_NEAR(canvas.scaleFactor(), std::min(1.0f, s), 1e-4f);
+        const auto corners = [](GameObject* go) { return go->GetComponent<RectTransform>()->GetWorldCorners(); };
+        const auto p = corners(panel), d = corners(dark);
+        EXPECT_NEAR(p[0].x, c.safe.x, 0.01f);
+        EXPECT_NEAR(p[0].y, c.safe.y, 0.01f);
+        EXPECT_NEAR(p[2].x, c.safe.x + c.safe.width, 0.01f);
+        EXPECT_NEAR(p[2].y, c.safe.y + c.safe.height, 0.01f);
+        EXPECT_NEAR(d[0].x, 0, 0.01f);
+        EXPECT_NEAR(d[0].y, 0, 0.01f);
+        EXPECT_NEAR(d[2].x, c.screen.width, 0.01f);
+        EXPECT_NEAR(d[2].y, c.screen.height, 0.01f);
+    }
+    Destroy(root);
+    Frames(1);
 }
 
 TEST_F(LayoutWidgetsTest, InputCounterStepsWithinItsRangeAndReadsTypedNumbers) {

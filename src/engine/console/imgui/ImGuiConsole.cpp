@@ -272,7 +272,10 @@ void ImGuiConsole::Build() {
         lines_ = console_.log().Lines();
         linesSeen_ = added;
     }
-    const bool atNewest = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f;
+    const float scrollY = ImGui::GetScrollY();
+    if (scrollY < lastScrollY_ - 1.0f) following_ = false;
+    if (scrollY >= ImGui::GetScrollMaxY() - 1.0f) following_ = true;
+    lastScrollY_ = scrollY;
     std::vector<int> shown;
     shown.reserve(lines_.size());
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -289,7 +292,8 @@ void ImGuiConsole::Build() {
             ImGui::PopStyleColor();
         }
     }
-    if (toNewest_ || (grew && atNewest)) ImGui::SetScrollHereY(1.0f);
+    if (toNewest_ || following_) ImGui::SetScrollHereY(1.0f);
+    if (toNewest_) following_ = true;
     toNewest_ = false;
     ImGui::EndChild();
     ImGui::Separator();

@@ -69,6 +69,10 @@ private:
     int holdText_ = 0;
     bool lineActive_ = false;
     bool toNewest_ = true;
+    // Kept to the newest line until the reader scrolls up; a scroll bar appearing under a long
+    // line must not end it.
+    bool following_ = true;
+    float lastScrollY_ = 0;
     Area area_;
     std::array<char, 512> line_{};
     std::array<char, 128> filter_{};

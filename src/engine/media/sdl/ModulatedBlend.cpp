@@ -154,6 +154,103 @@ int BlendRowSse2(const ModulatedBlend& b, const std::uint32_t* from, std::uint32
 }
 #endif
 
+// SDL's blend of an unmodulated picture: each channel s * a / 256 + d * (255 - a) / 256, both
+// truncated, the alpha channel with 255 for a; opaque pixels copied whole, clear ones leaving
+// what is below.
+inline std::uint32_t PlainPixel(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const std::uint32_t keep = 255 - a;
+    const std::uint32_t r = ((((s >> 16) & 255) * a) >> 8) + ((((d >> 16) & 255) * keep) >> 8);
+    const std::uint32_t g = ((((s >> 8) & 255) * a) >> 8) + ((((d >> 8) & 255) * keep) >> 8);
+    const std::uint32_t b = (((s & 255) * a) >> 8) + (((d & 255) * keep) >> 8);
+    const std::uint32_t da = ((a * 255) >> 8) + (((d >> 24) * keep) >> 8);
+    return (da << 24) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(__SSE2__)
+// PlainPixel() for two pixels widened to 16-bit lanes (B, G, R, A each).
+inline __m128i PlainTwo(__m128i s, __m128i d, __m128i alphaLanes) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i times = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, c255));
+    __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, times), 8),
+                                _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), 8));
+    const __m128i opaque = _mm_cmpeq_epi16(a, c255), clear = _mm_cmpeq_epi16(a, _mm_setzero_si128());
+    out = _mm_or_si128(_mm_andnot_si128(opaque, out), _mm_and_si128(opaque, s));
+    return _mm_or_si128(_mm_andnot_si128(clear, out), _mm_and_si128(clear, d));
+}
+
+int PlainRowSse2(const std::uint32_t* from, std::uint32_t* row, int width) {
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i alpha = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = PlainTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLanes);
+        const __m128i high = PlainTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLanes);
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
+
+#ifdef PP_AVX2
+PP_AVX2 inline __m256i PlainTwoAvx2(__m256i s, __m256i d, __m256i alphaLanes) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i c255 = _mm256_set1_epi16(255);
+    const __m256i times = _mm256_blendv_epi8(a, c255, alphaLanes);
+    __m256i out = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, times), 8),
+                                   _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(c255, a)), 8));
+    out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi16(a, c255));
+    return _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi16(a, _mm256_setzero_si256()));
+}
+
+PP_AVX2 int PlainRowAvx2(const std::uint32_t* from, std::uint32_t* row, int width) {
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i alpha = _mm256_and_si256(s, alphaBytes);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        auto* at = reinterpret_cast<__m256i*>(row + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+            _mm256_storeu_si256(at, s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i low = PlainTwoAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alphaLanes);
+        const __m256i high = PlainTwoAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alphaLanes);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
+
+void PlainRow(const std::uint32_t* from, std::uint32_t* row, int width, bool wide) {
+    int x = 0;
+#ifdef PP_AVX2
+    if (wide) x = PlainRowAvx2(from, row, width);
+#endif
+#if defined(__SSE2__)
+    x += PlainRowSse2(from + x, row + x, width - x);
+#endif
+    (void)wide;
+    for (; x < width; ++x) row[x] = PlainPixel(from[x], row[x]);
+}
+
 }  // namespace
 
 bool ModulatedBlend::WideLanes() {
@@ -166,6 +263,7 @@ bool ModulatedBlend::WideLanes() {
 }
 
 std::uint32_t ModulatedBlend::Pixel(std::uint32_t s, std::uint32_t d) const {
+    if (!Modulates()) return PlainPixel(s, d);
     std::uint32_t sa = Div255((s >> 24) * a), sr = Div255(((s >> 16) & 255) * r);
     std::uint32_t sg = Div255(((s >> 8) & 255) * g), sb = Div255((s & 255) * b);
     if (sa < 255) sr = Div255(sr * sa), sg = Div255(sg * sa), sb = Div255(sb * sa);
@@ -178,6 +276,18 @@ std::uint32_t ModulatedBlend::Pixel(std::uint32_t s, std::uint32_t d) const {
 void ModulatedBlend::Blend(const std::uint32_t* source, int sourcePitch, int sourceStep, std::uint32_t* dest,
                            int destPitch, int width, int height) const {
     if (a == 0) return;
+    if (!Modulates()) {
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* from = source + static_cast<long>(y) * sourcePitch;
+            std::uint32_t* row = dest + static_cast<long>(y) * destPitch;
+            if (sourceStep == 1) {
+                PlainRow(from, row, width, wide);
+            } else {
+                for (int x = 0; x < width; ++x) row[x] = PlainPixel(from[static_cast<long>(x) * sourceStep], row[x]);
+            }
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* from = source + static_cast<long>(y) * sourcePitch;
         std::uint32_t* row = dest + static_cast<long>(y) * destPitch;

@@ -4,10 +4,11 @@
 
 namespace engine::sdl {
 
-// SDL's blend of a colour- and alpha-modulated ARGB8888 picture onto ARGB8888, to the same
-// bit: src * mod, premultiplied, over dst, every product divided by 255 and truncated. SDL's
-// own loop for it re-reads its flags per pixel and costs about 7 ns a pixel; a dimming panel
-// over the whole screen took 6 ms of each frame.
+// SDL's blend of an ARGB8888 picture onto ARGB8888, to the same bit. Colour- or alpha-modulated:
+// src * mod, premultiplied, over dst, every product divided by 255 and truncated (SDL's own loop
+// for it re-reads its flags per pixel and costs about 7 ns a pixel; a dimming panel over the
+// whole screen took 6 ms of each frame). Plain white and opaque: SDL's other rounding, s * a / 256 +
+// d * (255 - a) / 256, which its blit does one pixel a step.
 struct ModulatedBlend {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     // Eight pixels a step where the processor can; the same pixels either way.

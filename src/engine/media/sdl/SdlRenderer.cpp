@@ -182,10 +182,16 @@ void SdlRenderer::BeginFrame(Color clear) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, kCanvasWidth * viewport_.scale,
-                           kCanvasHeight * viewport_.scale};
+    const SDL_FRect canvas{viewport_.offsetX, viewport_.offsetY, viewport_.canvasWidth * viewport_.scale,
+                           viewport_.canvasHeight * viewport_.scale};
+    // Black bars only where the canvas leaves some: a software frame would pay twice for pixels
+    // the canvas fill covers anyway.
+    const bool bars = canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.w < static_cast<float>(viewport_.outputWidth) ||
+                      canvas.y + canvas.h < static_cast<float>(viewport_.outputHeight);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderFillRectF(renderer_, &canvas);
     // Nothing is drawn into the bars.
@@ -325,7 +331,7 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::ApplyClip() {
-    Rect r = clips_.empty() ? Rect{0, 0, float(kCanvasWidth), float(kCanvasHeight)} : clips_.back();
+    Rect r = clips_.empty() ? Rect{0, 0, float(viewport_.canvasWidth), float(viewport_.canvasHeight)} : clips_.back();
     const int x0 = static_cast<int>(std::floor(viewport_.ToOutputX(r.xMin())));
     const int x1 = static_cast<int>(std::ceil(viewport_.ToOutputX(r.xMax())));
     const int y0 = static_cast<int>(std::floor(viewport_.ToOutputY(r.yMax())));
@@ -344,7 +350,7 @@ SDL_Rect SdlRenderer::Visible(const SDL_Rect& at) const {
 
 bool SdlRenderer::StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
-    if (!surface_ || !blend.Modulates()) return false;
+    if (!surface_) return false;
     // Only a passing size: one that stays gets a kept copy (the same pixels).
     const ScaledKey key = KeyOf(upload, source, at.w, at.h);
     if (scaled_.count(key) || DrawnJustBefore(key)) return false;
@@ -403,8 +409,7 @@ bool SdlRenderer::TurnBlendHere(const Upload& upload, const SDL_Rect& source, co
 
 bool SdlRenderer::BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint) {
     const ModulatedBlend blend{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
-    // Unmodulated blending is SDL's fast loop, with its own rounding: left to it.
-    if (!surface_ || !blend.Modulates()) return false;
+    if (!surface_) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(from, nullptr, &pixels, &pitch) != 0) return false;

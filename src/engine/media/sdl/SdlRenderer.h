@@ -22,7 +22,7 @@ struct SDL_Window;
 namespace engine::sdl {
 
 // The renderer over SDL: into a window (hardware, else software) or into an offscreen surface
-// (software; no display needed). The canvas is letterboxed into the output.
+// (software; no display needed). The canvas fills the output (CanvasViewport).
 class SdlRenderer : public Renderer {
 public:
     // Null, with the reason logged, when SDL cannot make either renderer.
@@ -44,6 +44,7 @@ public:
 
     // Re-reads the output size (after the window was resized).
     void UpdateOutputSize();
+    PixelSize CanvasSize() const override { return {viewport_.canvasWidth, viewport_.canvasHeight}; }
     const CanvasViewport& viewport() const { return viewport_; }
     // The SDL driver in use ("opengl", "software", ...).
     const std::string& driverName() const { return driver_; }
@@ -89,10 +90,10 @@ private:
     // Room for `pixels` more within the budget, dropping copies not drawn this frame, oldest first.
     bool MakeRoom(long pixels);
     void ApplyClip();
-    // The blend of a modulated 1:1 copy done here instead of in SDL (offscreen only): false when
-    // it cannot be. A source of no size is its corner pixel stretched.
+    // The blend of a 1:1 copy done here instead of in SDL (offscreen only), to SDL's bit: false
+    // when it cannot be. A source of no size is its corner pixel stretched.
     bool BlendHere(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, Color tint);
-    // A modulated draw of a size not drawn before, stretched and blended here row by row, only
+    // A blended draw of a size not drawn before, stretched and blended here row by row, only
     // where it shows (offscreen only): false when it cannot be, or the size has been drawn before.
     bool StretchBlendHere(const Upload& upload, const SDL_Rect& source, const SDL_Rect& at, Color tint);
     // A turned or mirrored draw sampled and blended here, row by row where it shows (offscreen

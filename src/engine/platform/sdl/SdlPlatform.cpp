@@ -4,7 +4,6 @@
 #include <sys/utsname.h>
 #include <algorithm>
 
-#include "engine/media/CanvasViewport.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -31,20 +30,20 @@ std::string SdlPlatform::DeviceModel() const {
 
 SystemLanguage SdlPlatform::Language() const { return LanguageFromEnvironment(); }
 
-PixelSize SdlPlatform::ScreenSize() const { return {CanvasViewport::kCanvasWidth, CanvasViewport::kCanvasHeight}; }
+PixelSize SdlPlatform::ScreenSize() const { return screen_; }
 
 PixelRect SdlPlatform::SafeArea() const {
-    const int w = std::max(0, CanvasViewport::kCanvasWidth - insetLeft_ - insetRight_);
-    const int h = std::max(0, CanvasViewport::kCanvasHeight - insetTop_ - insetBottom_);
-    return {insetLeft_, insetBottom_, w, h};
+    // An inset wider than half the screen would leave no safe area at all.
+    const int top = std::min(insetTop_, screen_.height / 2), bottom = std::min(insetBottom_, screen_.height / 2);
+    const int left = std::min(insetLeft_, screen_.width / 2), right = std::min(insetRight_, screen_.width / 2);
+    return {left, bottom, std::max(0, screen_.width - left - right), std::max(0, screen_.height - top - bottom)};
 }
 
 void SdlPlatform::SetSafeAreaInsets(int top, int bottom, int left, int right) {
-    // An inset wider than the canvas would leave no safe area at all.
-    insetTop_ = std::clamp(top, 0, CanvasViewport::kCanvasHeight / 2);
-    insetBottom_ = std::clamp(bottom, 0, CanvasViewport::kCanvasHeight / 2);
-    insetLeft_ = std::clamp(left, 0, CanvasViewport::kCanvasWidth / 2);
-    insetRight_ = std::clamp(right, 0, CanvasViewport::kCanvasWidth / 2);
+    insetTop_ = std::max(0, top);
+    insetBottom_ = std::max(0, bottom);
+    insetLeft_ = std::max(0, left);
+    insetRight_ = std::max(0, right);
 }
 
 std::string SdlPlatform::AppVersion() const { return kAppVersion; }

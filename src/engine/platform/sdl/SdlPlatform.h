@@ -9,7 +9,7 @@ namespace engine::sdl {
 
 // The desktop platform: SDL's clipboard (an in-memory one when SDL has no video), links through
 // the desktop's opener, the language from the environment. The screen the game sees is the
-// reference canvas; the window letterboxes it.
+// renderer's canvas (the window's shape, in canvas units: CanvasViewport).
 class SdlPlatform : public Platform {
 public:
     std::string GetClipboard() const override;
@@ -23,6 +23,8 @@ public:
 
     // Canvas pixels covered at each edge, to look at a phone's notch and home bar on the desktop.
     void SetSafeAreaInsets(int top, int bottom, int left, int right);
+    // The canvas size, whenever the window's shape changes it.
+    void SetScreenSize(PixelSize size) { screen_ = size; }
 
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
@@ -34,6 +36,7 @@ private:
     std::string clipboard_;
     UrlLauncher launcher_;
     bool quit_ = false;
+    PixelSize screen_{720, 1280};
     int insetTop_ = 0, insetBottom_ = 0, insetLeft_ = 0, insetRight_ = 0;
 };
 

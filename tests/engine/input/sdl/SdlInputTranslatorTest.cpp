@@ -26,16 +26,18 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym) {
     return e;
 }
 
-TEST(SdlInputTranslator, MousePositionsBecomeCanvasUnitsWithYUpThroughTheLetterbox) {
+TEST(SdlInputTranslator, MousePositionsBecomeCanvasUnitsWithYUpOnTheStretchedCanvas) {
     struct Case {
         int outW, outH, x, y;
         float canvasX, canvasY;
     } cases[] = {
-        {720, 1280, 0, 0, 0.5f, 1279.5f},        // the top-left pixel
-        {720, 1280, 719, 1279, 719.5f, 0.5f},    // the bottom-right pixel
-        {450, 800, 225, 400, 360.8f, 639.2f},    // the middle of a 0.625 window
-        {1000, 800, 275, 799, 0.8f, 0.8f},       // past the left bar, bottom row
-        {1000, 800, 100, 400, -279.2f, 639.2f},  // in the bar: outside the canvas, not clamped
+        {720, 1280, 0, 0, 0.5f, 1279.5f},          // the top-left pixel
+        {720, 1280, 719, 1279, 719.5f, 0.5f},      // the bottom-right pixel
+        {450, 800, 225, 400, 360.8f, 639.2f},      // the middle of a 0.625 window
+        {540, 1200, 0, 0, 0.667f, 1599.33f},       // a 20:9 phone: 720 x 1600 canvas units
+        {768, 1024, 767, 0, 959.375f, 1279.375f},  // 3:4: 960 x 1280, the width stretched
+        {1000, 800, 205, 799, 8.8f, 0.8f},         // past the left bar of a landscape window, bottom row
+        {1000, 800, 100, 400, -159.2f, 639.2f},    // in the bar: outside the canvas, not clamped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH << " at " << c.x << "," << c.y);

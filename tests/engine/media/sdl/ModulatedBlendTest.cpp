@@ -1,5 +1,7 @@
 #include "engine/media/sdl/ModulatedBlend.h"
 
+#include "engine/media/sdl/LinearStretch.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,11 +16,12 @@ struct Mods {
 };
 
 // The blend done in the renderer must leave the very pixels SDL's own blit leaves: random
-// pictures over random backgrounds, for colour and alpha modulation alone and together.
+// pictures over random backgrounds, for colour and alpha modulation alone and together, and for
+// none (SDL's other rounding).
 TEST(ModulatedBlend, LeavesTheSamePixelsAsSdlsBlit) {
     constexpr int kW = 131, kH = 96;  // not a whole number of four-pixel steps
-    const Mods cases[] = {{255, 255, 255, 183}, {200, 90, 17, 255}, {12, 250, 128, 64},  {0, 0, 0, 1},
-                          {255, 254, 255, 255}, {77, 77, 77, 0},    {255, 255, 255, 254}};
+    const Mods cases[] = {{255, 255, 255, 183}, {200, 90, 17, 255}, {12, 250, 128, 64},   {0, 0, 0, 1},
+                          {255, 254, 255, 255}, {77, 77, 77, 0},    {255, 255, 255, 254}, {255, 255, 255, 255}};
     std::mt19937 rng(7);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -68,6 +71,61 @@ TEST(ModulatedBlend, OnePixelEverywhereBlendsLikeAPictureOfIt) {
         EXPECT_EQ(plain, picture);
         EXPECT_EQ(plain[63], background[63]);  // outside the width: untouched
         EXPECT_NE(plain[0], background[0]);
+    }
+}
+
+// What SDL's software renderer leaves for a plain (unmodulated) blended copy, 1:1 and stretched
+// with its linear filter, is what the stretch and blend done here leave: every alpha over
+// random backgrounds, through the renderer's own path rather than a surface blit.
+TEST(ModulatedBlend, APlainCopyLeavesWhatSdlsSoftwareRendererLeavesStraightAndStretched) {
+    constexpr int kW = 256, kH = 40;  // x is the source alpha
+    std::mt19937 rng(19);
+    std::vector<Uint32> picture(kW * kH), background(300 * 200);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) picture[y * kW + x] = (Uint32(x) << 24) | (rng() & 0xFFFFFF);
+    for (Uint32& p : background) p = rng();
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{kW, kH}, Size{293, 171}, Size{97, 23}}) {
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(out, nullptr);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+        ASSERT_NE(texture, nullptr);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (int y = 0; y < 200; ++y)
+            std::copy_n(background.data() + y * 300, 300, static_cast<Uint32*>(out->pixels) + y * (out->pitch / 4));
+        const SDL_Rect at{3, 5, size.w, size.h};
+        ASSERT_EQ(SDL_RenderCopy(renderer, texture, nullptr, &at), 0) << SDL_GetError();
+        SDL_RenderFlush(renderer);
+
+        for (const bool wide : {false, ModulatedBlend::WideLanes()}) {
+            std::vector<Uint32> mine = background;
+            LinearStretch stretch(picture.data(), kW, kW, kH, size.w, size.h);
+            std::vector<Uint32> row(static_cast<size_t>(size.w));
+            for (int y = 0; y < size.h; ++y) {
+                const Uint32* from = picture.data() + y * kW;
+                if (size.w != kW) {
+                    stretch.Row(y, 0, size.w, row.data());
+                    from = row.data();
+                }
+                ModulatedBlend{255, 255, 255, 255, wide}.Blend(from, 0, 1, mine.data() + (at.y + y) * 300 + at.x, 0,
+                                                               size.w, 1);
+            }
+            int differ = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 300; ++x)
+                    differ += mine[y * 300 + x] != static_cast<const Uint32*>(out->pixels)[y * (out->pitch / 4) + x];
+            EXPECT_EQ(differ, 0) << size.w << "x" << size.h << (wide ? " eight a step" : "");
+        }
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(out);
     }
 }
 

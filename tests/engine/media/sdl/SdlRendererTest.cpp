@@ -37,11 +37,20 @@ protected:
         SDL_Quit();
     }
 
-    Texture Render(int width = 720, int height = 1280) {
+    // Labels measured and drawn with the machine's fonts, as the game draws them.
+    void UseSystemFonts() {
+        std::string error;
+        auto fonts = TtfFonts::Open(&error);
+        ASSERT_NE(fonts, nullptr) << error;
+        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
+        TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    }
+
+    Texture Render(int width = 720, int height = 1280, Color clear = kClear) {
         Frames();
         auto out = SdlRenderer::Offscreen(width, height);
         EXPECT_NE(out, nullptr);
-        canvasRenderer.DrawFrame(*out, kClear);
+        canvasRenderer.DrawFrame(*out, clear);
         out->EndFrame();
         return out->ReadPixels();
     }
@@ -184,20 +193,24 @@ TEST_F(SdlRendererTest, ScaledSlicedImageHasNoSeams) {
     }
 }
 
-TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherOutputSizes) {
+TEST_F(SdlRendererTest, CanvasFillsPortraitOutputsAndKeepsAPortraitColumnInALandscapeOne) {
     Paint("corner", root, {10, 10}, {20, 20}, {1, 0, 0, 1});  // the canvas's lower-left corner
-    const Texture wide = Render(1000, 800);                   // 0.625: 450 x 800, bars of 275
+    // A 20:9 output: 720 x 1600 canvas units at 0.75, the canvas drawn in the clear colour to
+    // the output's top and bottom rows.
+    const Texture tall = Render(540, 1200, {0, 0, 1, 1});
+    EXPECT_GT(AtOutput(tall, 5, 1195).r, 200) << "the corner is the output's corner";
+    for (int x : {0, 270, 539}) {
+        EXPECT_GT(AtOutput(tall, x, 0).b, 200) << "no bar above, at " << x;
+        EXPECT_GT(AtOutput(tall, x, 1199).b + AtOutput(tall, x, 1199).r, 200) << "no bar below, at " << x;
+    }
+    const Texture wide = Render(1000, 800);  // the widest portrait canvas, 3:4: 600 x 800, bars of 200
     ASSERT_EQ(wide.width, 1000);
-    EXPECT_EQ(AtOutput(wide, 200, 795).r, 0) << "inside the left bar";
-    EXPECT_GT(AtOutput(wide, 280, 795).r, 200) << "the canvas starts after the bar";
+    EXPECT_EQ(AtOutput(wide, 190, 795).r, 0) << "inside the left bar";
+    EXPECT_GT(AtOutput(wide, 205, 795).r, 200) << "the canvas starts after the bar";
 }
 
 TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
-    std::string error;
-    auto fonts = TtfFonts::Open(&error);
-    ASSERT_NE(fonts, nullptr) << error;
-    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
-    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    ASSERT_NO_FATAL_FAILURE(UseSystemFonts());
     RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {400, 80}, false);
     Text& text = r->gameObject().AddComponent<Text>();
     text.SetText("连连看 🍎");
@@ -221,11 +234,7 @@ TEST_F(SdlRendererTest, LabelsDrawChineseAndColourEmojiInsideTheirRectangle) {
 
 // Text is laid out in canvas units: a smaller window shows the same lines, only smaller.
 TEST_F(SdlRendererTest, WrappedLabelBreaksAtTheSamePlacesAtEveryOutputSize) {
-    std::string error;
-    auto fonts = TtfFonts::Open(&error);
-    ASSERT_NE(fonts, nullptr) << error;
-    TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts));
-    TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts));
+    ASSERT_NO_FATAL_FAILURE(UseSystemFonts());
     RectTransform* r = Rect("label", root, {0, 0}, {0, 0}, {360, 640}, {430, 400}, false);
     Text& text = r->gameObject().AddComponent<Text>();
     text.SetText("请合理安排游戏时间，享受健康生活。适度游戏益脑，沉迷游戏伤身。");
