@@ -83,13 +83,14 @@ target_link_options(pairpath PRIVATE -lidbfs.js @${PP_WEB_RUNTIME_RSP} "SHELL:--
 
 # Logic test programs for node: the real file system (NODERAWFS), so fixtures and temp folders
 # are the machine's.
-# scripts/web/test.sh runs each with PP_TEST=1, as CTest does on the desktop.
+# Run by scripts/web/test.sh (no CTest: its test discovery would run them at build time).
 function(pp_web_tests name)
   cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   pp_collect(files DIRS ${A_DIRS} EXCLUDE ${A_EXCLUDE})
   add_executable(${name} ${files})
   set_target_properties(${name} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE PP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 endfunction()

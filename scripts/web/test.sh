@@ -12,7 +12,7 @@ failed=0
 for program in test_linkboard test_foundation test_engine_logic; do
   log="$out/$program.log"
   # Node 18 and later run emscripten's output only without their own fetch.
-  if PP_TEST=1 node --no-experimental-fetch "$ROOT/build/web/tests/$program.js" --gtest_filter="-$desktop_only" \
+  if node --no-experimental-fetch "$ROOT/build/web/tests/$program.js" --gtest_filter="-$desktop_only" \
     >"$log" 2>&1; then
     echo "$program (node): $(grep -E '^\[  PASSED  \]' "$log")"
   else

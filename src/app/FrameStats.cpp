@@ -108,20 +108,10 @@ void FrameStats::PrintSlow(std::ostream& out) const {
 }
 
 std::string FrameStats::SummaryJson() const {
-    std::vector<double> update, render;
-    double worst = 0, worstLater = 0;
-    std::size_t over = 0;
-    for (const Frame& f : frames_) {
-        update.push_back(f.updateMs);
-        render.push_back(f.renderMs);
-        worst = std::max(worst, f.totalMs());
-        if (f.firstOfScene) continue;
-        worstLater = std::max(worstLater, f.totalMs());
-        if (f.totalMs() > kSlowMs) ++over;
-    }
     return fmt::format(R"({{"frames":{},"updateMedianMs":{:.3f},"renderMedianMs":{:.3f},"worstMs":{:.3f},)"
                        R"("worstAfterFirstMs":{:.3f},"overAfterFirst":{}}})",
-                       frames_.size(), Summarize(update).median, Summarize(render).median, worst, worstLater, over);
+                       update_.count(), update_.Quantile(0.5), render_.Quantile(0.5), worst_ ? worst_->totalMs() : 0.0,
+                       worstLater_ ? worstLater_->totalMs() : 0.0, slowCount_);
 }
 
 void FrameStats::Print(std::ostream& out) const {
