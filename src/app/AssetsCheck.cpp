@@ -11,7 +11,7 @@ const std::vector<std::string>& AssetsCheck::Required() {
         "atlas/ui.png",       "atlas/tile.atlas.json",
         "atlas/tile.png",     "atlas/img1.atlas.json",
         "atlas/img1.png",     "bg/home.png",
-        "audio/bgm/bgm1.wav",
+        "audio/bgm/bgm1.ogg",
     };
     return files;
 }

@@ -164,12 +164,14 @@ void KeyboardPlay::PlaceCursor() {
         auto& image = cursor->AddComponent<engine::Image>();
         const auto atlas = engine::Resources::Shared().LoadSpriteAtlas("atlas/tile");
         image.SetSprite(atlas ? atlas->GetSprite("select") : nullptr);
-        image.SetColor({0.1f, 0.35f, 1.0f, 1.0f});  // apart from the gold selection light
+        // The theme's cream, apart from the gold selection light and in the board's colours.
+        image.SetColor({1.0f, 0.965f, 0.894f, 0.95f});
         image.SetRaycastTarget(false);
         cursor_ = cursor;
     }
     if (!cursor) return;
-    const bool show = shown_ && inLevel;
+    // Nothing to point at on an emptied board, and nothing to do under a window.
+    const bool show = shown_ && inLevel && !board->board.IsBoardEmpty() && !board->IsFinishing() && !TopWindow();
     if (cursor->activeSelf() != show) cursor->SetActive(show);
     if (!show) return;
     // Drawn over the tiles and the path.

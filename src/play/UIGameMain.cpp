@@ -189,6 +189,6 @@ void UIGameMain::Update() {
     if (Text* t = timerText.get()) {
         const float left = UIGameFlow::GameTimeLeft();
         t->SetText(CountdownText(left));
-        t->SetColor(left <= kRedSeconds ? Color::red() : Color::white());
+        t->SetColor(left <= kRedSeconds ? timerWarningColour : timerColour);
     }
 }

@@ -4,6 +4,7 @@
 // path to the gold icon.
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
@@ -28,6 +29,10 @@ public:
     engine::Handle<UIButtonGroup> buttonGroup;          // child 0 the skin item, child 1 the shuffle item
     engine::Handle<engine::Transform> levelNumberTips;  // may be absent
     engine::Handle<engine::Text> timerText;
+    // The countdown's digits, and in its last seconds: a warm light gold that stays readable on
+    // the red timer pill (red on red all but vanished).
+    engine::Color timerColour = engine::Color::white();
+    engine::Color timerWarningColour{1.0f, 0.914f, 0.651f, 1.0f};
     engine::Handle<engine::Text> levelText;
     engine::Handle<engine::Image> levelProgressBar;
     float _gameProgress = 0;

@@ -268,6 +268,8 @@ void EconomyPictures::AddTo(AtlasBuilder& a, const Theme& t, const EmojiSource& 
     a.Add("icon_thanks", Sticker(emoji, t, 0x1F60A, 0x1F340));
     a.Add("icon_hand", Sticker(emoji, t, 0x1F447, 0x1F446));
     a.Add("icon_gift", Sticker(emoji, t, 0x1F381, 0x1F4B0));
+    // The lucky wheel's own picture, so that no other window's icon stands for it.
+    a.Add("icon_wheel", Sticker(emoji, t, 0x1F3B0, 0x1F3AF));
 }
 
 }  // namespace assetgen

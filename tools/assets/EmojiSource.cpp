@@ -28,6 +28,7 @@ Canvas EmojiSource::Glyph(char32_t cp) const {
     }
     SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
     if (!s) throw std::runtime_error(std::string("emoji render: ") + TTF_GetError());
+    drawn_.insert(cp);
     return TtfSupport::TakeSurface(s);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "Canvas.h"
@@ -25,9 +26,12 @@ public:
     Canvas Glyph(char32_t codepoint) const;
     // The glyph scaled to fit `box` pixels, centred on a canvas of `size` pixels.
     Canvas Fitted(char32_t codepoint, int box, int size) const;
+    // Every glyph drawn so far: what a subset of the font must keep.
+    const std::set<char32_t>& Drawn() const { return drawn_; }
 
 private:
     TTF_Font* font_ = nullptr;
+    mutable std::set<char32_t> drawn_;
 };
 
 }  // namespace assetgen

@@ -1,5 +1,7 @@
 #include "Generator.h"
 
+#include <cstdio>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -60,7 +62,22 @@ void Generator::WritePictures() {
 
 void Generator::WriteAudio() const {
     for (const auto& fx : SoundEffects::Build()) WavFile::Save(fx.sound, out_ / "audio" / "se" / (fx.name + ".wav"));
-    WavFile::Save(Music::Bgm1(), out_ / "audio" / "bgm" / "bgm1.wav");
+    const fs::path music = musicDir_.empty() ? out_ / "audio" / "bgm" : musicDir_;
+    WavFile::Save(Music::Bgm1(), music / "bgm1.wav");
+}
+
+void Generator::WriteEmojiList(const fs::path& file) const {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    std::ofstream out(file);
+    const char* sep = "";
+    for (char32_t cp : emoji_.Drawn()) {
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+        out << sep << name;
+        sep = ",";
+    }
+    out << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 void Generator::WriteConfig() const {

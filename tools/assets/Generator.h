@@ -20,7 +20,12 @@ public:
     Generator(Theme theme, std::filesystem::path themeFile, const std::filesystem::path& emojiFont,
               const std::filesystem::path& textFont, std::filesystem::path outDir);
 
+    // The music's master recording goes to `dir` instead of the assets (the build compresses it
+    // into them).
+    void SetMusicFolder(std::filesystem::path dir) { musicDir_ = std::move(dir); }
     void WriteAll();
+    // The emoji drawn, as U+XXXX,U+YYYY... (what pyftsubset --unicodes-file reads); after WriteAll.
+    void WriteEmojiList(const std::filesystem::path& file) const;
     // A review picture of everything drawn, for people; call after WriteAll.
     void WriteContactSheet(const std::filesystem::path& file) const;
 
@@ -34,6 +39,7 @@ private:
     EmojiSource emoji_;
     TextSource text_;
     std::filesystem::path out_;
+    std::filesystem::path musicDir_;
     std::vector<AtlasBuilder> skins_;
     std::vector<AtlasBuilder> others_;
     std::vector<Canvas> backgrounds_;

@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "Generator.h"
 #include "engine/media/sdl/FontLocator.h"
@@ -16,11 +18,22 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "folder to write the assets into")->required();
     app.add_option("--theme", theme, "theme file with colours, font sizes and radii");
     app.add_option("--sheet", sheet, "also write a contact sheet PNG of every picture");
+    std::string musicDir, emojiList, emojiFont;
+    app.add_option("--music-dir", musicDir, "write the music's master WAV here instead of into the assets");
+    app.add_option("--emoji-list", emojiList, "also write the emoji drawn (U+XXXX,...) for a font subset");
+    app.add_option("--emoji-font", emojiFont, "draw the emoji from this font instead of the system's");
     CLI11_PARSE(app, argc, argv);
 
     using engine::sdl::FontLocator;
     std::string error;
-    auto emoji = FontLocator::Find(FontLocator::EmojiFont(), &error);
+    std::optional<std::filesystem::path> emoji;
+    if (emojiFont.empty()) {
+        emoji = FontLocator::Find(FontLocator::EmojiFont(), &error);
+    } else if (std::filesystem::is_regular_file(emojiFont)) {
+        emoji = emojiFont;
+    } else {
+        error = "no emoji font at " + emojiFont;
+    }
     if (!emoji) {
         std::cerr << "pairpath-assets: " << error << '\n';
         return 1;
@@ -33,7 +46,9 @@ int main(int argc, char** argv) {
     int rc = 0;
     try {
         assetgen::Generator gen(assetgen::Theme::Load(theme), theme, *emoji, *text, out);
+        if (!musicDir.empty()) gen.SetMusicFolder(musicDir);
         gen.WriteAll();
+        if (!emojiList.empty()) gen.WriteEmojiList(emojiList);
         if (!sheet.empty()) gen.WriteContactSheet(sheet);
     } catch (const std::exception& e) {
         std::cerr << "pairpath-assets: " << e.what() << '\n';

@@ -129,6 +129,7 @@ LevelScriptCheck::Result LevelScriptCheck::Check(const std::string& script, cons
         }
     }
     const StepsRun run = RunSteps(script, boardText);
+    result.loops = run.looped;
     if (run.looped) result.problems.push_back("script loops within one step");
     // The board looks for a move before it records where the tiles went after such a step, so it
     // can miss that none is left and not reshuffle.

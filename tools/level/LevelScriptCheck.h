@@ -15,6 +15,7 @@ public:
     struct Result {
         std::vector<std::string> problems;  // the row fails
         std::vector<std::string> notes;     // worth a look, plays as written
+        bool loops = false;                 // comes back to where it started within one step
     };
 
     // `board` must have parsed.

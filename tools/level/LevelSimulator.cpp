@@ -1,6 +1,7 @@
 #include "level/LevelSimulator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "app/SimulatedPlayer.h"
@@ -17,6 +18,7 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
+#include "play/editor/BoardFigures.h"
 
 namespace {
 
@@ -51,9 +53,31 @@ struct Level {
     int frames = 0;
     int clearedAtFrame = 0;
     bool setUp = false;
+    std::uint64_t boardKey = 0;  // what the tiles were when their linkable pairs were last counted
+    bool counted = false;
 };
 
+// Cells and pictures in one number, to count linkable pairs only when the board changed.
+std::uint64_t BoardKey(const LinkSystem::LinkBoard& board) {
+    std::uint64_t key = 1469598103934665603ull;
+    board.Walk(
+        [&key](LinkSystem::ILinkSlot* slot, int x, int y) {
+            key = (key ^ static_cast<std::uint64_t>((x * 31 + y) * 64 + slot->GetMatchId())) * 1099511628211ull;
+        },
+        false);
+    return key;
+}
+
 }  // namespace
+
+int LevelSimulator::DealSeed(int level, int deal) {
+    const unsigned base = static_cast<unsigned>(level) * static_cast<unsigned>(GameManager::LevelSeedFactor);
+    return static_cast<int>(base + static_cast<unsigned>(deal) * 2654435761u);
+}
+
+std::uint32_t LevelSimulator::StartSeed(int level) {
+    return static_cast<std::uint32_t>(level) * static_cast<std::uint32_t>(GameManager::LevelSeedFactor) + 1u;
+}
 
 void LevelSimulator::PrintLine(const LevelResult& r, std::ostream& out) {
     if (!r.played) {
@@ -110,6 +134,7 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
     Level level;
     bool playing = false;
     bool done = false;
+    int repetition = 0, repeatedId = -1;
     auto finish = [&] {
         if (!playing) return;
         playing = false;
@@ -127,6 +152,12 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
                                             level = Level{};
                                             level.result.id = GameSave::Data().level;
                                             level.reshufflesAtStart = coreLog.reshuffles;
+                                            if (options.seedEachStart)
+                                                NxaUtils::PlatformRandom::SetSeed(StartSeed(level.result.id));
+                                            if (level.result.id != repeatedId) {
+                                                repeatedId = level.result.id;
+                                                repetition = 0;
+                                            }
                                             if (level.result.id > last) {
                                                 done = true;
                                                 return;
@@ -159,13 +190,22 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
         if (!level.setUp) {
             // The board of the level that just started is built.
             level.setUp = true;
+            const int deal = options.deal + repetition;
+            if (deal > 0 && level.result.id < rows) {
+                // Dealt again the way the game deals the row, under the deal's own seed.
+                const ConfigManager::CSVLevelData* row = ConfigManager::GetLevelData(level.result.id);
+                NxaUtils::PlatformRandom::SetSeed(static_cast<std::uint32_t>(DealSeed(level.result.id, deal)));
+                NxaUtils::MyRandom::SetSeed(DealSeed(level.result.id, deal));
+                if (row) board.InitBoardData(row->board, row->command, row->pairs);
+                NxaUtils::MyRandom::ResetSeed();
+            }
             level.result.width = board.board.row();
             level.result.height = board.board.col();
             level.result.tiles = board.board.cellMaxCount();
             level.flightsAtStart = scene.hammerFlights();
             level.redpacketShown = board.hasShowRedpacket;
             // The game reseeds from the clock after set-up; a seeded run stays repeatable.
-            if (options.seed) NxaUtils::MyRandom::SetSeed(*options.seed * 7919 + level.result.id);
+            if (options.seed) NxaUtils::MyRandom::SetSeed((*options.seed + repetition) * 7919 + level.result.id);
         }
         driver.RunFrames(1);
         for (const std::string& line : engineLog.TakeNew(engine::LogLevel::Error)) err << "error: " << line << "\n";
@@ -185,12 +225,34 @@ std::vector<LevelSimulator::LevelResult> LevelSimulator::Run(const std::string& 
         const bool overdue = !r.cleared && level.frames > maxFrames;
         // A cleared level whose successor the game would not start.
         const bool stalled = r.cleared && level.frames - level.clearedAtFrame > advanceFrames;
+        const bool again = repetition + 1 < options.deals;
+        // Played again, or the last of the run: what the game does after the finish is not needed.
+        if ((r.cleared && (again || r.id >= last)) || ((lost || overdue) && again)) {
+            const int id = r.id;
+            finish();
+            if (!again) break;
+            ++repetition;
+            if (options.seed) NxaUtils::PlatformRandom::SetSeed(static_cast<std::uint32_t>(*options.seed + repetition));
+            startFrom(id);
+            continue;
+        }
         if (lost || overdue || stalled) {
             int next = r.id + 1;
             finish();
             if (stalled && GameSave::Data().level == next && next <= last) refused(next++);  // the game tried it
             startFrom(next);
             continue;
+        }
+        // Near its end every board runs tight: the second half of a deal is left out.
+        if (!r.cleared && board.board.curCellCount() * 2 >= board.board.cellMaxCount() &&
+            board.board.curCellCount() > 0) {
+            const std::uint64_t key = BoardKey(board.board);
+            if (key != level.boardKey) {
+                level.boardKey = key;
+                const int pairs = BoardFigures::LinkablePairs(board.board);
+                r.tightest = level.counted ? std::min(r.tightest, pairs) : pairs;
+                level.counted = true;
+            }
         }
         if (!r.cleared) player.Update(board, engine::Time::time());
     }

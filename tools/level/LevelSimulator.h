@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,11 +23,27 @@ public:
         int last = -1;  // -1: the table's last level
         std::optional<int> seed;
         float pace = 1.2f;  // seconds per match, two taps
+        // 0: each level as the game deals it. K > 0: the same row dealt again by the board under
+        // another seed, the K-th of a repeatable series (levels of the table only).
+        int deal = 0;
+        // Each level played this many times over in a row, deal `deal` + k with seed `seed` + k
+        // on the k-th; the pacing the game carries from level to level goes on between them.
+        int deals = 1;
+        // The unseeded generator (pictures, deal, cosmetics) given StartSeed(level) as each level
+        // starts, so that a level deals alike in every run and in the tool's pictures.
+        bool seedEachStart = false;
     };
 
     struct LevelResult : app::LevelLine {
         bool played = true;  // false: the game would not start it
+        // The fewest pairs of tiles that could be linked, over the boards met while at least half of
+        // the tiles were left (near its end every board runs tight).
+        int tightest = 0;
     };
+
+    // The seed deal K (> 0) of a level is dealt under.
+    static int DealSeed(int level, int deal);
+    static std::uint32_t StartSeed(int level);
 
     // Prints one line per level and a summary line on out; problems on err. Empty when the table
     // has nothing to play (reported on err).

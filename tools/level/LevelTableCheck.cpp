@@ -86,6 +86,8 @@ LevelTableCheck::RowReport CheckRow(const CsvTable& table, int row, int headerWi
         report.problems.push_back("pairs " + std::to_string(data.pairs) + " outside 0.." +
                                   std::to_string(LevelTableCheck::MaxPairs));
 
+    report.board = data.board;
+    report.script = data.command;
     const auto board = LinkSystem::BoardString::Parse(data.board);
     if (!board.ok()) {
         report.size = "-";
@@ -107,6 +109,7 @@ LevelTableCheck::RowReport CheckRow(const CsvTable& table, int row, int headerWi
     const std::string gridText = board.ok() ? data.board : "2x2:1111";
     const auto script =
         LevelScriptCheck::Check(data.command, board.ok() ? board : LinkSystem::BoardString::Parse(gridText), gridText);
+    report.scriptLoops = script.loops;
     report.problems.insert(report.problems.end(), script.problems.begin(), script.problems.end());
     report.notes.insert(report.notes.end(), script.notes.begin(), script.notes.end());
     return report;

@@ -19,8 +19,10 @@ public:
         std::string size;  // "WxH", or "-" when the board string does not read
         int tiles = 0;
         int pairs = 0;
+        std::string board, script;  // as the row holds them
         std::vector<std::string> problems;
         std::vector<std::string> notes;
+        bool scriptLoops = false;  // one of the problems: the script comes back within a step
         bool ok() const { return problems.empty(); }
     };
     struct Report {

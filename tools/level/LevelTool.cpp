@@ -11,6 +11,7 @@
 
 #include "app/FiniteNumber.h"
 #include "level/LevelCommands.h"
+#include "level/LevelReport.h"
 #include "level/LevelRowCheck.h"
 
 namespace {
@@ -121,9 +122,43 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
         ->check(kFinite)
         ->check(CLI::Range(0.05, 60.0));
 
+    LevelReport::Options report;
+    CLI::App* reportCmd = app.add_subcommand(
+        "report",
+        "Writes DIR/index.html, a page that opens from the disk: every row pictured as the game deals it (the\n"
+        "game's renderer and tile pictures, cut to the board), the bot's figures over --seeds deals per row\n"
+        "(seconds, taps, reshuffles, hammer strikes, red packets, tightness, deals not cleared), plots drawn\n"
+        "by gnuplot, and flags at the top: medians more than 2x a neighbour's, dead or looping scripts,\n"
+        "deals not cleared in time, validate's problems. Rows run in parallel worker processes; a bar on\n"
+        "the terminal shows rows done and time left. Exit status 1 when a plot or picture is missing.");
+    reportCmd->add_option("FILE", report.table, "level table (CSV)")->required();
+    reportCmd->add_option("--out", report.outDir, "folder of the page and its pictures")->required();
+    reportCmd->add_option("--seeds", report.seeds, "deals per row (default 50)")->check(CLI::Range(1, 10000));
+    reportCmd->add_option("--jobs", report.jobs, "worker processes (default: one per processor)")
+        ->check(CLI::Range(1, 256));
+    reportCmd->add_option("--pace", report.pace, "seconds per match, two taps (default 1.2)")
+        ->check(kFinite)
+        ->check(CLI::Range(0.05, 60.0));
+    reportCmd->add_option("--beyond", report.beyond, "levels after the table's end to plot (default 200)")
+        ->check(CLI::Range(0, 100000));
+    reportCmd->add_option("--assets", report.assets, "assets folder (default: the one the game finds)");
+
+    LevelReport::Options sheet;
+    CLI::App* sheetCmd =
+        app.add_subcommand("sheet",
+                           "Writes one PNG of every row's board as the game deals it, in a grid with id, size, pair\n"
+                           "count and script under each, for a quick look or a commit diff.");
+    sheetCmd->add_option("FILE", sheet.table, "level table (CSV)")->required();
+    sheetCmd->add_option("OUT", sheet.outDir, "the PNG to write")->required();
+    sheetCmd->add_option("--shrink", sheet.shrink, "each board shrunk by this whole factor (default 4)")
+        ->check(CLI::Range(1, 16));
+    sheetCmd->add_option("--jobs", sheet.jobs, "worker processes (default: one per processor)")
+        ->check(CLI::Range(1, 256));
+    sheetCmd->add_option("--assets", sheet.assets, "assets folder (default: the one the game finds)");
+
     if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !IsSubcommand(app, args[0])) {
         err << kName << ": unknown sub-command \"" << args[0]
-            << "\"; use match, script, check, validate, row or simulate (see --help)\n";
+            << "\"; use match, script, check, validate, row, simulate, report or sheet (see --help)\n";
         return ExitBadInput;
     }
     try {
@@ -147,6 +182,8 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
         if (run->parsed()) return LevelCommands::Script(board, script, steps, seed, out, err);
         if (validate->parsed()) return LevelCommands::Validate(file, out, err);
         if (rowCheck->parsed()) return LevelRowCheck::Run(line, out, err);
+        if (reportCmd->parsed()) return LevelReport::Report(report, out, err);
+        if (sheetCmd->parsed()) return LevelReport::Sheet(sheet, out, err);
         if (simulate->parsed()) {
             int first = 0, last = -1;
             if (!levels.empty() && !ParseLevels(levels, first, last)) {

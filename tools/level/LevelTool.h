@@ -5,7 +5,7 @@
 #include <vector>
 
 // pairpath-level: the board core from the command line, for level authors and outside tests.
-// Sub-commands match, script, check, validate, row and simulate; see --help.
+// Sub-commands match, script, check, validate, row, simulate, report and sheet; see --help.
 class LevelTool {
 public:
     static constexpr int ExitOk = 0;

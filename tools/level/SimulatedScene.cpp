@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+
+#include <unistd.h>
 #include <utility>
 
 #include "app/HeadlessGame.h"
@@ -28,8 +30,18 @@ public:
     }
 };
 
+// The store syncs every save to disk; a throwaway folder is better kept in memory where there is
+// one, unless TMPDIR says otherwise.
+std::filesystem::path TempRoot() {
+    std::error_code ec;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ec) &&
+        access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairpath-level-XXXXXX").string();
+    std::string pattern = (TempRoot() / "pairpath-level-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::filesystem::filesystem_error("cannot make a temporary data folder", pattern,
                                                 std::error_code(errno, std::generic_category()));

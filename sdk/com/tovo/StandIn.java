@@ -31,10 +31,10 @@ public final class StandIn {
         THREAD.schedule(answer, Long.parseLong(property("answerDelayMs", "100")), TimeUnit.MILLISECONDS);
     }
 
-    /** Throws when zor.sdk.throw names this method: a failing SDK. */
+    /** Throws when zor.sdk.throw names this method, or is "all": a failing SDK. */
     public static void maybeFail(String method) {
         for (String name : property("throw", "").split(",")) {
-            if (name.trim().equals(method)) {
+            if (name.trim().equals(method) || name.trim().equals("all")) {
                 throw new IllegalStateException("stand-in SDK failure in " + method);
             }
         }

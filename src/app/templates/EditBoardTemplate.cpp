@@ -13,6 +13,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "play/UIEditMain.h"
 #include "play/editor/BoardDrawer.h"
+#include "play/editor/EditFiguresPanel.h"
 
 using namespace engine;
 
@@ -228,6 +229,15 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
     auto& drawer = boardEdit->AddComponent<BoardDrawer>();
     BuildDrawer(boardEdit, drawer, main);
     main.rootBoardEdit = boardEdit;
+
+    // The bot's figures for the board as drawn, beside the title.
+    GameObject* figures = UiKit::Node("figures", &header->transform(), {262, 0}, {184, 84});
+    UiKit::Picture(figures, "white", kPanel).SetRaycastTarget(false);
+    auto& panel = figures->AddComponent<EditFiguresPanel>();
+    panel.secondsText = &LabelAt("seconds", &figures->transform(), {0, 19}, {180, 40}, "", "small", Color::white());
+    panel.tightnessText =
+        &LabelAt("tightness", &figures->transform(), {0, -19}, {180, 40}, "", "small", UiKit::Colour("goldLight"));
+    panel.drawerRoot = boardEdit;
 
     GameObject* footer = UiKit::Anchored("footer", t, {0.5f, 0}, {0, 140}, {720, 280});
     UiKit::Picture(footer, "white", kPanel);

@@ -54,19 +54,24 @@ GameObject* HomeTemplate::Make(Transform* parent) {
     window.title = &title->transform();
 
     // The ticker clips its line to its box.
-    GameObject* ticker = UiKit::Anchored("rollMessage", &root->transform(), {0.5f, 1}, {0, -140}, {460, 56});
+    GameObject* ticker = UiKit::Anchored("rollMessage", &root->transform(), {0.5f, 1}, {0, -140}, {580, 56});
     UiKit::Picture(ticker, "panel_inner").SetRaycastTarget(false);
     ticker->AddComponent<RectMask2D>();
-    GameObject* line = UiKit::Node("line", &ticker->transform(), {0, 0}, {440, 50});
+    GameObject* line = UiKit::Node("line", &ticker->transform(), {0, 0}, {560, 50});
     auto& roll = ticker->AddComponent<UIRollMessage>();
     roll.scrollText = &UiKit::Label(line, "", "small", UiKit::Colour("brown"));
-    roll.width = 460;
+    roll.width = 580;
 
-    // A red packet in a glow between the title and the start button: what the game is about.
+    // A red packet in a glow between the title and the start button: what the game is about. It
+    // holds the player's cash: the balance is written on it and a tap opens the withdraw screen.
     GameObject* glow = UiKit::Node("glow", &root->transform(), {0, 40}, {420, 420});
     UiKit::Picture(glow, "particle_glow", UiKit::Colour("goldLight")).SetRaycastTarget(false);
     GameObject* packet = UiKit::Node("redpacket", &glow->transform(), {0, 0}, {200, 250});
-    UiKit::Picture(packet, "redpacket_home").SetRaycastTarget(false);
+    UiKit::Picture(packet, "redpacket_home");
+    packet->AddComponent<Button>().onClick().AddListener(press("redpacket"));
+    GameObject* balance = UiKit::Node("balance", &packet->transform(), {0, -70}, {190, 44});
+    window.balanceText = &UiKit::Label(balance, "0.00元", "body", UiKit::Colour("goldLight"));
+    window.balanceText->SetRaycastTarget(false);
 
     UiKit::TextButton("start", &root->transform(), {0, -230}, {440, 140}, "gold", "开始游戏", press("start"))
         .transform()
@@ -74,6 +79,9 @@ GameObject* HomeTemplate::Make(Transform* parent) {
         ->gameObject()
         .GetComponent<Text>()
         ->SetFontSize(UiKit::FontSize("heading"));
+    // The level the button starts, under it.
+    GameObject* level = UiKit::Node("level", &root->transform(), {0, -330}, {300, 44});
+    window.levelText = &UiKit::Label(level, "第1关", "body", UiKit::Colour("goldLight"));
 
     struct Entry {
         const char* word;

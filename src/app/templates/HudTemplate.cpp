@@ -91,6 +91,8 @@ GameObject* HudTemplate::Make(Transform* parent) {
     UiKit::Picture(timer, "button_red").SetRaycastTarget(false);
     GameObject* time = UiKit::Stretch("text", &timer->transform());
     hud.timerText = &UiKit::Label(time, "2:30", "number", UiKit::Colour("white"));
+    hud.timerColour = UiKit::Colour("white");
+    hud.timerWarningColour = UiKit::Colour("goldLight");
     GameObject* track = UiKit::Node("progress", &top->transform(), {-30, -34}, {520, 30});
     UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
     GameObject* fill = UiKit::Stretch("fill", &track->transform());

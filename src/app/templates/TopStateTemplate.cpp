@@ -73,12 +73,12 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     UiKit::Label(amount, "提现", "heading", UiKit::Colour("brown")).SetFontSize(UiKit::FontSize("button"));
 
     GameObject* lower = UiKit::Node("bottomGroup", &bar->transform(), {-160, 0}, {190, 100});
-    Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {-45, 0}, 84, "red", "icon_star", press("lucky"));
+    Button& lucky = UiKit::IconButton("lucky", &lower->transform(), {-45, 0}, 84, "red", "icon_wheel", press("lucky"));
     GameObject* tips = Badge(&lucky.transform(), "winPhoneTips");
     tips->SetActive(false);
     window.winPhoneTips = &tips->transform();
     window.questButton =
-        &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_tick", press("quest"));
+        &UiKit::IconButton("quest", &lower->transform(), {50, 0}, 84, "gold", "icon_star", press("quest"));
     window.bottomGroup = lower;
 
     Button& packet =

@@ -65,7 +65,8 @@ void RedpacketManager::Init() {
         redpacketData.isTodayAlreadyTx = todayAlready;
         Ads::WeChatDataManager::ReplaceMissions(json);
     });
-    redpacketData.money = service.GetTotal();
+    // A service that fails to give its total leaves the stored one.
+    if (const auto total = service.ReadTotal()) redpacketData.money = *total;
     redpacketData.coins = service.GetCoins();
 
     // Registered once however often start-up runs.
@@ -220,8 +221,14 @@ void RedpacketManager::ShowMoneyVideo(std::function<void(bool)> onGetMoneyClose,
 }
 
 void RedpacketManager::ShowMoneyGet(std::function<void()> onWindowClose, std::function<void()> onOpenGetMoney,
-                                    bool showCardAd) {
-    RewardService::Get().GetRedpacket([onWindowClose, onOpenGetMoney, showCardAd](bool, float current, float total) {
+                                    bool showCardAd, std::function<void()> onFail) {
+    RewardService::Get().GetRedpacket([onWindowClose, onOpenGetMoney, onFail = std::move(onFail), showCardAd](
+                                          bool succeed, float current, float total) {
+        if (!succeed) {
+            engine::Log::Warning("红包领取失败: the reward service gave no red packet");
+            if (onFail) onFail();
+            return;
+        }
         if (onOpenGetMoney) onOpenGetMoney();
         if (!RewardWindows::Instance().OpenGetMoney(current, total, onWindowClose, showCardAd)) {
             engine::Log::Warning("需要配置 UIGetMoney 窗口显示获得红包数量");

@@ -57,7 +57,9 @@ public:
     // onGetMoneyClose(false) when the video failed, (true) once the money window was collected.
     void ShowMoneyVideo(std::function<void(bool)> onGetMoneyClose, std::function<void()> onShowVideoSucceed,
                         bool fromRedpacket);
-    void ShowMoneyGet(std::function<void()> onWindowClose, std::function<void()> onOpenGetMoney, bool showCardAd);
+    // onFail: the service gave no packet (it failed or did not answer); no window opens.
+    void ShowMoneyGet(std::function<void()> onWindowClose, std::function<void()> onOpenGetMoney, bool showCardAd,
+                      std::function<void()> onFail = nullptr);
     void ShowRedpacket(std::function<void(bool)> callback, const std::string& redpacketName, bool isFree);
     void ShowDailyBoard();
     void ShowQuestBoard();

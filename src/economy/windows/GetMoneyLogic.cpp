@@ -47,7 +47,8 @@ engine::Task GetMoneyLogic::Collect() {
     txViewShown = true;
 
     co_await engine::Wait(1.0f);
-    RedpacketManager::redpacketData.money = RewardService::Get().GetTotal();
+    // A failed read keeps the total the record holds.
+    if (const auto total = RewardService::Get().ReadTotal()) RedpacketManager::redpacketData.money = *total;
     if (showTxMoney) showTxMoney(RedpacketManager::redpacketData.money, true);
     RedpacketManager::Instance().SaveData();
 

@@ -51,7 +51,15 @@ void GetRedpacketLogic::OnClickOpenHB() {
         if (auto* window = self.get()) window->HideWindow();
     };
     if (isFreeOpen) {
-        RedpacketManager::Instance().ShowMoneyGet([answer] { OnOpened(answer); }, hide, false);
+        // The service failing leaves the packet unopened and the window closes, as a failed video does.
+        RedpacketManager::Instance().ShowMoneyGet([answer] { OnOpened(answer); }, hide, false,
+                                                  [answer, self] {
+                                                      if (auto* window = self.get()) {
+                                                          window->AutoClose();
+                                                      } else {
+                                                          Reply(answer, false);
+                                                      }
+                                                  });
         return;
     }
     RedpacketManager::Instance().ShowMoneyVideo(

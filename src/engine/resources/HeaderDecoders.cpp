@@ -42,11 +42,42 @@ std::shared_ptr<Texture> HeaderDecoders::Png(const AssetFile& file) {
     return texture;
 }
 
+namespace {
+
+std::uint64_t LittleEndian64(const std::string& b, size_t at) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// Channels and rate from the Vorbis identification packet on the first page; the length from
+// the last page's granule position (samples per channel up to its end).
+void OggVorbisHeader(const std::string& b, AudioClip& clip) {
+    if (b.size() < 27) return;
+    const size_t segments = static_cast<unsigned char>(b[26]);
+    const size_t packet = 27 + segments;
+    if (packet + 16 > b.size() || b.compare(packet, 7, "\x01vorbis") != 0) return;
+    clip.channels = static_cast<unsigned char>(b[packet + 11]);
+    clip.frequency = static_cast<int>(LittleEndian32(b, packet + 12));
+    const size_t last = b.rfind("OggS");
+    if (clip.frequency <= 0 || last == std::string::npos || last + 14 > b.size()) return;
+    const std::uint64_t samples = LittleEndian64(b, last + 6);
+    // A page that ends no packet carries -1: no length to tell.
+    if (samples == ~std::uint64_t{0}) return;
+    clip.length = static_cast<float>(static_cast<double>(samples) / clip.frequency);
+}
+
+}  // namespace
+
 std::shared_ptr<AudioClip> HeaderDecoders::Audio(const AssetFile& file) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = Stem(file);
     clip->file = file.file;
     const std::string& b = file.bytes;
+    if (b.size() >= 4 && b.compare(0, 4, "OggS") == 0) {
+        OggVorbisHeader(b, *clip);
+        return clip;
+    }
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return clip;
     std::uint32_t bytesPerSecond = 0;
     for (size_t at = 12; at + 8 <= b.size();) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 #include "engine/core/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,6 +24,18 @@ UIMesh Image::BuildMesh() const {
     if (type_ == Type::Sliced && sprite_ && sprite_->hasBorder()) return ImageGeometry::Sliced(rect, *sprite_);
     if (preserveAspect_ && sprite_ && sprite_->rect.height > 0)
         rect = ImageGeometry::PreserveAspect(rect, r->pivot(), sprite_->rect.width / sprite_->rect.height);
+    if (type_ == Type::Filled && fillMethod_ == FillMethod::Horizontal && sprite_ &&
+        (sprite_->borderLeft > 0 || sprite_->borderRight > 0)) {
+        // A bar with end caps: the fill is the sliced picture over the filled part, round at both
+        // ends, rather than the whole picture stretched and cut off square. It is never narrower
+        // than its caps, so a small amount shows as a round dot.
+        if (fillAmount_ <= 0) return {};
+        const float caps = std::min(sprite_->borderLeft + sprite_->borderRight, rect.width);
+        Rect part = rect;
+        part.width = std::max(caps, rect.width * fillAmount_);
+        if (fillOrigin_ == 1) part.x = rect.xMax() - part.width;
+        return ImageGeometry::Sliced(part, *sprite_);
+    }
     if (type_ == Type::Filled)
         return ImageGeometry::Filled(rect, uv, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_);
     return ImageGeometry::Simple(rect, uv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "services/ads/AdTypes.h"
@@ -43,6 +44,8 @@ public:
     virtual void ShowSplash() = 0;
     // Cash total, yuan.
     virtual float GetTotal() = 0;
+    // The cash total, or nothing when the service failed to give it (a stored total must stay).
+    virtual std::optional<float> ReadTotal() { return GetTotal(); }
     virtual int GetCoins() = 0;
     // The coin total's cash value as the service counts it.
     virtual int GetCoinsTotal() = 0;

@@ -1,9 +1,12 @@
 #include "ui/screens/UIGameHome.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/flow/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
@@ -65,6 +68,13 @@ void UIGameHome::Init() {
 void UIGameHome::Refresh() {
     if (GameObject* badge = buttonDailyTips.get()) badge->SetActive(UIEconomy::CanDailySign());
     if (GameObject* badge = buttonQuestTips.get()) badge->SetActive(UIEconomy::CheckQuestTips());
+    Update();
+}
+
+void UIGameHome::Update() {
+    // Each frame, as money comes in through windows over the home; a label only redraws on change.
+    if (Text* t = balanceText.get()) t->SetText(fmt::format("{:.2f}元", UIEconomy::Money()));
+    if (Text* t = levelText.get()) t->SetText("第" + std::to_string(GameSave::Data().level + 1) + "关");
 }
 
 void UIGameHome::Close() { gameObject().SetActive(false); }
@@ -79,6 +89,8 @@ void UIGameHome::OnButtonDown(const std::string& type) {
         Close();
         UIEditMain::TryPlayFlag = true;
         UIGameFlow::StartEditor();
+    } else if (type == "redpacket") {
+        UIEconomy::ShowWithdraw(nullptr);
     } else if (type == "start") {
         Handle<UIGameHome> self(this);
         NxaNative::Compliance::TapSDKManager::Instance().VerifyThenStart(

@@ -9,13 +9,17 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 class UIGameHome : public engine::Component {
 public:
     engine::Handle<engine::GameObject> buttonDailyTips;
     engine::Handle<engine::GameObject> buttonQuestTips;
     engine::Handle<engine::Transform> title;
+    // The cash balance on the red packet, and the level the start button starts; each optional.
+    engine::Handle<engine::Text> balanceText;
+    engine::Handle<engine::Text> levelText;
 
     // The real-name check runs once per run, when the home screen first opens.
     static inline bool& realNameChecked = HomeRunState::current.realNameChecked;
@@ -23,13 +27,15 @@ public:
     void Init();
     void Refresh();
     void Close();
-    // "daily", "quest", "edit", "start".
+    // "daily", "quest", "edit", "start", "redpacket" (the red packet in the middle: the withdraw
+    // screen with the balance it shows).
     void OnButtonDown(const std::string& type);
     void CheckRealName();
     void CheckStart();
 
 protected:
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 
 private:

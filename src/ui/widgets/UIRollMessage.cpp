@@ -38,19 +38,19 @@ void UIRollMessage::Update() {
 Task UIRollMessage::ShowSequence() {
     Text* text = scrollText.get();
     if (text == nullptr) co_return;
+    // The notice is on its way in as the pill appears, and the pill goes with the notice: the
+    // pill is never shown empty.
+    text->SetText(MakeNotice());
     text->transform().SetLocalPosition({width, 0, 0});
     Tweens::Fade(*canvasGroup, 1.0f, 0.5f);
-    co_await Wait(0.5f);
-
-    if (!(text = scrollText.get())) co_return;
-    text->SetText(MakeNotice());
     Tweens::LocalMove(text->transform(), {0, 0, 0}, 2.0f).SetEase(Ease::Linear);
     co_await Wait(4.0f);
 
     if (!(text = scrollText.get())) co_return;
     Tweens::LocalMove(text->transform(), {-width, 0, 0}, 2.0f).SetEase(Ease::Linear);
-    co_await Wait(2.0f);
+    co_await Wait(1.5f);
 
     Tweens::Fade(*canvasGroup, 0.0f, 0.5f);
+    co_await Wait(0.5f);
     timer.StartTimer(PlatformRandom::Range(3.0f, 10.0f));
 }

@@ -1,5 +1,6 @@
 // The HUD over a level: countdown, item buttons, flying stars and the combo counter.
 #include "ScreenScene.h"
+#include "app/templates/UiKit.h"
 #include "economy/manager/RedpacketManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,18 +53,20 @@ protected:
     std::vector<std::string> used;
 };
 
-TEST_F(HudTest, TheCountdownTurnsRedForTheLastTenSeconds) {
+TEST_F(HudTest, TheCountdownTakesItsWarningColourForTheLastTenSeconds) {
     struct Case {
         float left;
         const char* text;
-        bool red;
+        bool warning;
     };
     for (const Case& c : {Case{150, "2:30", false}, Case{61.9f, "1:01", false}, Case{10.01f, "0:10", false},
                           Case{10, "0:10", true}, Case{9.5f, "0:09", true}, Case{0, "0:00", true}}) {
         timeLeft = c.left;
         Frames();
         EXPECT_EQ(hud->timerText->text(), c.text) << c.left;
-        EXPECT_EQ(hud->timerText->color(), c.red ? Color::red() : Color::white()) << c.left;
+        EXPECT_EQ(hud->timerText->color(),
+                  c.warning ? templates::UiKit::Colour("goldLight") : templates::UiKit::Colour("white"))
+            << c.left;
     }
     EXPECT_EQ(hud->levelText->text(), "关卡1");
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Image.h"
@@ -142,6 +143,45 @@ TEST_F(UiScene, ImagesSizeThemselvesAndClampTheirFill) {
     EXPECT_TRUE(image->BuildMesh().indices.empty());
     image->SetFillAmount(0.25f);
     EXPECT_FLOAT_EQ(image->BuildMesh().Area(), 16 * 32);
+}
+
+// A bar picture with end caps: a horizontal fill keeps both caps whole (the filled part's right
+// edge shows the picture's right cap), from either side, and never gets narrower than its caps.
+TEST_F(UiScene, BarFillsKeepRoundCapsAtBothEnds) {
+    RectTransform* r = Rect("bar", root, {0, 0}, {0, 0}, {0, 0}, {200, 20});
+    Image* image = r->gameObject().GetComponent<Image>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {0, 0, 40, 20};
+    sprite->borderLeft = sprite->borderRight = 10;
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(FillMethod::Horizontal);
+    struct Case {
+        int origin;
+        float amount, xMin, xMax;
+    };
+    const float left = r->rect().xMin();
+    for (const Case& c : {Case{0, 0.5f, 0, 100}, Case{1, 0.5f, 100, 200}, Case{0, 0.02f, 0, 20}, Case{0, 1, 0, 200}}) {
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        const UIMesh mesh = image->BuildMesh();
+        ASSERT_FALSE(mesh.vertices.empty()) << c.amount;
+        float lo = 1e9f, hi = -1e9f, uAtRight = -1, uAtLeft = 2;
+        for (const UIVertex& v : mesh.vertices) {
+            lo = std::min(lo, v.position.x);
+            hi = std::max(hi, v.position.x);
+        }
+        for (const UIVertex& v : mesh.vertices) {
+            if (v.position.x == hi) uAtRight = std::max(uAtRight, v.uv.x);
+            if (v.position.x == lo) uAtLeft = std::min(uAtLeft, v.uv.x);
+        }
+        EXPECT_FLOAT_EQ(lo - left, c.xMin) << c.origin << " " << c.amount;
+        EXPECT_FLOAT_EQ(hi - left, c.xMax) << c.origin << " " << c.amount;
+        EXPECT_FLOAT_EQ(uAtLeft, 0) << "the left cap starts the fill";
+        EXPECT_FLOAT_EQ(uAtRight, 1) << "the right cap ends it, not a square cut";
+    }
+    image->SetFillAmount(0);
+    EXPECT_TRUE(image->BuildMesh().indices.empty());
 }
 
 TEST_F(UiScene, ARawImageCutsAndScrollsItsTextureByTheUvRectangle) {

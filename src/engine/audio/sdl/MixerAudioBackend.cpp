@@ -13,6 +13,8 @@ namespace {
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+bool Compressed(const AudioClip& clip) { return clip.file.extension() == ".ogg"; }
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -31,6 +33,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    StopStream();
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -53,6 +56,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
 AudioBackend::VoiceId MixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
                                                std::optional<Vector3>) {
     if (!clip) return 0;
+    if (Compressed(*clip)) return StartStream(*clip, volume, loop);
     Mix_Chunk* chunk = Chunk(*clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -74,12 +78,33 @@ AudioBackend::VoiceId MixerAudioBackend::Start(const std::shared_ptr<const Audio
     return v;
 }
 
+AudioBackend::VoiceId MixerAudioBackend::StartStream(const AudioClip& clip, float volume, bool loop) {
+    StopStream();
+    stream_ = clip.file.empty() ? nullptr : Mix_LoadMUS(clip.file.string().c_str());
+    if (!stream_ || Mix_PlayMusic(stream_, loop ? -1 : 1) != 0) {
+        Log::Warning("Cannot play the music \"{}\": {}", clip.name, Mix_GetError());
+        StopStream();
+        return 0;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    return streamVoice_ = ++next_;
+}
+
+void MixerAudioBackend::StopStream() {
+    if (!stream_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_);
+    stream_ = nullptr;
+    streamVoice_ = 0;
+}
+
 int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     const auto it = channelOf_.find(voice);
     return it == channelOf_.end() ? -1 : it->second;
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
+    if (voice != 0 && voice == streamVoice_) return StopStream();
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -88,16 +113,22 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 }
 
 void MixerAudioBackend::StopAll() {
+    StopStream();
     Mix_HaltChannel(-1);
     channelOf_.clear();
     std::fill(voiceOn_.begin(), voiceOn_.end(), 0);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+    if (voice != 0 && voice == streamVoice_) {
+        Mix_VolumeMusic(MixVolume(volume));
+        return;
+    }
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
+    if (voice != 0 && voice == streamVoice_) return Mix_PlayingMusic() != 0;
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }

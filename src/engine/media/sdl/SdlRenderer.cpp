@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/sdl/LinearStretch.h"
 #include "engine/media/sdl/ModulatedBlend.h"
+#include "engine/media/sdl/TriangleRaster.h"
 #include "engine/media/sdl/TurnedSampler.h"
 
 namespace engine::sdl {
@@ -287,30 +288,73 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, s
     if (vertices.empty() || indices.size() < 3) return;
     SDL_Texture* tex = texture ? Find(texture) : nullptr;
     if (texture && !tex) return;
-    if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-    }
-    std::vector<SDL_Vertex> v(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& s = vertices[i];
-        v[i] = {{viewport_.ToOutputX(s.position.x), viewport_.ToOutputY(s.position.y)},
-                {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
-                {s.uv.x, s.uv.y}};
-    }
-    std::vector<int> idx;
-    idx.reserve(indices.size());
     for (int i : indices) {
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
             Log::Error("Triangle index {} outside {} vertices; mesh skipped", i, vertices.size());
             return;
         }
-        idx.push_back(i);
     }
     ++drawCalls_;
+    const std::size_t count = indices.size() / 3 * 3;
+    // Offscreen, the triangles are filled here: SDL's software geometry was most of a World frame.
+    if (surface_ && (!tex || software_)) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        TriangleRaster::Source source;
+        if (tex) {
+            int tw = 0, th = 0;
+            if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 ||
+                SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0)
+                return;
+            source = {static_cast<const std::uint32_t*>(pixels), pitch / 4, tw, th};
+        }
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect v = Visible({clip_[0], clip_[1], clip_[2], clip_[3]});
+        const TriangleRaster::Target target{
+            static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, v.x, v.y, v.x + v.w, v.y + v.h};
+        auto point = [&](int i) {
+            const Vertex& s = vertices[static_cast<std::size_t>(i)];
+            return TriangleRaster::Point{viewport_.ToOutputX(s.position.x),
+                                         viewport_.ToOutputY(s.position.y),
+                                         s.uv.x,
+                                         s.uv.y,
+                                         Byte(s.color.r),
+                                         Byte(s.color.g),
+                                         Byte(s.color.b),
+                                         Byte(s.color.a)};
+        };
+        if (v.w > 0 && v.h > 0)
+            for (std::size_t k = 0; k < count; k += 3) {
+                const TriangleRaster::Point a = point(indices[k]), b = point(indices[k + 1]), c = point(indices[k + 2]);
+                const int top = std::max(target.y0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+                const int bottom = std::min(target.y1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
+                const float width = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+                if (top >= bottom) continue;
+                // A big one (the floor, a backdrop) in two halves at once, each with its own rows.
+                splitter_.Run(top, bottom, static_cast<long>(width), [&](int from, int to) {
+                    TriangleRaster::Target part = target;
+                    part.y0 = from, part.y1 = to;
+                    (from == top ? raster_ : rasterLower_).Fill(part, source, a, b, c);
+                });
+            }
+        if (tex) SDL_UnlockTexture(tex);
+        return;
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    // Kept between calls: a World frame draws thousands of triangles.
+    geometry_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& s = vertices[i];
+        geometry_[i] = {{viewport_.ToOutputX(s.position.x), viewport_.ToOutputY(s.position.y)},
+                        {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
+                        {s.uv.x, s.uv.y}};
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size() / 3 * 3));
+    SDL_RenderGeometry(renderer_, tex, geometry_.data(), static_cast<int>(geometry_.size()), indices.data(),
+                       static_cast<int>(count));
 }
 
 void SdlRenderer::PushClip(const Rect& r) {

@@ -11,8 +11,10 @@
 #include "engine/media/CanvasViewport.h"
 #include "engine/media/Renderer.h"
 #include "engine/media/sdl/RowSplitter.h"
+#include "engine/media/sdl/TriangleRaster.h"
 
 struct SDL_FPoint;
+struct SDL_Vertex;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -123,6 +125,8 @@ private:
     SDL_Texture* scratch_ = nullptr;
     RowSplitter splitter_;  // the blends done here, two halves at once
     int scratchWidth_ = 0, scratchHeight_ = 0;
+    TriangleRaster raster_, rasterLower_;  // triangles filled here, offscreen (a big one's two halves)
+    std::vector<SDL_Vertex> geometry_;     // triangles handed to SDL, in a window
     int frame_ = 0;
 };
 

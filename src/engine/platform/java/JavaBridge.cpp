@@ -130,8 +130,9 @@ JavaValue Result(JNIEnv* env, std::string_view type, jobject object) {
 }
 
 // Calls either a static method (object null) or an instance method and converts the result.
+// `ok` is set once the method has returned without an exception.
 JavaValue Invoke(JNIEnv* env, jclass cls, jobject object, const std::string& where, std::string_view method,
-                 std::string_view sig, const JavaBridge::Args& args) {
+                 std::string_view sig, const JavaBridge::Args& args, bool* ok) {
     Prepared p;
     if (!Prepare(env, where, sig, args, p)) return {};
     const std::string name(method), signature(sig);
@@ -155,11 +156,13 @@ JavaValue Invoke(JNIEnv* env, jclass cls, jobject object, const std::string& whe
         default: {
             jobject r = PP_JAVA_CALL(Object);
             if (CheckException(env, where)) return {};
+            *ok = true;
             return Result(env, p.result, r);
         }
     }
 #undef PP_JAVA_CALL
     if (CheckException(env, where)) return {};
+    *ok = true;
     return out;
 }
 
@@ -171,8 +174,21 @@ JavaRef JavaBridge::FindClass(std::string_view className) {
     return detail::FindClass(env, className);
 }
 
+namespace {
+thread_local bool gLastCallFailed = false;
+
+// Marks the call failed unless it got as far as a clean return.
+struct CallOutcome {
+    bool ok = false;
+    ~CallOutcome() { gLastCallFailed = !ok; }
+};
+}  // namespace
+
+bool JavaBridge::LastCallFailed() { return gLastCallFailed; }
+
 JavaValue JavaBridge::CallStatic(std::string_view className, std::string_view method, std::string_view signature,
                                  const Args& args) {
+    CallOutcome outcome;
     JNIEnv* env = detail::CurrentEnv();
     if (!env) return {};
     LocalFrame frame(env);
@@ -180,11 +196,12 @@ JavaValue JavaBridge::CallStatic(std::string_view className, std::string_view me
     if (!frame.ok()) return CheckException(env, where), JavaValue();
     JavaRef cls = detail::FindClass(env, className);
     if (!cls) return {};
-    return Invoke(env, static_cast<jclass>(cls.get()), nullptr, where, method, signature, args);
+    return Invoke(env, static_cast<jclass>(cls.get()), nullptr, where, method, signature, args, &outcome.ok);
 }
 
 JavaValue JavaBridge::Call(const JavaRef& object, std::string_view method, std::string_view signature,
                            const Args& args) {
+    CallOutcome outcome;
     JNIEnv* env = detail::CurrentEnv();
     const std::string where(method);
     if (!env) return {};
@@ -195,7 +212,7 @@ JavaValue JavaBridge::Call(const JavaRef& object, std::string_view method, std::
     LocalFrame frame(env);
     if (!frame.ok()) return CheckException(env, where), JavaValue();
     jclass cls = env->GetObjectClass(static_cast<jobject>(object.get()));
-    return Invoke(env, cls, static_cast<jobject>(object.get()), where, method, signature, args);
+    return Invoke(env, cls, static_cast<jobject>(object.get()), where, method, signature, args, &outcome.ok);
 }
 
 JavaRef JavaBridge::New(std::string_view className, std::string_view signature, const Args& args) {

@@ -26,6 +26,9 @@ public:
                           const Args& args = {});
     // A new object through the constructor of this signature ("(Ljava/lang/Runnable;)V").
     static JavaRef New(std::string_view className, std::string_view signature, const Args& args = {});
+    // True when this thread's last Call or CallStatic answered nothing because it failed (an
+    // exception, no VM, unfit arguments), which a void method's answer cannot tell.
+    static bool LastCallFailed();
 };
 
 }  // namespace engine::java

@@ -38,6 +38,8 @@ public:
     virtual int GetCoins() = 0;
     virtual int GetAmount() = 0;
     virtual int GetYsdkSwitch() = 0;
+    // The last call (on this thread) failed inside the SDK: it threw, or no SDK answered.
+    virtual bool LastCallFailed() { return false; }
 };
 
 }  // namespace ZOR

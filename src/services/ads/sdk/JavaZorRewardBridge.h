@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/java/JavaBridge.h"
 #include "engine/platform/java/JavaProxy.h"
 #include "engine/platform/java/JavaRef.h"
 #include "engine/platform/java/JavaValue.h"
@@ -47,6 +48,7 @@ public:
     int GetCoins() override { return Call("getCoins", "()I").AsInt(); }
     int GetAmount() override { return Call("getAmount", "()I").AsInt(); }
     int GetYsdkSwitch() override { return Call("getYsdkSwitch", "()I").AsInt(); }
+    bool LastCallFailed() override { return engine::java::JavaBridge::LastCallFailed(); }
 
 private:
     engine::java::JavaValue Call(const char* method, const char* signature,

@@ -43,6 +43,7 @@ void ZorHB::GetTaskRewardA() { Bridge().GetTaskRewardA(); }
 int ZorHB::GetCoins() { return Bridge().GetCoins(); }
 int ZorHB::GetAmount() { return Bridge().GetAmount(); }
 int ZorHB::GetYsdkSwitch() { return Bridge().GetYsdkSwitch(); }
+bool ZorHB::LastCallFailed() { return Bridge().LastCallFailed(); }
 
 void ZorHB::ResetCallbacks() {
     MoneyChanged = nullptr;

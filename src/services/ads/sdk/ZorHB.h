@@ -51,6 +51,8 @@ public:
     static int GetCoins();
     static int GetAmount();
     static int GetYsdkSwitch();
+    // The last call above threw inside the SDK (or found none); its answer is not the SDK's.
+    static bool LastCallFailed();
 
     // Forgets every callback (a service going away; tests).
     static void ResetCallbacks();

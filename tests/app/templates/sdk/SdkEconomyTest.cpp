@@ -12,8 +12,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/java/JavaBridge.h"
+#include "engine/store/Json.h"
+#include "engine/store/SettingsStore.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
+#include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/UIGameMain.h"
 #include "services/ads/ZORGetHBManager.h"
@@ -22,6 +25,7 @@
 #include "support/TestJvm.h"
 #include "ui/screens/UITopState.h"
 #include "ui/screens/economy/UIGetMoney.h"
+#include "ui/screens/economy/UIGetRedpacket.h"
 
 namespace screentest {
 namespace {
@@ -127,6 +131,87 @@ TEST_F(SdkEconomyTest, AnUnrewardedSdkVideoOpensNoMoneyWindowAndPaysNothing) {
     EXPECT_FLOAT_EQ(service.GetTotal(), before);
     EXPECT_FLOAT_EQ(RedpacketManager::redpacketData.money, recorded);
 }
+
+// The SDK failing as its switches make it fail. Whatever it does, the red packet window the
+// player opened closes or can be left, the money is never lost, and nothing waits for ever.
+struct SdkFailure {
+    const char* name;
+    const char* throwing;       // zor.sdk.throw
+    const char* answerDelayMs;  // zor.sdk.answerDelayMs: an SDK that does not answer
+    bool packetPaid;            // the free red packet still pays
+};
+
+void PrintTo(const SdkFailure& f, std::ostream* os) { *os << f.name; }
+
+class SdkFailureTest : public SdkEconomyTest, public testing::WithParamInterface<SdkFailure> {
+protected:
+    static void Property(const char* name, const char* value) {
+        using engine::java::JavaBridge;
+        if (value)
+            JavaBridge::CallStatic("java.lang.System", "setProperty",
+                                   "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", {name, value});
+        else
+            JavaBridge::CallStatic("java.lang.System", "clearProperty", "(Ljava/lang/String;)Ljava/lang/String;",
+                                   {name});
+    }
+    void TearDown() override {
+        Property("zor.sdk.throw", nullptr);
+        Property("zor.sdk.answerDelayMs", nullptr);
+        NxaNative::Ads::ZORGetHBManager::kAnswerSeconds = 10.0;
+        SdkEconomyTest::TearDown();
+    }
+    bool Shown(const Component& window) const { return window.gameObject().activeInHierarchy(); }
+};
+
+TEST_P(SdkFailureTest, TheFirstRedPacketClosesAndTheMoneyStays) {
+    const SdkFailure& f = GetParam();
+    NxaNative::Ads::ZORGetHBManager::kAnswerSeconds = 0.5;
+    RedpacketManager::redpacketData.money = 12.5f;  // what the record held before this run
+    Property("zor.sdk.throw", f.throwing);
+    Property("zor.sdk.answerDelayMs", f.answerDelayMs);
+    RedpacketManager::Instance().Init();
+    const bool totalFails =
+        f.throwing && (std::string(f.throwing) == "getTotalMoney" || std::string(f.throwing) == "all");
+    if (totalFails)
+        EXPECT_FLOAT_EQ(RedpacketManager::redpacketData.money, 12.5f)
+            << "a total the SDK fails to give does not replace the stored one";
+    RedpacketManager::redpacketData.money = 12.5f;
+
+    int answers = 0;
+    RedpacketManager::Instance().ShowRedpacket([&](bool) { ++answers; }, GameManager::kFirstRedpacketName, true);
+    auto* packet = manager->GetWindow<UIGetRedpacket>();
+    ASSERT_NE(packet, nullptr);
+    Frames(30);
+    TapOn(*packet, "content/open");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (answers == 0 && !MoneyWindowUp() && std::chrono::steady_clock::now() < until) FrameAndWait();
+    UIGetMoney* money = MoneyWindowUp();
+    if (f.packetPaid) {
+        ASSERT_NE(money, nullptr);
+        TapOn(*money, "content/panel/collect");
+        RunFor(2.6f);
+        EXPECT_GT(RedpacketManager::redpacketData.money, 0.0f) << "the credited total, not a failed re-read";
+        EXPECT_FLOAT_EQ(RedpacketManager::redpacketData.money, service.GetTotal());
+    } else {
+        EXPECT_EQ(money, nullptr);
+        RunFor(1.0f);
+        EXPECT_FLOAT_EQ(RedpacketManager::redpacketData.money, 12.5f);
+    }
+    EXPECT_EQ(answers, 1) << "the window answered its caller";
+    EXPECT_FALSE(Shown(*packet)) << "the packet window is gone";
+    const auto stored =
+        engine::SettingsStore::Shared().HasKey("recpacket_data")
+            ? engine::Json::FromJson<RedpacketData>(engine::SettingsStore::Shared().GetString("recpacket_data"))
+            : std::nullopt;
+    if (stored) EXPECT_FLOAT_EQ(stored->money, RedpacketManager::redpacketData.money) << "and the record holds it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SdkFailureTest,
+                         testing::Values(SdkFailure{"GetHbThrows", "getHb", nullptr, false},
+                                         SdkFailure{"GetTotalMoneyThrows", "getTotalMoney", nullptr, true},
+                                         SdkFailure{"EverythingThrows", "all", nullptr, false},
+                                         SdkFailure{"NoAnswer", nullptr, "600000", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace screentest

@@ -80,5 +80,25 @@ TEST_F(MixerAudioBackendTest, MoreVoicesThanChannelsAllPlayAndBadClipsPlayNothin
     EXPECT_EQ(out->Start(Clip("/nonexistent/x.wav", 0), 1, false, std::nullopt), 0u);
 }
 
+// The music ships as Ogg Vorbis and streams: it starts at once, loops, takes its volume and
+// stops, and a second stream takes the first one's place.
+TEST_F(MixerAudioBackendTest, CompressedMusicStreamsLoopsAndGivesWayToTheNext) {
+    const auto ogg = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets/audio/bgm/bgm1.ogg";
+    ASSERT_TRUE(std::filesystem::is_regular_file(ogg)) << ogg;
+    const auto first = out->Start(Clip(ogg, 40), 0.5f, true, std::nullopt);
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(out->IsPlaying(first));
+    out->SetVolume(first, 0.2f);
+    const auto effect = out->Start(Clip(WriteTone("beside", 0.5f), 0.5f), 1.0f, false, std::nullopt);
+    EXPECT_TRUE(out->IsPlaying(effect)) << "effects play beside the music";
+    const auto second = out->Start(Clip(ogg, 40), 0.5f, true, std::nullopt);
+    ASSERT_NE(second, 0u);
+    EXPECT_FALSE(out->IsPlaying(first));
+    EXPECT_TRUE(out->IsPlaying(second));
+    out->Stop(second);
+    EXPECT_FALSE(out->IsPlaying(second));
+    EXPECT_EQ(out->Start(Clip("/nonexistent/x.ogg", 0), 1, true, std::nullopt), 0u);
+}
+
 }  // namespace
 }  // namespace engine::sdl

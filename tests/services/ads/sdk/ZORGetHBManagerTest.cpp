@@ -188,7 +188,7 @@ TEST_F(ZORGetHBManagerTest, AFailedWithdrawalAnswersFalseAndLogsTheSdksMessage) 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "提现失败***错误代码:E1001 提现通道维护中"));
 }
 
-TEST_F(ZORGetHBManagerTest, AJavaExceptionFromTheSdkIsLoggedAndTheGameGoesOn) {
+TEST_F(ZORGetHBManagerTest, AJavaExceptionFromTheSdkIsLoggedAndAnsweredAsAFailure) {
     service.Init(false);
     SdkSwitch("throw", "getHb,getTotalMoney");
     std::optional<Money> got;
@@ -197,8 +197,11 @@ TEST_F(ZORGetHBManagerTest, AJavaExceptionFromTheSdkIsLoggedAndTheGameGoesOn) {
     EXPECT_TRUE(log.Contains(
         LogLevel::Error, "Java exception in getHb: java.lang.IllegalStateException: stand-in SDK failure in getHb"));
     EXPECT_TRUE(log.ContainsPart("Java exception in getTotalMoney"));
+    EXPECT_FALSE(got) << "the failure is answered in a later frame, as the SDK would";
     Settle();
-    EXPECT_FALSE(got);
+    ASSERT_TRUE(got) << "the caller gets its failure answer";
+    EXPECT_FALSE(got->succeed);
+    got.reset();
     // The next calls work.
     SdkSwitch("throw", "");
     EXPECT_TRUE(service.IsHbAvailable());
