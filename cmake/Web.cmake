@@ -47,6 +47,14 @@ set(PP_PCH OFF)
 pp_layer(pp_linkboard PLAIN DIRS src/linkboard src/foundation/random)
 pp_layer(pp_engine DIRS src/engine EXCLUDE /sdl/ /platform/java/ /platform/web/ /platform/UrlLauncher.cpp
   DEPS spdlog::spdlog fmt::fmt nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::IMGUI)
+# Dear ImGui keeps its copy of stb_truetype to itself; the console's font atlas uses the one of
+# Debian's libstb-dev (headers, with the implementation compiled here).
+set(PP_WEB_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-include)
+file(COPY /usr/include/stb/stb_truetype.h DESTINATION ${PP_WEB_HOST_HEADERS}/stb)
+file(WRITE ${CMAKE_BINARY_DIR}/stb_truetype.cpp "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb/stb_truetype.h>\n")
+target_sources(pp_engine PRIVATE ${CMAKE_BINARY_DIR}/stb_truetype.cpp)
+set_source_files_properties(${CMAKE_BINARY_DIR}/stb_truetype.cpp PROPERTIES COMPILE_OPTIONS -w)
+target_include_directories(pp_engine SYSTEM PUBLIC ${PP_WEB_HOST_HEADERS})
 # The Java bridge's calls are compiled against the JDK's jni.h; in a browser no VM ever starts.
 find_path(PP_JNI_INCLUDE_DIR jni.h HINTS $ENV{JAVA_HOME}/include /usr/lib/jvm/java-17-openjdk-amd64/include
   /usr/lib/jvm/java-17-openjdk-arm64/include /usr/lib/jvm/default-java/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)

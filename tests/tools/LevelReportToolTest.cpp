@@ -117,6 +117,23 @@ TEST_F(LevelReportTool, ThreeRowsArePicturedAndPlayedAndThePlantedJumpAndDeadScr
     EXPECT_NE(r.out.find("id 2: dead script"), std::string::npos) << r.out;
 }
 
+TEST_F(LevelReportTool, AScriptThatMovesOnceIsWorthALookButNoFlag) {
+    const std::string once = (folder / "once.csv").string();
+    std::ofstream(once, std::ios::binary) << "id,level,pairs,command,board\r\nint,int,int,string,string\r\n"
+                                          << "0,1,6,down,6x6:" << std::string(36, '1') << "\r\n"
+                                          << "1,2,6,\"down;keep,3\",6x6:" << std::string(36, '1') << "\r\n";
+    const fs::path out = folder / "once";
+    const auto r = Tool({"report", once, "--out", out.string(), "--seeds", "2", "--beyond", "0"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const std::string page = ReadText(out / "index.html");
+    EXPECT_EQ(page.find("id=\"flag-list\""), std::string::npos);
+    const size_t list = page.find("<ul id=\"note-list\">");
+    ASSERT_NE(list, std::string::npos);
+    const std::string notes = page.substr(list, page.find("</ul>", list) - list);
+    EXPECT_NE(notes.find("<a href=\"#row-0\">id 0</a> script barely moves"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("#row-1"), std::string::npos) << "kept on, it moves after every match";
+}
+
 TEST_F(LevelReportTool, BadInputIsOneLineAndNoPage) {
     const struct {
         std::vector<std::string> args;

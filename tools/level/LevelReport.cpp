@@ -198,18 +198,19 @@ LevelReport::Result LevelReport::Collect(const std::string& csvText, const Optio
     result.rows = RowsOf(check);
     const int rows = static_cast<int>(result.rows.size());
     const bool beyond = playDeals && options.beyond > 0 && rows > 0;
-    const int tasks = rows + (beyond ? 1 : 0);
 
     std::unique_ptr<OffscreenGraphics> graphics;
     const RowPool::Work work = [&](int task) {
-        if (task == rows) return BeyondAnswer(csvText, result.rows, options.beyond);
         return RowAnswer(csvText, options, result.rows[static_cast<size_t>(task)], playDeals, graphics);
     };
     const int jobs = options.jobs > 0 ? options.jobs : RowPool::DefaultJobs();
     ProgressBar bar(stderr, "rows");
     const auto started = std::chrono::steady_clock::now();
-    const auto answers = RowPool::Run(tasks, jobs, work, &bar, &result.lostTasks);
+    const auto answers = RowPool::Run(rows, jobs, work, &bar, &result.lostTasks);
+    bar.Finish();
     graphics.reset();
+    // Starts of levels only, no play: quick enough here once the workers are done.
+    const std::string replayed = beyond ? BeyondAnswer(csvText, result.rows, options.beyond) : std::string();
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (result.lostTasks > 0) err << kName << ": " << result.lostTasks << " rows were lost with their worker\n";
 
@@ -227,7 +228,7 @@ LevelReport::Result LevelReport::Collect(const std::string& csvText, const Optio
         }
     }
     if (beyond) {
-        std::istringstream in(answers.back());
+        std::istringstream in(replayed);
         for (int index; in >> index;) result.beyondRows.push_back(index);
     }
     return result;
@@ -238,6 +239,7 @@ void LevelReport::RaiseFlags(Result& result) {
     for (size_t i = 0; i < rows.size(); ++i) {
         Row& row = rows[i];
         row.flags.clear();
+        row.notes.clear();
         for (const std::string& p : row.problems) row.flags.push_back("validate: " + p);
         const int notPlayed = static_cast<int>(
             std::count_if(row.deals.begin(), row.deals.end(), [](const Deal& d) { return !d.played; }));
@@ -255,6 +257,10 @@ void LevelReport::RaiseFlags(Result& result) {
             } else if (row.scriptSteps > 0 && row.scriptMoves == 0) {
                 row.flags.push_back("dead script: the board never changed over " + std::to_string(row.scriptSteps) +
                                     " steps");
+            } else if (row.scriptMoves <= kScriptDeals && row.scriptSteps >= 4 * kScriptDeals) {
+                row.notes.push_back("script barely moves: tiles moved in " + std::to_string(row.scriptMoves) + " of " +
+                                    std::to_string(row.scriptSteps) +
+                                    " steps (its entries run once; \"restart\" or \"keep\" repeats them)");
             }
         }
         const float median = row.MedianSeconds();
@@ -285,11 +291,11 @@ int LevelReport::Report(const Options& options, std::ostream& out, std::ostream&
     Result result = Collect(*text, options, dir.string(), true, err);
     RaiseFlags(result);
     const bool written = ReportPage::Write(result, options, dir, err);
-    int flagged = 0;
-    for (const Row& r : result.rows) flagged += r.flags.empty() ? 0 : 1;
-    out << "report: " << result.rows.size() << " rows, " << options.seeds << " deals each, " << flagged
-        << " flagged, in " << Fixed(static_cast<float>(result.seconds), 1) << " s: " << (dir / "index.html").string()
-        << "\n";
+    int flagged = 0, noted = 0;
+    for (const Row& r : result.rows) flagged += r.flags.empty() ? 0 : 1, noted += r.notes.empty() ? 0 : 1;
+    out << "report: " << result.rows.size() << " rows, " << options.seeds << " deals each, " << flagged << " flagged, "
+        << noted << " worth a look, in " << Fixed(static_cast<float>(result.seconds), 1)
+        << " s: " << (dir / "index.html").string() << "\n";
     for (const Row& r : result.rows)
         for (const std::string& f : r.flags) out << "  id " << r.id << ": " << f << "\n";
     if (!written) return LevelTool::ExitProblems;
@@ -314,6 +320,7 @@ int LevelReport::Sheet(const Options& options, std::ostream& out, std::ostream& 
         int lost = 0;
         const auto answers = RowPool::Run(static_cast<int>(rows.size()), o.jobs > 0 ? o.jobs : RowPool::DefaultJobs(),
                                           work, &bar, &lost);
+        bar.Finish();
         for (size_t i = 0; i < rows.size(); ++i) {
             ReadAnswer(answers[i], rows[i], &cells[i].picture);
             cells[i].caption = std::to_string(rows[i].id) + "  " + rows[i].size + "  p" +

@@ -39,6 +39,7 @@ public:
         std::string picture;  // file name beside the page
         std::vector<Deal> deals;
         std::vector<std::string> flags;
+        std::vector<std::string> notes;  // worth a look, not wrong
 
         // Over the deals played.
         float Quantile(float q) const;

@@ -7,8 +7,11 @@
 ProgressBar::ProgressBar(std::FILE* stream, std::string what)
     : stream_(stream), terminal_(stream && isatty(fileno(stream))), what_(std::move(what)) {}
 
-ProgressBar::~ProgressBar() {
+ProgressBar::~ProgressBar() { Finish(); }
+
+void ProgressBar::Finish() {
     if (drawn_) std::fputc('\n', stream_);
+    drawn_ = false;
 }
 
 double ProgressBar::Elapsed() const {

@@ -13,6 +13,8 @@ public:
     ProgressBar& operator=(const ProgressBar&) = delete;
 
     void Show(int done, int total);
+    // Ends the bar's line, so that what is printed next starts on its own.
+    void Finish();
     // "[#####.....]  12/124 rows, 31 s left"
     static std::string Line(int done, int total, double elapsedSeconds, const std::string& what);
     double Elapsed() const;

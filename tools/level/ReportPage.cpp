@@ -267,6 +267,18 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
         html << "</ul>\n";
     }
 
+    int noted = 0;
+    for (const auto& r : result.rows) noted += r.notes.empty() ? 0 : 1;
+    if (noted > 0) {
+        html << "<h3 id=\"notes\">Worth a look</h3>\n<p>" << noted
+             << " rows play as written but may not play as meant.</p>\n<ul id=\"note-list\">\n";
+        for (const auto& r : result.rows) {
+            for (const auto& n : r.notes)
+                html << "<li><a href=\"#row-" << r.id << "\">id " << r.id << "</a> " << Escape(n) << "</li>\n";
+        }
+        html << "</ul>\n";
+    }
+
     html << "<h2 id=\"plots\">Plots</h2>\n";
     for (const Plot& p : kPlots) {
         const std::string svg = plotted ? InlineSvg(plots / p.file) : std::string();
@@ -298,7 +310,10 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
         }
         html << "</td><td class=\"num\">" << r.id << "</td><td>" << Escape(r.size) << "</td><td class=\"num\">"
              << r.tiles << "</td><td class=\"num\">" << r.pairs << "</td><td class=\"script\"><code>"
-             << Escape(r.script.empty() ? "-" : r.script) << "</code></td>";
+             << Escape(r.script.empty() ? "-" : r.script) << "</code>";
+        if (r.scriptSteps > 0)
+            html << "<br><small>moved tiles in " << r.scriptMoves << " of " << r.scriptSteps << " steps</small>";
+        html << "</td>";
         if (r.deals.empty()) {
             html << "<td colspan=\"7\">not played</td>";
         } else {

@@ -12,6 +12,8 @@ AudioBackend::VoiceId HeadlessAudioBackend::Start(const std::shared_ptr<const Au
     Voice v{++lastId_, clip->name, clip->length, volume, loop, position, 0};
     voices_[v.id] = v;
     plays_.push_back({v.id, clip->name, volume, loop, position, Time::frameCount()});
+    if (plays_.size() > kKeptPlays) plays_.pop_front();
+    ++starts_[clip->name];
     return v.id;
 }
 
@@ -39,7 +41,8 @@ void HeadlessAudioBackend::Advance(float unscaledDelta) {
 }
 
 int HeadlessAudioBackend::PlayCount(const std::string& clip) const {
-    return static_cast<int>(std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
+    const auto it = starts_.find(clip);
+    return it == starts_.end() ? 0 : it->second;
 }
 
 std::optional<HeadlessAudioBackend::Voice> HeadlessAudioBackend::Find(VoiceId voice) const {

@@ -167,6 +167,8 @@ std::shared_ptr<const Texture> Resources::DecodeTexture(const AssetFile& file, K
     std::shared_ptr<Texture> texture = decoders_.texture ? decoders_.texture(file) : nullptr;
     if (!texture) {
         WarnOnce(kind, file.path, "cannot be decoded as an image");
+        // Remembered: a broken picture is not decoded again on every lookup.
+        textures_[key] = nullptr;
         return nullptr;
     }
     if (texture->name.empty()) texture->name = file.file.stem().string();
@@ -185,7 +187,10 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
     const auto file = Read(path, kImageExtensions, Kind::Sprite);
     if (!file) return nullptr;
     auto texture = DecodeTexture(*file, Kind::Sprite);
-    if (!texture) return nullptr;
+    if (!texture) {
+        sprites_[key] = nullptr;
+        return nullptr;
+    }
     std::shared_ptr<const Sprite> sprite = Sprite::Whole(texture, file->file.stem().string());
     sprites_[key] = sprite;
     return sprite;
@@ -203,7 +208,8 @@ std::shared_ptr<const SpriteAtlas> Resources::LoadSpriteAtlas(std::string_view p
     } else {
         WarnNotFound(Kind::Atlas, path);
     }
-    if (atlas) atlases_[key] = atlas;
+    // A failed atlas is remembered too: asked for again, it is not read and decoded again.
+    atlases_[key] = atlas;
     return atlas;
 }
 

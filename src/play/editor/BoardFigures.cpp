@@ -52,7 +52,8 @@ public:
     }
     ~SeededSlice() {
         MyRandom::ResetSeed();
-        NxaUtils::PlatformRandom::SetSeed(std::random_device{}());
+        static std::random_device fresh;
+        NxaUtils::PlatformRandom::SetSeed(fresh());
     }
     SeededSlice(const SeededSlice&) = delete;
     SeededSlice& operator=(const SeededSlice&) = delete;

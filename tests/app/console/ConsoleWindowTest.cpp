@@ -23,7 +23,11 @@ TEST_F(ConsoleScene, AnUnknownWordIsAnsweredWithAOneLineHint) {
                          Case{"zap", "unknown command \"zap\"; \"help\" lists the commands"}}) {
         log.Clear();
         Enter(c.line);
-        const auto entries = log.entries();
+        auto entries = log.entries();
+        // The console's first opening in the process builds its font atlas, and says so.
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const auto& e) { return e.text.rfind("Console font atlas built", 0) == 0; }),
+                      entries.end());
         ASSERT_EQ(entries.size(), 1u) << c.line;
         EXPECT_EQ(entries[0].level, LogLevel::Warning);
         EXPECT_EQ(entries[0].text, c.hint);

@@ -130,3 +130,23 @@ TEST_F(AudioSourceTest, ClipAtPointPlaysOnceAtThePositionAndCleansUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bot's run of thousands of levels starts a sound at every tap: the record stays bounded,
+// the counts stay whole.
+TEST(HeadlessAudio, ALongRunKeepsABoundedRecordAndWholeCounts) {
+    HeadlessAudioBackend backend;
+    const auto tap = Clip("click", 0.1f);
+    const int starts = static_cast<int>(HeadlessAudioBackend::kKeptPlays) * 3 + 7;
+    for (int i = 0; i < starts; ++i) {
+        backend.Start(tap, 1.0f, false, std::nullopt);
+        backend.Advance(0.2f);
+    }
+    EXPECT_EQ(backend.PlayCount("click"), starts);
+    EXPECT_EQ(backend.plays().size(), HeadlessAudioBackend::kKeptPlays);
+    EXPECT_EQ(backend.plays().back().id, static_cast<engine::AudioBackend::VoiceId>(starts)) << "the latest kept";
+    EXPECT_TRUE(backend.PlayingVoices().empty()) << "ended voices are forgotten";
+}
+
+}  // namespace

@@ -191,6 +191,23 @@ TEST_F(ResourcesTest, DecodersArePluggable) {
     EXPECT_EQ(textureCalls, 1);
 }
 
+TEST_F(ResourcesTest, APictureThatFailedIsNotDecodedAgain) {
+    int textureCalls = 0;
+    Decoders decoders = Decoders::Headless();
+    decoders.texture = [&](const AssetFile&) -> std::shared_ptr<Texture> {
+        ++textureCalls;
+        return nullptr;  // a broken PNG
+    };
+    Resources custom(folder.Path(), decoders);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(custom.LoadSprite("bg/bg3"), nullptr);
+        EXPECT_EQ(custom.LoadTexture("bg/bg3"), nullptr);
+    }
+    EXPECT_EQ(textureCalls, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(custom.LoadSpriteAtlas("atlas/pic/img1"), nullptr);
+    EXPECT_EQ(textureCalls, 2) << "the atlas's sheet once";
+}
+
 TEST(AssetsFolder, TheOverrideWins) {
     AssetsFolder::SetOverride("/some/assets");
     EXPECT_EQ(AssetsFolder::Path(), std::filesystem::path("/some/assets"));

@@ -237,6 +237,7 @@ void ImGuiConsole::Frame() {
     }
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
+    ConsoleFontAtlas::Build(io.Fonts);
     io.DisplaySize = ImVec2(static_cast<float>(viewport_.outputWidth), static_cast<float>(viewport_.outputHeight));
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1.0f / 1000.0f);
     io.FontGlobalScale = std::clamp(io.DisplaySize.y / 1280.0f, 0.6f, 2.0f);

@@ -2,11 +2,22 @@
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -208,6 +219,90 @@ std::filesystem::path JavaVm::JarFolder() {
 
 bool JavaVm::IsRunning() { return State().vm.load() != nullptr; }
 
+#ifndef __EMSCRIPTEN__  // no processes in a browser
+namespace {
+
+// Starts the `java` launcher beside `libjvm` with the VM's options in a child process, so that a
+// fatal start-up error (too little address space, a bad option in JAVA_TOOL_OPTIONS: the VM
+// then exits the process) ends the child and not the game. Gives why it failed, or nothing when
+// it started (or there is no launcher to try with).
+std::optional<std::string> TrialStart(const std::filesystem::path& libjvm, const std::vector<std::string>& lines) {
+    const auto java = libjvm.parent_path().parent_path().parent_path() / "bin" / "java";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(java, ec)) return std::nullopt;
+    // Under an address-space limit the child gets only what this process has left (less a
+    // margin for the bridge), as the VM will here.
+    rlimit space{};
+    getrlimit(RLIMIT_AS, &space);
+    if (space.rlim_cur != RLIM_INFINITY) {
+        unsigned long long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const unsigned long long used = pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) + (64ull << 20);
+        if (used >= space.rlim_cur) return std::string("no address space left under the process's limit");
+        space.rlim_cur -= used;
+    }
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    std::vector<std::string> words{java.string()};
+    words.insert(words.end(), lines.begin(), lines.end());
+    words.emplace_back("-version");
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // Between fork and exec only calls that are safe in a copy of a threaded process.
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        if (space.rlim_cur != RLIM_INFINITY) setrlimit(RLIMIT_AS, &space);
+        execve(argv[0], argv.data(), environ);
+        _exit(127);
+    }
+    close(out[1]);
+    if (child < 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    // What it printed, for the reason; it is given 10 s.
+    std::string printed;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool late = false;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            late = true;
+            break;
+        }
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buffer[512];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        if (printed.size() < 4096) printed.append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    if (late) kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!late && WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    // The VM's own words, without the launcher's "Picked up ..." lines.
+    std::string why;
+    std::istringstream text(printed);
+    for (std::string line; std::getline(text, line);) {
+        if (line.empty() || line.rfind("Picked up", 0) == 0 || line.rfind("Error occurred during", 0) == 0) continue;
+        why = line;
+        break;
+    }
+    if (late) return std::string("it did not start within 10 s");
+    if (why.empty()) why = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status)) : "killed";
+    return why;
+}
+
+}  // namespace
+#endif
+
 bool JavaVm::Start(const JavaVmOptions& options) {
     VmState& s = State();
     std::lock_guard lock(s.startMutex);
@@ -220,9 +315,11 @@ bool JavaVm::Start(const JavaVmOptions& options) {
 #else
     void* library = nullptr;
     std::string tried;
+    std::filesystem::path libraryPath;
     for (const auto& path : LibraryCandidates()) {
         library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (library) {
+            libraryPath = path;
             Log::Info("Java: starting the VM from {}", path.string());
             break;
         }
@@ -249,6 +346,10 @@ bool JavaVm::Start(const JavaVmOptions& options) {
     std::vector<std::string> lines{classPath, "-Xrs", "-XX:+DisableAttachMechanism"};
     if (options.checkJni) lines.emplace_back("-Xcheck:jni");
     for (const auto& property : options.properties) lines.push_back("-D" + property);
+    if (const auto failed = TrialStart(libraryPath, lines)) {
+        Log::Error("Java: a trial start of the VM failed ({}); the Java bridge stays off", *failed);
+        return false;
+    }
     std::vector<JavaVMOption> vmOptions(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) vmOptions[i].optionString = lines[i].data();
     JavaVMInitArgs args{};
