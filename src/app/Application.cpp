@@ -23,9 +23,11 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/WorldScene.h"
 #include "app/templates/LoaderScene.h"
+#include "app/templates/TurnPhoneTemplate.h"
 #include "economy/startup/EconomyStartup.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/MixerAudioBackend.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
@@ -75,6 +77,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // Pieces of a scene's background load per frame on the simulated clock: about what 3 ms take here.
 constexpr int kLoadPiecesPerFrame = 3;
+// How long the simulated clock waits, in real time, for an answer the SDK owes.
+constexpr std::chrono::milliseconds kAnswerTimeout{5000};
 // Seen where the canvas shows nothing: a warm dark red, not black, so gaps stand out.
 constexpr Color kClear{0.16f, 0.05f, 0.04f, 1.0f};
 
@@ -159,6 +163,7 @@ bool Application::Start() {
     auto platform = std::make_unique<sdl::SdlPlatform>();
 #endif
     if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
+    platform->SetHandheld(options_.handheld);
     platform_ = platform.get();
     Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
@@ -194,12 +199,15 @@ bool Application::Start() {
     Renderer::Install(std::move(renderer));
 
     pump_ = std::make_unique<sdl::SdlEventPump>();
-    pump_->SetViewport(renderer_->viewport());
-    platform_->SetScreenSize(renderer_->CanvasSize());
-    pump_->onResize = [this] {
-        renderer_->UpdateOutputSize();
+    const auto fitPlatform = [this] {
         pump_->SetViewport(renderer_->viewport());
         platform_->SetScreenSize(renderer_->CanvasSize());
+        platform_->SetOutputLandscape(renderer_->viewport().outputWidth > renderer_->viewport().outputHeight);
+    };
+    fitPlatform();
+    pump_->onResize = [this, fitPlatform] {
+        renderer_->UpdateOutputSize();
+        fitPlatform();
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
     console_ = std::make_unique<GameConsole>(options_.console, out_);
@@ -234,6 +242,11 @@ bool Application::Start() {
         });
     }
     keyboard_ = std::make_unique<KeyboardPlay>();
+    // Above every scene: the picture that asks for a phone held sideways to be turned upright.
+    SceneManager::DontDestroyOnLoad(*templates::TurnPhoneTemplate::Make(nullptr));
+    // The loader starts the services once consent is given; a run that starts in another scene
+    // (a developer's --scene) starts them here, or the SDK would never answer.
+    if (scene != DefaultScene()) NxaNative::NativeServices::StartForLoader();
     SceneManager::LoadScene(scene);
     return true;
 }
@@ -255,6 +268,13 @@ void Application::StartRandomAndClock() {
         SceneLoadSteps::piecesPerSlice = kLoadPiecesPerFrame;
     }
     if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput, start);
+}
+
+void Application::HoldForAnswers() {
+    if (AwaitedAnswers::Pending() == 0 || AwaitedAnswers::WaitForNone(kAnswerTimeout)) return;
+    Log::Warning("No answer from the reward SDK in {} s; game time goes on without it",
+                 std::chrono::duration_cast<std::chrono::seconds>(kAnswerTimeout).count());
+    AwaitedAnswers::Clear();
 }
 
 bool Application::ShotDue() const {
@@ -337,6 +357,7 @@ bool Application::RunFrame() {
             // A background load's slice is the drawn frame's, not each step's.
             SceneManager::BeginDrawnFrame();
             for (int i = 0; i < steps && !Platform::Current().QuitRequested(); ++i) {
+                HoldForAnswers();
                 skipRender_ = i + 1 < steps;
                 FrameLoop::RunFrame(step / static_cast<float>(steps));
             }

@@ -61,6 +61,8 @@ private:
     bool RunFrame();
     void EndLoop();
     int ExitStatus() const;
+    // On the simulated clock: game time waits (in real time, up to a timeout) for SDK answers.
+    void HoldForAnswers();
     void Shutdown();
     void Render();
     bool ShotDue() const;
