@@ -94,8 +94,9 @@ int Application::Run() {
     }
     Loop();
     const bool botFailed = autoPlayer_ && autoPlayer_->Failed();
+    const bool recordingFailed = recorder_ && recorder_->Failed();
     Shutdown();
-    return shotFailed_ || botFailed ? 1 : 0;
+    return shotFailed_ || botFailed || recordingFailed ? 1 : 0;
 }
 
 bool Application::Start() {
@@ -249,6 +250,8 @@ void Application::Render() {
 
 bool Application::Finished(int framesRun) const {
     if (Platform::Current().QuitRequested()) return true;
+    // A recording that cannot be written would leave a run that cannot be replayed.
+    if (recorder_ && recorder_->Failed()) return true;
     if (options_.frames > 0) return framesRun >= options_.frames;
     if (console_ && !console_->scriptDone()) return false;
     // The bot quits once its levels are played.
