@@ -25,6 +25,7 @@
 #include "economy/startup/EconomyStartup.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/MixerAudioBackend.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClockDriver.h"
@@ -68,6 +69,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // Pieces of a scene's background load per frame on the simulated clock: about what 3 ms take here.
 constexpr int kLoadPiecesPerFrame = 3;
+// How long the simulated clock waits, in real time, for an answer the SDK owes.
+constexpr std::chrono::milliseconds kAnswerTimeout{5000};
 // Seen where the canvas shows nothing: a warm dark red, not black, so gaps stand out.
 constexpr Color kClear{0.16f, 0.05f, 0.04f, 1.0f};
 
@@ -198,6 +201,9 @@ bool Application::Start() {
     if (options_.autoplay > 0)
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
     keyboard_ = std::make_unique<KeyboardPlay>();
+    // The loader starts the services once consent is given; a run that starts in another scene
+    // (a developer's --scene) starts them here, or the SDK would never answer.
+    if (scene != DefaultScene()) NxaNative::NativeServices::StartForLoader();
     SceneManager::LoadScene(scene);
     return true;
 }
@@ -219,6 +225,13 @@ void Application::StartRandomAndClock() {
         SceneLoadSteps::piecesPerSlice = kLoadPiecesPerFrame;
     }
     if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput, start);
+}
+
+void Application::HoldForAnswers() {
+    if (AwaitedAnswers::Pending() == 0 || AwaitedAnswers::WaitForNone(kAnswerTimeout)) return;
+    Log::Warning("No answer from the reward SDK in {} s; game time goes on without it",
+                 std::chrono::duration_cast<std::chrono::seconds>(kAnswerTimeout).count());
+    AwaitedAnswers::Clear();
 }
 
 bool Application::ShotDue() const {
@@ -295,6 +308,7 @@ void Application::Loop() {
             // A background load's slice is the drawn frame's, not each step's.
             SceneManager::BeginDrawnFrame();
             for (int i = 0; i < steps && !Platform::Current().QuitRequested(); ++i) {
+                HoldForAnswers();
                 skipRender_ = i + 1 < steps;
                 FrameLoop::RunFrame(step / static_cast<float>(steps));
             }

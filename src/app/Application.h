@@ -53,6 +53,8 @@ private:
     // opens the recording, which keeps what they started from.
     void StartRandomAndClock();
     void Loop();
+    // On the simulated clock: game time waits (in real time, up to a timeout) for SDK answers.
+    void HoldForAnswers();
     void Shutdown();
     void Render();
     bool ShotDue() const;

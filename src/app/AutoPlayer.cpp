@@ -26,6 +26,7 @@
 #include "play/WindowCover.h"
 #include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopAnimate.h"
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
@@ -165,6 +166,11 @@ bool AutoPlayer::AnswerWindow(float now) {
         if (facing_.get() != &window) {
             facing_ = &window;
             nextWindowTap_ = std::max(nextWindowTap_, now + kWindowTapGap);
+        }
+        // A window on its way in or out is waited for, not tapped again: its answer may be coming.
+        if (const auto* pop = window.GetComponent<UIPopAnimate>(); pop && pop->isMoving()) {
+            nextWindowTap_ = std::max(nextWindowTap_, now + kWindowTapGap);
+            return true;
         }
         // A collected money window pays once, then animates away: it is left to go.
         if (auto* money = window.GetComponent<NxaNative::RedPacket::UIGetMoney>(); money && money->logic().hasClick)

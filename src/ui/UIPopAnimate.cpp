@@ -97,6 +97,8 @@ std::function<void(std::function<void()>)> UIPopAnimate::ClosingThenOf(engine::C
     };
 }
 
+bool UIPopAnimate::isMoving() const { return closing_ || Tweens::IsTweening(&gameObject()); }
+
 void UIPopAnimate::OnPlayAnimationIn() {
     // A close (or an earlier opening) still running is dropped: its end must not switch us off.
     Tweens::Kill(&gameObject());

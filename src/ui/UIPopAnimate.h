@@ -66,6 +66,8 @@ public:
     static std::function<void(std::function<void()>)> ClosingThenOf(engine::Component& window);
 
     bool isClosing() const { return closing_; }
+    // Opening or closing: its panel or fade still moves.
+    bool isMoving() const;
     // Closing ended with a destruction that has not happened yet.
     bool isDestroyScheduled() const { return destroyScheduled_; }
 

@@ -273,6 +273,13 @@ TEST_F(LevelReportTool, TheSheetsPictureOfARowIsTheGamesOwnScreenshotOfThatBoard
                          "--jobs", "1", "--assets", assets.string()});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     const auto sheet = pptest::LoadPng(sheetFile);
+    // The same picture, byte for byte, however many workers drew it: fit for a commit diff.
+    const fs::path again = folder / "again.png";
+    ASSERT_EQ(Tool({"sheet", (assets / "config" / "levels.csv").string(), again.string(), "--shrink", "1", "--jobs",
+                    "3", "--assets", assets.string()})
+                  .status,
+              0);
+    EXPECT_EQ(ReadText(again), ReadText(sheetFile));
 
     BoardPicture::Area area;
     {

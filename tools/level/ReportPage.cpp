@@ -225,7 +225,8 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
             "th{background:#f5e6d0;position:sticky;top:0}tr.flagged{background:#fdecea}\n"
             "td.board img{width:150px;display:block}td.num{text-align:right;white-space:nowrap}\n"
             "ul.rowflags{margin:0;padding-left:16px;color:#a93226}code{font-size:13px}\n"
-            "td.script{max-width:200px;overflow-wrap:anywhere}\n"
+            "td.script{min-width:150px;max-width:220px;overflow-wrap:anywhere}\n"
+            "details summary{cursor:pointer;font-weight:bold}\n"
             "</style></head><body>\n";
     html << "<h1>Level report</h1>\n<p class=\"note\">Table <code>" << Escape(options.table)
          << "</code>: " << result.rows.size() << " rows, " << options.seeds << " deals each (" << deals << " played, "
@@ -270,13 +271,13 @@ bool ReportPage::Write(const LevelReport::Result& result, const LevelReport::Opt
     int noted = 0;
     for (const auto& r : result.rows) noted += r.notes.empty() ? 0 : 1;
     if (noted > 0) {
-        html << "<h3 id=\"notes\">Worth a look</h3>\n<p>" << noted
-             << " rows play as written but may not play as meant.</p>\n<ul id=\"note-list\">\n";
+        html << "<details id=\"notes\"><summary>Worth a look: " << noted
+             << " rows play as written but may not play as meant</summary>\n<ul id=\"note-list\">\n";
         for (const auto& r : result.rows) {
             for (const auto& n : r.notes)
                 html << "<li><a href=\"#row-" << r.id << "\">id " << r.id << "</a> " << Escape(n) << "</li>\n";
         }
-        html << "</ul>\n";
+        html << "</ul></details>\n";
     }
 
     html << "<h2 id=\"plots\">Plots</h2>\n";

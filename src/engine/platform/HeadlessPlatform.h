@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
 
     void Quit() override { quitRequested_ = true; }
     bool QuitRequested() const override { return quitRequested_; }
+
+    void BeginTextEditing(const TextEditing& field) override { editing_ = field; }
+    void EndTextEditing() override { editing_.reset(); }
+    // The field being edited, as last described; none when no field has focus.
+    const std::optional<TextEditing>& Editing() const { return editing_; }
 
     // Links handed on by OpenURL, in order.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
@@ -50,6 +56,7 @@ private:
     std::string appVersion_ = kAppVersion;
     bool quitRequested_ = false;
     std::vector<std::string> openedUrls_;
+    std::optional<TextEditing> editing_;
 };
 
 }  // namespace engine

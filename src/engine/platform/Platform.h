@@ -9,6 +9,18 @@
 
 namespace engine {
 
+// A text field taking typed text: where it is (screen units, origin lower-left, y up: the space
+// of ScreenSize), what it holds and what it takes. A platform whose keyboard is on the screen (a
+// phone's browser) lays an editor of its own over that rectangle and hands what is typed there
+// to InputField::TakeEditorText; the desktop types through its key and text events.
+struct TextEditing {
+    float x = 0, y = 0, width = 0, height = 0;
+    std::string text;
+    int characterLimit = 0;  // code points; 0: none
+    bool numeric = false;
+    bool multiLine = false;
+};
+
 // What the game asks of the device: clipboard, links, device facts, quitting. A backend (the SDL
 // window, or the headless one used by tests and tools) implements it; the game reaches it through
 // Platform::Current().
@@ -29,6 +41,10 @@ public:
     virtual PixelSize ScreenSize() const = 0;
     virtual PixelRect SafeArea() const = 0;
     virtual std::string AppVersion() const = 0;
+
+    // A field took focus (again: its place or text changed) / lost it.
+    virtual void BeginTextEditing(const TextEditing& field) { (void)field; }
+    virtual void EndTextEditing() {}
 
     // Asks the frame loop to stop at the end of this frame.
     virtual void Quit() = 0;

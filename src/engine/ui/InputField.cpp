@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,40 @@ std::string ToUtf8(const std::u32string& chars) { return utf8::utf32to8(chars); 
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+Handle<InputField>& Focused() {
+    static Handle<InputField> field;
+    return field;
+}
+
 }  // namespace
+
+InputField* InputField::Editing() { return Focused().get(); }
+
+TextEditing InputField::Describe() const {
+    TextEditing e;
+    if (const auto* r = dynamic_cast<const RectTransform*>(&transform())) {
+        const auto c = r->GetWorldCorners();
+        e.x = c[0].x, e.y = c[0].y;
+        e.width = c[2].x - c[0].x, e.height = c[2].y - c[0].y;
+    }
+    e.text = text_;
+    e.characterLimit = characterLimit_;
+    e.numeric = contentType_ == ContentType::IntegerNumber || contentType_ == ContentType::DecimalNumber;
+    e.multiLine = lineType_ == LineType::MultiLine;
+    return e;
+}
+
+std::string InputField::TakeEditorText(std::string_view typed) {
+    if (!focused_ || readOnly_) return text_;
+    std::u32string kept;
+    for (char32_t c : ToChars(typed)) {
+        if (c == U'\r') c = U'\n';
+        if (Accepts(c, kept, kept.size())) kept.push_back(c);
+    }
+    caret_ = static_cast<int>(kept.size());
+    if (ToUtf8(kept) != text_) Edited(std::move(kept));
+    return text_;
+}
 
 void InputField::SetText(std::string text) { Assign(std::move(text), true); }
 void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
@@ -87,6 +121,8 @@ void InputField::OnSelect() {
     focused_ = true;
     original_ = text_;
     caret_ = static_cast<int>(ToChars(text_).size());
+    Focused() = this;
+    Platform::Current().BeginTextEditing(Describe());
 }
 
 void InputField::OnDeselect() { EndEdit(); }
@@ -94,6 +130,10 @@ void InputField::OnDeselect() { EndEdit(); }
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    if (Focused().get() == this) {
+        Focused() = nullptr;
+        Platform::Current().EndTextEditing();
+    }
     onEndEdit_.Invoke(text_);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
@@ -54,6 +55,12 @@ public:
     void SetCaretPosition(int position);
     void ActivateInputField();
     void DeactivateInputField();
+    // The field with focus, if any.
+    static InputField* Editing();
+    // The whole text of the platform's editor over this focused field, taken as if typed into an
+    // empty field (content type, limit, line type); the caret goes to the end. Gives back the
+    // text the field holds then, for the editor to show. A field without focus takes nothing.
+    std::string TakeEditorText(std::string_view typed);
 
     UiEvent<const std::string&>& onValueChanged() { return onValueChanged_; }
     UiEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
@@ -76,6 +83,7 @@ private:
     void Edited(std::u32string chars);
     void EndEdit();
     void ShowText();
+    TextEditing Describe() const;
 
     std::string text_;
     std::string original_;

@@ -176,5 +176,53 @@ TEST_F(InputFieldTest, ANonInteractableOrHiddenFieldTakesNoText) {
     EXPECT_EQ(field->text(), "a");
 }
 
+// A phone's editor laid over the field: the platform hears where the focused field is and what it
+// takes; the editor's whole text comes back under the field's own filters; focus leaving ends it.
+TEST_F(InputFieldTest, APlatformEditorOverTheFieldTypesUnderItsRules) {
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    field->SetCharacterLimit(4);
+    field->SetText("7");
+    changes.clear();
+    EXPECT_EQ(field->TakeEditorText("99"), "7") << "no focus, nothing taken";
+    EXPECT_FALSE(platform->Editing());
+    Tap(onField);
+    ASSERT_TRUE(platform->Editing());
+    const TextEditing& e = *platform->Editing();
+    EXPECT_FLOAT_EQ(e.x, 210);  // a 300 x 60 box round the screen's middle
+    EXPECT_FLOAT_EQ(e.y, 610);
+    EXPECT_FLOAT_EQ(e.width, 300);
+    EXPECT_FLOAT_EQ(e.height, 60);
+    EXPECT_EQ(e.text, "7");
+    EXPECT_EQ(e.characterLimit, 4);
+    EXPECT_TRUE(e.numeric);
+    EXPECT_FALSE(e.multiLine);
+    EXPECT_EQ(InputField::Editing(), field);
+
+    EXPECT_EQ(field->TakeEditorText("12a34\n56"), "1234");
+    EXPECT_EQ(text->text(), "1234");
+    EXPECT_EQ(field->caretPosition(), 4);
+    EXPECT_EQ(field->TakeEditorText("1234"), "1234");
+    EXPECT_EQ(changes, std::vector<std::string>{"1234"}) << "the same text again is no change";
+    EXPECT_EQ(field->TakeEditorText(std::string("1\xff"
+                                                "2")),
+              "12")
+        << "bytes that are not UTF-8 stay out";
+
+    Tap({50, 50});
+    EXPECT_FALSE(platform->Editing());
+    EXPECT_EQ(InputField::Editing(), nullptr);
+    EXPECT_EQ(ends, std::vector<std::string>{"12"});
+}
+
+// Chinese typed through the phone's IME reaches a standard field whole, up to its limit.
+TEST_F(InputFieldTest, ChineseFromThePlatformEditorKeepsToTheLimit) {
+    field->SetCharacterLimit(3);
+    Tap(onField);
+    EXPECT_EQ(field->TakeEditorText("张三"), "张三");
+    EXPECT_EQ(field->TakeEditorText("欧阳娜娜"), "欧阳娜");
+    field->gameObject().SetActive(false);
+    EXPECT_FALSE(platform->Editing()) << "a field switched off ends the edit";
+}
+
 }  // namespace
 }  // namespace engine

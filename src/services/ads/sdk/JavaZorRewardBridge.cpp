@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/java/JavaBridge.h"
 #include "services/ads/sdk/Loom.h"
@@ -17,9 +18,12 @@ using Args = std::vector<JavaValue>;
 
 JavaValue Arg(const Args& args, size_t i) { return i < args.size() ? args[i] : JavaValue(); }
 
-// A listener method whose answer is queued for the main thread.
+// A listener method whose answer is queued for the main thread; the awaited answer has come.
 JavaProxy::Method Later(std::function<void(const Args&)> raise) {
-    return [raise = std::move(raise)](const Args& args) { Loom::QueueOnMainThread([raise, args] { raise(args); }); };
+    return [raise = std::move(raise)](const Args& args) {
+        Loom::QueueOnMainThread([raise, args] { raise(args); });
+        engine::AwaitedAnswers::Arrived();
+    };
 }
 
 JavaProxy::Method VideoOutcome(const char* outcome) {
@@ -44,6 +48,12 @@ JavaValue JavaZorRewardBridge::Call(const char* method, const char* signature, c
     JavaValue answer = JavaBridge::Call(Manager(), method, signature, args);
     if (!answer.IsNull()) LogAnswer(method, answer);
     return answer;
+}
+
+void JavaZorRewardBridge::Ask(const char* method, const char* signature, const Args& args) {
+    // Expected before the call: the SDK may answer on its thread before the call returns.
+    engine::AwaitedAnswers::Expect();
+    Call(method, signature, args);
 }
 
 void JavaZorRewardBridge::LogAnswer(const char* method, const JavaValue& answer) {
@@ -88,7 +98,7 @@ void JavaZorRewardBridge::WxTx(int amount, int type) {
             JavaProxy("com.tovo.IWxtxCallBack",
                       {{"onSuccess", Later([](const Args&) { ZorHB::RaiseWxTx(true, {}); })},
                        {"onFail", Later([](const Args& a) { ZorHB::RaiseWxTx(false, Arg(a, 0).AsString()); })}});
-    Call("wxtx", "(IILcom/tovo/IWxtxCallBack;)V", {amount, type, wxtxCallback_.object()});
+    Ask("wxtx", "(IILcom/tovo/IWxtxCallBack;)V", {amount, type, wxtxCallback_.object()});
 }
 
 void JavaZorRewardBridge::GetTxTaskState() {
@@ -97,7 +107,7 @@ void JavaZorRewardBridge::GetTxTaskState() {
                                                                          ZorHB::RaiseTxTaskState(Arg(a, 0).AsBool(),
                                                                                                  Arg(a, 1).AsString());
                                                                      })}});
-    Call("getTxTaskState", "(Lcom/tovo/ITxTaskStateCallBack;)V", {taskCallback_.object()});
+    Ask("getTxTaskState", "(Lcom/tovo/ITxTaskStateCallBack;)V", {taskCallback_.object()});
 }
 
 }  // namespace ZOR

@@ -24,10 +24,11 @@ public:
     void LoadAds() override { Call("loadAds", "()V"); }
     bool IsHbAvailable() override { return Call("isHbAvailable", "()Z").AsBool(); }
     double GetTotal() override { return Call("getTotalMoney", "()D").AsDouble(); }
-    void PlayVideoAd() override { Call("playVideoAd", "()V"); }
-    void PlayHbVideoAd() override { Call("playVideoAd", "(Z)V", {true}); }
-    void PlayVideoAdForOthers() override { Call("playVideoAdForCoins", "()V"); }
-    void GetHb(bool fromVideo) override { Call("getHb", "(Z)V", {fromVideo}); }
+    // The calls the SDK answers later through a listener: the answer is awaited.
+    void PlayVideoAd() override { Ask("playVideoAd", "()V"); }
+    void PlayHbVideoAd() override { Ask("playVideoAd", "(Z)V", {true}); }
+    void PlayVideoAdForOthers() override { Ask("playVideoAdForCoins", "()V"); }
+    void GetHb(bool fromVideo) override { Ask("getHb", "(Z)V", {fromVideo}); }
     void HbClose() override { Call("closeEvent", "()V"); }
     void ShowHbNativeAd(int margin) override { Call("showHbNativeAd", "(I)V", {margin}); }
     void CloseHbNativeAd() override { Call("closeHbNativeAd", "()V"); }
@@ -38,13 +39,13 @@ public:
     void ShowSplash() override { Call("showSplashAd", "()V"); }
     std::string GetUid() override { return Call("getUid", "()Ljava/lang/String;").AsString(); }
     void RequestPermissions() override { Call("requestPermissions", "()V"); }
-    void WxLogin() override { Call("login", "()V"); }
+    void WxLogin() override { Ask("login", "()V"); }
     void WxTx(int amount, int type) override;
     void GetTxTaskState() override;
     void GetTaskReward(int taskCode, int param, bool isDouble) override {
         Call("getTaskReward", "(IIZ)V", {taskCode, param, isDouble});
     }
-    void GetTaskRewardA() override { Call("getTaskRewardA", "()V"); }
+    void GetTaskRewardA() override { Ask("getTaskRewardA", "()V"); }
     int GetCoins() override { return Call("getCoins", "()I").AsInt(); }
     int GetAmount() override { return Call("getAmount", "()I").AsInt(); }
     int GetYsdkSwitch() override { return Call("getYsdkSwitch", "()I").AsInt(); }
@@ -53,6 +54,8 @@ public:
 private:
     engine::java::JavaValue Call(const char* method, const char* signature,
                                  const std::vector<engine::java::JavaValue>& args = {});
+    // A call whose answer comes later through a listener (engine::AwaitedAnswers).
+    void Ask(const char* method, const char* signature, const std::vector<engine::java::JavaValue>& args = {});
     const engine::java::JavaRef& Manager();
 
     // Logs an answer of the SDK the first time and whenever it changes.
