@@ -59,6 +59,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--language", o.language, "save this language (ZH, EN, TW...) as chosen; the Gallery shows it")
         ->check(CLI::IsMember({"EN", "ZH", "TW", "RU", "ES", "PT", "FR", "DE", "JP", "KO"}));
+    cli.add_flag("--handheld", o.handheld,
+                 "play the window as a phone's screen: in landscape the game waits behind a turn-your-phone picture");
     std::string safeArea;
     cli.add_option("--safe-area", safeArea,
                    "TOP,BOTTOM,LEFT,RIGHT canvas pixels the device covers (a phone's notch and home bar)");

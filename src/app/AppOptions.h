@@ -37,6 +37,7 @@ struct AppOptions {
     bool windowGiven = false;
     // Canvas pixels covered at the top, bottom, left and right edge (--safe-area), as on a phone.
     std::optional<std::array<int, 4>> safeArea;
+    bool handheld = false;    // the window stands for a phone's screen: landscape asks to be turned
     int galleryPage = 0;      // the Gallery scene's first page
     std::string language;     // a language code to save as the chosen one before the first scene
     bool frameStats = false;  // print frame time statistics at the end (headless: renders every frame)

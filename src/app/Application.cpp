@@ -22,6 +22,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/WorldScene.h"
 #include "app/templates/LoaderScene.h"
+#include "app/templates/TurnPhoneTemplate.h"
 #include "economy/startup/EconomyStartup.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/MixerAudioBackend.h"
@@ -132,6 +133,7 @@ bool Application::Start() {
     Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
     auto platform = std::make_unique<sdl::SdlPlatform>();
     if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
+    platform->SetHandheld(options_.handheld);
     platform_ = platform.get();
     Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
@@ -167,12 +169,15 @@ bool Application::Start() {
     Renderer::Install(std::move(renderer));
 
     pump_ = std::make_unique<sdl::SdlEventPump>();
-    pump_->SetViewport(renderer_->viewport());
-    platform_->SetScreenSize(renderer_->CanvasSize());
-    pump_->onResize = [this] {
-        renderer_->UpdateOutputSize();
+    const auto fitPlatform = [this] {
         pump_->SetViewport(renderer_->viewport());
         platform_->SetScreenSize(renderer_->CanvasSize());
+        platform_->SetOutputLandscape(renderer_->viewport().outputWidth > renderer_->viewport().outputHeight);
+    };
+    fitPlatform();
+    pump_->onResize = [this, fitPlatform] {
+        renderer_->UpdateOutputSize();
+        fitPlatform();
     };
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
     console_ = std::make_unique<GameConsole>(options_.console, out_);
@@ -200,6 +205,8 @@ bool Application::Start() {
     if (options_.autoplay > 0)
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
     keyboard_ = std::make_unique<KeyboardPlay>();
+    // Above every scene: the picture that asks for a phone held sideways to be turned upright.
+    SceneManager::DontDestroyOnLoad(*templates::TurnPhoneTemplate::Make(nullptr));
     // The loader starts the services once consent is given; a run that starts in another scene
     // (a developer's --scene) starts them here, or the SDK would never answer.
     if (scene != DefaultScene()) NxaNative::NativeServices::StartForLoader();

@@ -20,6 +20,10 @@ public:
     SystemLanguage Language() const override { return language_; }
     PixelSize ScreenSize() const override { return screen_; }
     PixelRect SafeArea() const override;
+    bool Handheld() const override { return handheld_; }
+    void SetHandheld(bool handheld) { handheld_ = handheld; }
+    bool HeldSideways() const override { return handheld_ && sideways_; }
+    void SetSideways(bool sideways) { sideways_ = sideways; }
     std::string AppVersion() const override { return appVersion_; }
 
     void Quit() override { quitRequested_ = true; }
@@ -55,6 +59,8 @@ private:
     bool safeAreaSet_ = false;
     std::string appVersion_ = kAppVersion;
     bool quitRequested_ = false;
+    bool handheld_ = false;
+    bool sideways_ = false;
     std::vector<std::string> openedUrls_;
     std::optional<TextEditing> editing_;
 };

@@ -40,6 +40,10 @@ public:
     // Window size in pixels and the part of it not covered by notches or rounded corners.
     virtual PixelSize ScreenSize() const = 0;
     virtual PixelRect SafeArea() const = 0;
+    // A phone or tablet: its screen turns with it, so a landscape screen asks to be turned back.
+    virtual bool Handheld() const { return false; }
+    // A handheld whose screen is landscape now.
+    virtual bool HeldSideways() const { return false; }
     virtual std::string AppVersion() const = 0;
 
     // A field took focus (again: its place or text changed) / lost it.

@@ -23,6 +23,12 @@ public:
 
     // Canvas pixels covered at each edge, to look at a phone's notch and home bar on the desktop.
     void SetSafeAreaInsets(int top, int bottom, int left, int right);
+    bool Handheld() const override { return handheld_; }
+    // To look at the desktop window as at a phone's screen (--handheld).
+    void SetHandheld(bool handheld) { handheld_ = handheld; }
+    bool HeldSideways() const override { return handheld_ && outputLandscape_; }
+    // Whether the window (the output, not the canvas) is wider than tall.
+    void SetOutputLandscape(bool landscape) { outputLandscape_ = landscape; }
     // The canvas size, whenever the window's shape changes it.
     void SetScreenSize(PixelSize size) { screen_ = size; }
 
@@ -37,6 +43,8 @@ private:
     UrlLauncher launcher_;
     bool quit_ = false;
     PixelSize screen_{720, 1280};
+    bool handheld_ = false;
+    bool outputLandscape_ = false;
     int insetTop_ = 0, insetBottom_ = 0, insetLeft_ = 0, insetRight_ = 0;
 };
 
