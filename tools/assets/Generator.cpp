@@ -66,6 +66,36 @@ void Generator::WriteAudio() const {
     WavFile::Save(Music::Bgm1(), music / "bgm1.wav");
 }
 
+void Generator::WriteWebApp(const fs::path& dir) const {
+    fs::create_directories(dir);
+    const Canvas& packet = others_.at(1).Picture("redpacket_home");
+    nlohmann::ordered_json icons = nlohmann::ordered_json::array();
+    for (int size : {192, 512}) {
+        Canvas icon(size, size);
+        icon.Fill(theme_.Color("goldLight").Premultiplied());
+        // Inside the middle 60 %: a round mask keeps the middle 80 %.
+        icon.Draw(packet.FittedSquare(size * 6 / 10, size), 0, 0);
+        const std::string name = "icon-" + std::to_string(size) + ".png";
+        PngFile::Save(icon, dir / name);
+        icons.push_back({{"src", name},
+                         {"sizes", std::to_string(size) + "x" + std::to_string(size)},
+                         {"type", "image/png"},
+                         {"purpose", "any maskable"}});
+    }
+    nlohmann::ordered_json m;
+    m["name"] = "连连消";
+    m["short_name"] = "连连消";
+    m["lang"] = "zh-CN";
+    m["start_url"] = "./";
+    m["scope"] = "./";
+    m["display"] = "fullscreen";
+    m["orientation"] = "portrait";
+    m["background_color"] = "#290D0A";
+    m["theme_color"] = "#290D0A";
+    m["icons"] = icons;
+    std::ofstream(dir / "manifest.webmanifest") << m.dump(2) << '\n';
+}
+
 void Generator::WriteEmojiList(const fs::path& file) const {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     std::ofstream out(file);

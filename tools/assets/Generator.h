@@ -26,6 +26,9 @@ public:
     void WriteAll();
     // The emoji drawn, as U+XXXX,U+YYYY... (what pyftsubset --unicodes-file reads); after WriteAll.
     void WriteEmojiList(const std::filesystem::path& file) const;
+    // What a phone needs to put the game on its home screen: icons drawn from the home screen's
+    // red packet on gold (192 and 512 px, safe for round masks) and the web app manifest naming them.
+    void WriteWebApp(const std::filesystem::path& dir) const;
     // A review picture of everything drawn, for people; call after WriteAll.
     void WriteContactSheet(const std::filesystem::path& file) const;
 

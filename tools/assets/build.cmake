@@ -8,6 +8,7 @@
 # and the ones the developer test scene's labels show (U+1F9E7, U+1FA99), into
 # <build>/fonts/NotoColorEmoji.ttf, for the web page to ship instead of the 11 MB font; the
 # desktop keeps drawing labels with the system's whole font, which also has what players type.
+# <build>/webapp gets the web app manifest and its icons, for the page.
 set(PP_ASSETS_OUT ${CMAKE_BINARY_DIR}/assets)
 set(PP_MUSIC_OUT ${CMAKE_BINARY_DIR}/music)
 set(PP_FONTS_OUT ${CMAKE_BINARY_DIR}/fonts)
@@ -24,6 +25,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:pairpath-assets> --out ${PP_ASSETS_OUT} --theme ${CMAKE_SOURCE_DIR}/assets/theme.json
           --music-dir ${PP_MUSIC_OUT} --emoji-list ${PP_FONTS_OUT}/emoji-drawn.txt
+          --web-app ${CMAKE_BINARY_DIR}/webapp
   # A WAV left by an older build would be found before the Ogg file.
   COMMAND ${CMAKE_COMMAND} -E rm -f ${PP_ASSETS_OUT}/audio/bgm/bgm1.wav
   COMMAND ${PP_OGGENC} -Q -q 2 -o ${PP_ASSETS_OUT}/audio/bgm/bgm1.ogg ${PP_MUSIC_OUT}/bgm1.wav

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "folder to write the assets into")->required();
     app.add_option("--theme", theme, "theme file with colours, font sizes and radii");
     app.add_option("--sheet", sheet, "also write a contact sheet PNG of every picture");
-    std::string musicDir, emojiList, emojiFont;
+    std::string musicDir, emojiList, emojiFont, webApp;
+    app.add_option("--web-app", webApp, "also write the web app manifest and its icons into this folder");
     app.add_option("--music-dir", musicDir, "write the music's master WAV here instead of into the assets");
     app.add_option("--emoji-list", emojiList, "also write the emoji drawn (U+XXXX,...) for a font subset");
     app.add_option("--emoji-font", emojiFont, "draw the emoji from this font instead of the system's");
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         if (!musicDir.empty()) gen.SetMusicFolder(musicDir);
         gen.WriteAll();
         if (!emojiList.empty()) gen.WriteEmojiList(emojiList);
+        if (!webApp.empty()) gen.WriteWebApp(webApp);
         if (!sheet.empty()) gen.WriteContactSheet(sheet);
     } catch (const std::exception& e) {
         std::cerr << "pairpath-assets: " << e.what() << '\n';
