@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test. --sanitize uses the ASan+UBSan preset;
 # --tsan builds and runs only the threaded tests under ThreadSanitizer;
-# --fuzz [SECONDS] builds the libFuzzer targets (preset fuzz) and runs each for SECONDS (60).
+# --fuzz [SECONDS] builds the libFuzzer targets (preset fuzz) and runs each for SECONDS (60);
+# --web builds the web version, runs the logic test programs under node and the browser tests in
+# Chromium (tests/web).
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 preset=release
 fuzz_seconds=""
+web=""
 while (($#)); do
   case "$1" in
+    --web) web=1 ;;
     --sanitize) preset=asan ;;
     --tsan) preset=tsan ;;
     --fuzz)
       fuzz_seconds=60
       if [[ "${2:-}" =~ ^[0-9]+$ ]]; then fuzz_seconds="$2"; shift; fi
       ;;
-    *) echo "usage: ./test.sh [--sanitize | --tsan | --fuzz [SECONDS]]" >&2; exit 2 ;;
+    *) echo "usage: ./test.sh [--sanitize | --tsan | --fuzz [SECONDS] | --web]" >&2; exit 2 ;;
   esac
   shift
 done
 pp_install_deps
+if [[ -n "$web" ]]; then
+  source "$ROOT/scripts/web/web.sh"
+  pp_web_install
+  pp_web_build
+  exec "$ROOT/scripts/web/test.sh"
+fi
 if [[ -n "$fuzz_seconds" ]]; then
   pp_build fuzz
   failed=0

@@ -51,6 +51,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
                    "run this developer console line once the game scene has started; answers on stdout (repeatable)");
     cli.add_flag("--frame-stats", o.frameStats,
                  "at the end, print update and render times per frame (median, p99, worst) and the worst frame");
+    cli.add_flag("--guide", o.guide,
+                 "with --autoplay: the bot taps nothing itself but logs where it would (\"Guide N: tap at X, Y\" in "
+                 "window pixels, \"Guide N: type TEXT\"), for a browser test to tap there");
     cli.add_option("--window", window, "window size, WxH (headless: the screenshot size)");
     cli.add_option("--record-input", o.recordInput, "write every input event with its game time to FILE (JSON lines)");
     cli.add_option("--replay-input", o.replayInput, "feed the input events of FILE (from --record-input) back in")

@@ -40,6 +40,7 @@ struct AppOptions {
     bool handheld = false;    // the window stands for a phone's screen: landscape asks to be turned
     int galleryPage = 0;      // the Gallery scene's first page
     std::string language;     // a language code to save as the chosen one before the first scene
+    bool guide = false;       // --autoplay only shows its taps (BotTaps)
     bool frameStats = false;  // print frame time statistics at the end (headless: renders every frame)
 
     // The options, or the exit code when the program should stop at once (--help, --version, or

@@ -12,6 +12,7 @@
 
 #include "app/AssetsCheck.h"
 #include "app/AutoPlayer.h"
+#include "app/BotTaps.h"
 #include "app/DevWindows.h"
 #include "app/FrameStats.h"
 #include "app/KeyboardPlay.h"
@@ -47,6 +48,12 @@
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRumble.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserMainLoop.h"
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/BrowserStorage.h"
+#include "engine/platform/web/WebPlatform.h"
+#endif
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
@@ -96,9 +103,27 @@ int Application::Run() {
         Shutdown();
         return startFailure_;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after this returns; the page hears how the run ended.
+    BeginLoop();
+    web::BrowserMainLoop::Run([this] { return RunFrame(); },
+                              [this] {
+                                  EndLoop();
+                                  const int status = ExitStatus();
+                                  Shutdown();
+                                  web::BrowserPage::Publish("exitStatus", std::to_string(status));
+                              });
+    return 0;
+#else
     Loop();
-    const bool botFailed = autoPlayer_ && autoPlayer_->Failed();
+    const int status = ExitStatus();
     Shutdown();
+    return status;
+#endif
+}
+
+int Application::ExitStatus() const {
+    const bool botFailed = autoPlayer_ && autoPlayer_->Failed();
     return shotFailed_ || botFailed ? 1 : 0;
 }
 
@@ -131,7 +156,12 @@ bool Application::Start() {
     TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts_));
     Resources::ResetShared();
     Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
+#ifdef __EMSCRIPTEN__
+    auto platform = std::make_unique<web::WebPlatform>();
+    web::BrowserStorage::SaveAfterEveryCommit();
+#else
     auto platform = std::make_unique<sdl::SdlPlatform>();
+#endif
     if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
     platform->SetHandheld(options_.handheld);
     platform_ = platform.get();
@@ -204,6 +234,13 @@ bool Application::Start() {
     }
     if (options_.autoplay > 0)
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+    if (options_.guide) {
+        BotTaps::SetRelay([this, count = 0](Vector2 at, const std::string& text) mutable {
+            if (!text.empty()) return Log::Info("Guide {}: type {}", ++count, text);
+            const CanvasViewport& v = renderer_->viewport();
+            Log::Info("Guide {}: tap at {:.1f}, {:.1f}", ++count, v.ToOutputX(at.x), v.ToOutputY(at.y));
+        });
+    }
     keyboard_ = std::make_unique<KeyboardPlay>();
     // Above every scene: the picture that asks for a phone held sideways to be turned upright.
     SceneManager::DontDestroyOnLoad(*templates::TurnPhoneTemplate::Make(nullptr));
@@ -283,28 +320,36 @@ bool Application::Finished(int framesRun) const {
 }
 
 void Application::Loop() {
-    const bool realClock = !options_.headless || options_.realtime;
-    RealClockDriver clock;
-    const float step = kFrame * options_.speed;
+    BeginLoop();
+    while (RunFrame()) {
+    }
+    EndLoop();
+}
+
+void Application::BeginLoop() {
+    realClock_ = !options_.headless || options_.realtime;
+    clock_ = std::make_unique<RealClockDriver>();
     // On the simulated clock, hours of play pass in minutes: the wall clock goes with them.
-    if (!realClock) WallClock::FollowFrameTime();
-    int frames = 0;
-    // A frame in which a scene was built, and the one after (its Start calls), are a scene's first.
-    int sceneFrames = 0;
-    Signal<Scene&>::Id sceneHook = 0;
+    if (!realClock_) WallClock::FollowFrameTime();
+    framesRun_ = 0;
+    sceneFrames_ = 0;
     if (options_.frameStats) {
         frameStats_ = std::make_unique<FrameStats>();
-        sceneHook = SceneManager::sceneLoaded().Connect([&sceneFrames](Scene&) { sceneFrames = 2; });
+        sceneHook_ = SceneManager::sceneLoaded().Connect([this](Scene&) { sceneFrames_ = 2; });
     }
-    do {
-        const auto began = std::chrono::steady_clock::now();
+}
+
+bool Application::RunFrame() {
+    const float step = kFrame * options_.speed;
+    {
+        [[maybe_unused]] const auto began = std::chrono::steady_clock::now();
         if (frameStats_) frameStats_->BeginFrame();
         pump_->Pump();
-        if (Platform::Current().QuitRequested()) break;
+        if (Platform::Current().QuitRequested()) return false;
         // Recorded events join the window's, up to the time the coming frame reaches.
-        if (replay_) replay_->PushUntil(Time::unscaledTime() + (realClock ? kFrame : step));
-        if (realClock) {
-            clock.RunFrame();
+        if (replay_) replay_->PushUntil(Time::unscaledTime() + (realClock_ ? kFrame : step));
+        if (realClock_) {
+            clock_->RunFrame();
         } else {
             // Game logic never takes more than 1/60 s at once, whatever --speed: the frame's time
             // goes through in equal steps, and only the last is drawn.
@@ -318,28 +363,37 @@ void Application::Loop() {
             }
             skipRender_ = false;
         }
-        ++frames;
+        ++framesRun_;
         if (frameStats_) {
-            frameStats_->EndFrame(Time::unscaledTime(), sceneFrames > 0);
-            if (sceneFrames > 0) --sceneFrames;
+            frameStats_->EndFrame(Time::unscaledTime(), sceneFrames_ > 0);
+            if (sceneFrames_ > 0) --sceneFrames_;
         }
         if (!options_.open.empty() && !opened_ && Time::unscaledTime() >= options_.openAt) {
             opened_ = true;
             DevWindows::Open(options_.open);
         }
-        if (realClock) {
+#ifndef __EMSCRIPTEN__  // the browser calls each frame when the screen wants one
+        if (realClock_) {
             // Vsync paces a window; without it (software, or headless) sleep off the rest of 1/60 s.
             const auto spent = std::chrono::steady_clock::now() - began;
             if (spent < std::chrono::duration<float>(kFrame)) {
                 std::this_thread::sleep_for(std::chrono::duration<float>(kFrame) - spent);
             }
         }
-    } while (!Finished(frames));
-    Log::Info("Stopped after {} frames, {:.2f} s of game time", frames, Time::unscaledTime());
+#endif
+    }
+    return !Finished(framesRun_);
+}
+
+void Application::EndLoop() {
+    Log::Info("Stopped after {} frames, {:.2f} s of game time", framesRun_, Time::unscaledTime());
     Log::Flush();
     if (frameStats_) {
-        SceneManager::sceneLoaded().Disconnect(sceneHook);
+        SceneManager::sceneLoaded().Disconnect(sceneHook_);
         frameStats_->Print(out_);
+#ifdef __EMSCRIPTEN__
+        web::BrowserPage::Publish("frameStats", frameStats_->SummaryJson());
+#endif
         frameStats_.reset();
     }
 }
@@ -349,6 +403,7 @@ void Application::Shutdown() {
     renderHook_ = ScopedHook();
     console_.reset();
     autoPlayer_.reset();
+    BotTaps::SetRelay(nullptr);
     keyboard_.reset();
     recorder_.reset();
     replay_.reset();

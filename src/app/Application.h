@@ -7,11 +7,14 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Signal.h"
 #include "engine/media/CanvasRenderer.h"
 
 struct SDL_Window;
 
 namespace engine {
+class RealClockDriver;
+class Scene;
 class InputRecorder;
 class InputReplay;
 }  // namespace engine
@@ -53,6 +56,11 @@ private:
     // opens the recording, which keeps what they started from.
     void StartRandomAndClock();
     void Loop();
+    // Loop in parts, for a browser that calls each frame: false from RunFrame when it is over.
+    void BeginLoop();
+    bool RunFrame();
+    void EndLoop();
+    int ExitStatus() const;
     // On the simulated clock: game time waits (in real time, up to a timeout) for SDK answers.
     void HoldForAnswers();
     void Shutdown();
@@ -82,6 +90,12 @@ private:
     bool opened_ = false;      // --open done
     bool sdlStarted_ = false;
     std::unique_ptr<FrameStats> frameStats_;  // --frame-stats
+    std::unique_ptr<engine::RealClockDriver> clock_;
+    bool realClock_ = true;
+    int framesRun_ = 0;
+    // A frame in which a scene was built, and the one after (its Start calls), are a scene's first.
+    int sceneFrames_ = 0;
+    engine::Signal<engine::Scene&>::Id sceneHook_ = 0;
 };
 
 }  // namespace app

@@ -4,13 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "app/BotTaps.h"
 #include "app/templates/BoardTemplates.h"
 #include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -136,9 +136,7 @@ void AutoPlayer::Tap(engine::Component& target) {
     if (!rect) return;
     // World space under a root canvas is canvas pixels, where pointer input lands.
     const auto c = rect->GetWorldCorners();
-    const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    engine::Input::PressButton(at);
-    engine::Input::ReleaseButton(at);
+    BotTaps::Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
 }
 
 bool AutoPlayer::FillIn(UIPopRealNameAuth& window) {
@@ -148,7 +146,7 @@ bool AutoPlayer::FillIn(UIPopRealNameAuth& window) {
         if (!field || !field->text().empty()) continue;
         engine::Log::Info("Autoplay: types into {}", field->gameObject().name());
         Tap(*field);
-        engine::Input::TypeText(text);
+        BotTaps::Type(text);
         return true;
     }
     return false;

@@ -19,12 +19,14 @@ FrameStats::Sample FrameStats::Take() {
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) == 0) {
         s.cpuMs = static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
     }
+#ifndef __EMSCRIPTEN__  // a browser tells nothing of its scheduling
     rusage usage{};
     if (getrusage(RUSAGE_THREAD, &usage) == 0) {
         s.waits = usage.ru_nvcsw;
         s.preemptions = usage.ru_nivcsw;
         s.majorFaults = usage.ru_majflt;
     }
+#endif
     return s;
 }
 
@@ -103,6 +105,13 @@ void FrameStats::PrintSlow(std::ostream& out) const {
             f.gameTime, f.totalMs(), f.updateMs, f.renderMs, f.storeWrites, f.storeMs, f.cpuMs, f.waits, f.preemptions,
             f.majorFaults);
     }
+}
+
+std::string FrameStats::SummaryJson() const {
+    return fmt::format(R"({{"frames":{},"updateMedianMs":{:.3f},"renderMedianMs":{:.3f},"worstMs":{:.3f},)"
+                       R"("worstAfterFirstMs":{:.3f},"overAfterFirst":{}}})",
+                       update_.count(), update_.Quantile(0.5), render_.Quantile(0.5), worst_ ? worst_->totalMs() : 0.0,
+                       worstLater_ ? worstLater_->totalMs() : 0.0, slowCount_);
 }
 
 void FrameStats::Print(std::ostream& out) const {

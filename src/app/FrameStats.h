@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/MsHistogram.h"
@@ -31,6 +32,9 @@ public:
     void EndFrame(float gameTime, bool firstOfScene);
 
     void Print(std::ostream& out) const;
+    // The figures a page reads: {"frames", "updateMedianMs", "renderMedianMs", "worstMs",
+    // "worstAfterFirstMs", "overAfterFirst"} (frames over kSlowMs that are not a scene's first).
+    std::string SummaryJson() const;
 
     struct Frame {
         double updateMs = 0, renderMs = 0;

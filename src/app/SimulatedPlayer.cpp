@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "app/BotTaps.h"
 #include "linkboard/ILinkSlot.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"
@@ -74,8 +74,7 @@ Chess* SimulatedPlayer::PartnerOf(BoardManager& board, Chess* selected) {
 
 void SimulatedPlayer::Tap(const Chess* tile, float now) {
     const auto p = tile->WorldPosition();
-    engine::Input::PressButton({p.x, p.y});
-    engine::Input::ReleaseButton({p.x, p.y});
+    app::BotTaps::Tap({p.x, p.y});
     ++taps_;
     nextTap_ = now + pace_ / 2;
 }

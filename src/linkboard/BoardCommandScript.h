@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "linkboard/SlotGrid.h"
@@ -32,7 +33,10 @@ private:
         int index;
         bool keep;
         int waitCount;
-        auto operator<=>(const State&) const = default;
+        // Not a defaulted <=>: the web toolchain's std::string has none.
+        bool operator<(const State& o) const {
+            return std::tie(command, index, keep, waitCount) < std::tie(o.command, o.index, o.keep, o.waitCount);
+        }
     };
 
     // One step of the script; sets runAgain when the entry asks for a further step at once.

@@ -1,8 +1,9 @@
 #pragma once
 // Book-keeping of one started coroutine, shared by the scheduler and the awaiters.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+
+#include "engine/flow/CoroutineSupport.h"
 
 namespace engine {
 class Component;

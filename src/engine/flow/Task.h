@@ -7,9 +7,10 @@
 // A Task owns its coroutine frame: destroying or overwriting it destroys the frame. It does not run
 // until started with StartCoroutine (or awaited by another task, which runs it on the spot and
 // continues when it finishes; an exception in it is rethrown in the awaiting task).
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/flow/CoroutineSupport.h"
 
 #include "engine/flow/CoroutineState.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 // What a Task can await besides another Task. None of them completes in the frame it was awaited;
 // the earliest is the next frame's timed-sequence phase.
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "engine/flow/CoroutineSupport.h"
 
 #include "engine/flow/CoroutineState.h"
 

@@ -13,6 +13,10 @@ std::optional<std::filesystem::path> gOverride;
 }  // namespace
 
 std::filesystem::path AssetsFolder::NextToExecutable() {
+#ifdef __EMSCRIPTEN__
+    // The page's assets are preloaded here.
+    return "/assets";
+#else
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
@@ -24,6 +28,7 @@ std::filesystem::path AssetsFolder::NextToExecutable() {
         folder = folder.parent_path();
     }
     return {};
+#endif
 }
 
 std::filesystem::path AssetsFolder::Path() {

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/DecimalText.h"
+
 namespace engine {
 
 using JsonObject = nlohmann::ordered_json;
@@ -78,10 +80,7 @@ struct JsonField<T> {
         if constexpr (std::same_as<T, float>) {
             // Through the shortest decimal of the float, so 0.1f is written 0.1 and not
             // 0.10000000149011612.
-            char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-            *end = '\0';
-            return std::strtod(text, nullptr);
+            return std::strtod(DecimalText::Format(value).c_str(), nullptr);
         } else {
             return value;
         }

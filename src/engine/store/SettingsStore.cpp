@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -27,6 +28,16 @@ namespace {
 // keep up or did not start) the writer checkpoints itself, so the log stays bounded.
 constexpr int kCheckpointPages = 1000;
 constexpr int kCheckpointInPlacePages = 4 * kCheckpointPages;
+
+#ifdef __EMSCRIPTEN__
+// A browser's files live in this page's memory and go to IndexedDB whole after each commit: a
+// rollback journal needs no shared memory and leaves nothing beside the file once committed.
+constexpr std::string_view kJournalMode = "delete";
+#else
+constexpr std::string_view kJournalMode = "wal";
+#endif
+
+std::function<void(const std::filesystem::path&)> gCommitListener;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
@@ -56,7 +67,7 @@ std::string Timestamp() {
 }
 
 // Runs a statement that returns one text row (a pragma) and gives that text.
-std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
+std::optional<std::string> QueryText(sqlite3* db, std::string_view sql) {
     SqliteStatement statement(db, sql);
     if (!statement.Valid() || statement.Step() != SQLITE_ROW) return std::nullopt;
     return statement.ColumnText(0);
@@ -215,10 +226,12 @@ std::optional<SettingsStore::Failure> SettingsStore::Open(const std::filesystem:
     }
     bool wal = false;
     if (!inMemory) {
-        const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL");
+        const auto mode = QueryText(db_, "PRAGMA journal_mode=" + std::string(kJournalMode));
         if (!mode) return fail(sqlite3_errmsg(db_));
         wal = *mode == "wal";
-        if (*mode != "wal") Log::Warning("Settings store {} runs in journal mode {} instead of wal", name, *mode);
+        if (*mode != kJournalMode) {
+            Log::Warning("Settings store {} runs in journal mode {} instead of {}", name, *mode, kJournalMode);
+        }
         if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
@@ -387,6 +400,7 @@ bool SettingsStore::Change(std::string_view key, const char* what, Bind bind) {
         Log::Error("Settings store {} of \"{}\" failed: {}", what, key, sqlite3_errmsg(db_));
         return false;
     }
+    if (persistent_ && !heldInMemory_ && gCommitListener) gCommitListener(file_);
     if (heldInMemory_) {
         if (key == "*") {
             changedAll_ = true;
@@ -486,6 +500,10 @@ bool SettingsStore::WriteBack() {
     }
     sqlite3_close(file);
     return done;
+}
+
+void SettingsStore::SetCommitListener(std::function<void(const std::filesystem::path&)> listener) {
+    gCommitListener = std::move(listener);
 }
 
 SettingsStore::WriteTotals SettingsStore::Totals() {

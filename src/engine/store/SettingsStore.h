@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -65,6 +66,10 @@ public:
 
     // The player's text for a store that has just fallen back to memory, once per fallback.
     static std::optional<std::string> TakePlayerNotice();
+
+    // Called after each committed write of a store on disk, with its file: the browser saves the
+    // file to IndexedDB there. One listener for the process; an empty one removes it.
+    static void SetCommitListener(std::function<void(const std::filesystem::path&)> listener);
 
     // Writes done by every store of the process and the wall time they took, for frame statistics.
     struct WriteTotals {

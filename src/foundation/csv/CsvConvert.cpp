@@ -1,5 +1,7 @@
 #include "foundation/csv/CsvConvert.h"
 
+#include "engine/core/DecimalText.h"
+
 #include <fmt/format.h>
 #include <cctype>
 #include <charconv>
@@ -62,8 +64,8 @@ bool CsvConvert::ParseUnsigned(std::string_view text, uint64_t max, uint64_t& ou
 bool CsvConvert::ParseDouble(std::string_view text, double& out, std::string& error) {
     std::string_view s = StripPlus(Trim(text));
     double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) {
+    const std::errc ec = engine::DecimalText::Parse(s, v);
+    if (s.empty() || ec != std::errc{}) {
         error =
             ec == std::errc::result_out_of_range ? fmt::format("\"{}\" is out of range", text) : NotA("a number", text);
         return false;
@@ -104,16 +106,8 @@ bool CsvConvert::ParseBool(std::string_view text, bool& out, std::string& error)
     return false;
 }
 
-std::string CsvConvert::FormatFloat(float value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, end);
-}
+std::string CsvConvert::FormatFloat(float value) { return engine::DecimalText::Format(value); }
 
-std::string CsvConvert::FormatDouble(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, end);
-}
+std::string CsvConvert::FormatDouble(double value) { return engine::DecimalText::Format(value); }
 
 }  // namespace NxaUtils::EasyCSV

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/GameObject.h"
 #include "engine/flow/Wait.h"
 #include "engine/ui/Text.h"
@@ -18,8 +19,7 @@ bool At(std::string_view text, size_t i, std::string_view what) { return text.su
 
 std::optional<float> ReadNumber(std::string_view s) {
     float v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (s.empty() || engine::DecimalText::Parse(s, v) != std::errc()) return std::nullopt;
     return v;
 }
 

@@ -16,6 +16,11 @@ bool IsFile(const std::filesystem::path& p) {
 
 // Asks fontconfig; the family comes from our own table, never from outside input.
 std::optional<std::filesystem::path> AskFontconfig(const std::string& family) {
+#ifdef __EMSCRIPTEN__
+    // A browser build carries its fonts at their standard paths.
+    (void)family;
+    return std::nullopt;
+#else
     for (char c : family) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ') return std::nullopt;
     }
@@ -32,6 +37,7 @@ std::optional<std::filesystem::path> AskFontconfig(const std::string& family) {
     const std::string file = out.substr(nl + 1);
     if (families.find(family) == std::string::npos || !IsFile(file)) return std::nullopt;
     return std::filesystem::path(file);
+#endif
 }
 
 }  // namespace

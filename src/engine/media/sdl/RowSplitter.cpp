@@ -5,6 +5,14 @@
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
+namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A web page is served without cross-origin isolation: no threads.
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+}  // namespace
 
 RowSplitter::~RowSplitter() {
     {
@@ -16,7 +24,7 @@ RowSplitter::~RowSplitter() {
 }
 
 void RowSplitter::Run(int from, int to, long pixelsPerRow, const std::function<void(int, int)>& job) {
-    if (to - from < 2 || pixelsPerRow * (to - from) < kMinPixels) {
+    if (!kThreads || to - from < 2 || pixelsPerRow * (to - from) < kMinPixels) {
         if (to > from) job(from, to);
         return;
     }

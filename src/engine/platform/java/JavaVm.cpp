@@ -1,5 +1,6 @@
 #include "engine/platform/java/JavaVm.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -7,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -217,6 +219,7 @@ std::filesystem::path JavaVm::JarFolder() {
 
 bool JavaVm::IsRunning() { return State().vm.load() != nullptr; }
 
+#ifndef __EMSCRIPTEN__  // no processes in a browser
 namespace {
 
 // Starts the `java` launcher beside `libjvm` with the VM's options in a child process, so that a
@@ -298,13 +301,18 @@ std::optional<std::string> TrialStart(const std::filesystem::path& libjvm, const
 }
 
 }  // namespace
+#endif
 
 bool JavaVm::Start(const JavaVmOptions& options) {
     VmState& s = State();
     std::lock_guard lock(s.startMutex);
     if (s.tried) return IsRunning();
     s.tried = true;
-
+#ifdef __EMSCRIPTEN__
+    (void)options;
+    Log::Info("Java: no VM in a browser; the Java bridge stays off");
+    return false;
+#else
     void* library = nullptr;
     std::string tried;
     std::filesystem::path libraryPath;
@@ -363,6 +371,7 @@ bool JavaVm::Start(const JavaVmOptions& options) {
         return false;
     }
     return true;
+#endif
 }
 
 bool JavaVm::Adopt(void* javaVm, void* classLoader) {
