@@ -27,6 +27,8 @@
     if (!db) return saveAll();
     IDBFS.loadLocalEntry(path, function (err, entry) {
       if (err) return console.error("Saving " + path + " failed: " + err);
+      // Only the bytes in use: the file's buffer may have room beyond them, and put() copies it all.
+      entry.contents = entry.contents.slice();
       Module.pairpath.savesStarted = (Module.pairpath.savesStarted || 0) + 1;
       var tx = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
       tx.objectStore(IDBFS.DB_STORE_NAME).put(entry, path);
