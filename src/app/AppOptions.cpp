@@ -70,6 +70,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     try {
         cli.parse(argc, argv);
         if (at.size() > shots.size()) throw CLI::ValidationError("--at", "more --at than --screenshot");
+        if (o.realtime && cli.count("--speed") > 0)
+            throw CLI::ValidationError("--speed",
+                                       "runs the simulated clock faster; --realtime keeps the real clock's pace");
         if (!window.empty()) {
             std::smatch m;
             static const std::regex size(R"((\d{2,5})x(\d{2,5}))");

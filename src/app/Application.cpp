@@ -124,7 +124,8 @@ int Application::Run() {
 
 int Application::ExitStatus() const {
     const bool botFailed = autoPlayer_ && autoPlayer_->Failed();
-    return shotFailed_ || botFailed ? 1 : 0;
+    const bool recordingFailed = recorder_ && recorder_->Failed();
+    return shotFailed_ || botFailed || recordingFailed ? 1 : 0;
 }
 
 bool Application::Start() {
@@ -306,6 +307,8 @@ void Application::Render() {
 
 bool Application::Finished(int framesRun) const {
     if (Platform::Current().QuitRequested()) return true;
+    // A recording that cannot be written would leave a run that cannot be replayed.
+    if (recorder_ && recorder_->Failed()) return true;
     if (options_.frames > 0) return framesRun >= options_.frames;
     if (console_ && !console_->scriptDone()) return false;
     // The bot quits once its levels are played.

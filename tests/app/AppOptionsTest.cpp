@@ -80,6 +80,7 @@ TEST(AppOptions, BadCommandLinesStopWithAnErrorAndHelpAndVersionStopCleanly) {
         {"--open-at", "nan"},
         {"--open-at", "inf"},
         {"--headless", "extra"},
+        {"--headless", "--realtime", "--speed", "5"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::Message() << args[0] << " " << (args.size() > 1 ? args[1] : ""));

@@ -99,6 +99,26 @@ TEST_F(ApplicationTest, MissingAssetsStopAtOnceWithStatusTwoAndAnUnwritableScree
     EXPECT_EQ(Application(o).Run(), 1);
 }
 
+TEST_F(ApplicationTest, RecordingsThatCannotBeWrittenStopTheRunAndTimesOutOfReachAreRefused) {
+    AppOptions o = Headless();
+    o.frames = 600;
+    o.recordInput = "/dev/full";
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Application(o).Run(), 1);
+        EXPECT_TRUE(log.ContainsPart("--record-input: writing /dev/full failed; the run stops"));
+        EXPECT_FALSE(log.ContainsPart("Stopped after 600 frames")) << "stopped at once";
+    }
+    o = Headless();
+    const fs::path far = dir / "far.jsonl";
+    std::ofstream(far) << R"({"t":0.5,"frame":30,"type":"key_down","key":"A"})" << '\n'
+                       << R"({"t":1e30,"frame":31,"type":"key_up","key":"A"})" << '\n';
+    o.replayInput = far.string();
+    engine::LogCapture log;
+    EXPECT_EQ(Application(o).Run(), 0) << "ends after the last event it can reach";
+    EXPECT_TRUE(log.ContainsPart("line 2 skipped: its time 1e+30 s is beyond the run's reach"));
+}
+
 TEST_F(ApplicationTest, OpenShowsTheNamedWindowOverTheSceneAndRefusesUnknownNames) {
     AppOptions o = Headless();
     o.scene = "Game";

@@ -66,6 +66,8 @@ GameObject* RealNameAuthTemplate::Make(Transform* parent) {
 
     InputField& idCard = Field("idCard", panel, -90, "身份证号", "请输入18位身份证号码");
     idCard.SetContentType(InputField::ContentType::Alphanumeric);
+    name.SetSecret("name");
+    idCard.SetSecret("id");
     idCard.SetCharacterLimit(18);
     window.inputFieldIDCard = &idCard;
     window.errorIDCard = ErrorMark("errorIDCard", panel, -146, "请输入正确的身份证号码");

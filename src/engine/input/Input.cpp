@@ -19,6 +19,7 @@ struct State {
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     float wheel = 0.0f;
     std::string text;
+    std::string secretText;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};  // lying flat, screen up
     int begunFrame = -1;
 };
@@ -65,6 +66,10 @@ bool Input::GetKeyUp(Key k) { return S().keyUp[Index(k)]; }
 Vector3 Input::Acceleration() { return S().acceleration; }
 const std::vector<InputEvent>& Input::FrameEvents() { return S().frame; }
 
+void Input::NoteSecretText(std::string kind) { S().secretText = std::move(kind); }
+
+const std::string& Input::FrameSecretText() { return S().secretText; }
+
 void Input::Push(InputEvent event) {
     InstallFrameHook();
     S().pending.push_back(std::move(event));
@@ -102,6 +107,7 @@ void Input::BeginFrame() {
     s.keyUp.fill(false);
     s.wheel = 0.0f;
     s.text.clear();
+    s.secretText.clear();
     for (const InputEvent& e : s.frame) {
         switch (e.type) {
             case InputEvent::Type::PointerMove: s.pointer = e.position; break;

@@ -32,6 +32,10 @@ public:
     static Vector3 Acceleration();
     // This frame's events in the order they happened (the UI reads presses and releases from it).
     static const std::vector<InputEvent>& FrameEvents();
+    // A field that holds a secret (its kind: "name", "id") took this frame's typed text; a
+    // recording writes that text masked. Cleared each frame.
+    static void NoteSecretText(std::string kind);
+    static const std::string& FrameSecretText();
 
     // --- fed by a backend or a test ---
     static void Push(InputEvent event);

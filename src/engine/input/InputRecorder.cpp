@@ -8,30 +8,41 @@
 namespace engine {
 
 InputRecorder::InputRecorder(const std::string& file, const RecordingStart& start)
-    : out_(file, std::ios::out | std::ios::trunc) {
+    : file_(file), out_(file, std::ios::out | std::ios::trunc) {
     if (!out_.is_open()) {
-        Log::Error("--record-input: cannot write {}; nothing is recorded", file);
+        Log::Error("--record-input: cannot write {}; the run stops", file);
+        failed_ = true;
         return;
     }
     out_ << InputRecording::StartLine(start) << '\n';
     out_.flush();
+    CheckWritten();
+    if (failed_) return;
     Log::Info("Recording input to {}", file);
     Input::InstallFrameHook();
-    listener_ = Input::onFrame().Connect([this] { RecordFrame(); });
+    hook_ = ScopedHook(FramePhase::EndOfFrame, [this] { RecordFrame(); });
 }
 
-InputRecorder::~InputRecorder() {
-    if (listener_) Input::onFrame().Disconnect(listener_);
+InputRecorder::~InputRecorder() = default;
+
+void InputRecorder::CheckWritten() {
+    if (failed_ || out_.good()) return;
+    failed_ = true;
+    Log::Error("--record-input: writing {} failed; the run stops", file_);
 }
 
 void InputRecorder::RecordFrame() {
     const auto& events = Input::FrameEvents();
-    if (events.empty() || !out_.good()) return;
+    if (events.empty() || failed_) return;
+    const std::string& secret = Input::FrameSecretText();
     for (const InputEvent& e : events) {
-        const std::string line = InputRecording::Line({Time::unscaledTime(), Time::frameCount(), e});
+        RecordedInput input{Time::unscaledTime(), Time::frameCount(), e, {}};
+        if (e.type == InputEvent::Type::Text) input.masked = secret;
+        const std::string line = InputRecording::Line(input);
         if (!line.empty()) out_ << line << '\n';
     }
     out_.flush();
+    CheckWritten();
 }
 
 }  // namespace engine

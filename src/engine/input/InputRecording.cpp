@@ -65,7 +65,15 @@ std::string InputRecording::Line(const RecordedInput& input) {
         case Type::Wheel: line += fmt::format(R"(,"delta":{:.9g})", e.wheel); break;
         case Type::KeyDown:
         case Type::KeyUp: line += fmt::format(R"(,"key":"{}")", KeyNames::Name(e.key)); break;
-        case Type::Text: line += R"(,"text":)" + nlohmann::json(e.text).dump(); break;
+        case Type::Text:
+            if (!input.masked.empty()) {
+                size_t points = 0;
+                for (unsigned char c : e.text) points += (c & 0xC0) != 0x80;
+                line += fmt::format(R"(,"masked":{},"length":{})", nlohmann::json(input.masked).dump(), points);
+            } else {
+                line += R"(,"text":)" + nlohmann::json(e.text).dump();
+            }
+            break;
         case Type::Accelerometer: break;
     }
     return line + "}";
@@ -105,7 +113,16 @@ std::optional<RecordedInput> InputRecording::Parse(std::string_view line, std::s
                 e.key = *key;
                 break;
             }
-            case Type::Text: e.text = j.at("text").get<std::string>(); break;
+            case Type::Text:
+                if (j.contains("masked")) {
+                    in.masked = j.at("masked").get<std::string>();
+                    const int length = j.at("length").get<int>();
+                    if (length < 0 || length > 4096) return fail("masked text of no sensible length");
+                    e.text.assign(static_cast<size_t>(length), '*');
+                } else {
+                    e.text = j.at("text").get<std::string>();
+                }
+                break;
             case Type::Accelerometer: break;
         }
         return in;

@@ -20,6 +20,9 @@ struct RecordedInput {
     float time = 0;  // unscaled game time of the frame that took the event in
     int frame = 0;
     InputEvent event;
+    // Typed text recorded masked: the kind of secret ("name", "id"); the event's text then holds
+    // only as many characters as were typed.
+    std::string masked;
 };
 
 struct RecordingStart {

@@ -13,8 +13,14 @@ namespace engine {
 // simulated clock with the step of the recording, each event lands in the frame it came in.
 class InputReplay {
 public:
-    // Reads the whole file; lines that are not events are logged with their number and skipped.
-    static InputReplay FromFile(const std::string& file);
+    // Reads the whole file; lines that are not events, or whose time lies beyond `reach` (the
+    // game time the run can reach), are logged with their number and skipped. Masked text (a
+    // name, an ID number) is typed as a valid stand-in of its kind.
+    static InputReplay FromFile(const std::string& file, float reach = kReach);
+    // Past this, float game time no longer tells one frame from the next.
+    static constexpr float kReach = 100000.0f;
+    // What a masked field of `kind` is typed as.
+    static std::string StandIn(std::string_view kind);
     explicit InputReplay(std::vector<RecordedInput> inputs, std::optional<RecordingStart> start = std::nullopt)
         : inputs_(std::move(inputs)), start_(start) {}
 

@@ -9,6 +9,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -182,6 +183,11 @@ std::string LabelKey(const Text& text, Vector2 size, const TextRasterizer* raste
 
 void CanvasRenderer::DrawFrame(Renderer& renderer, Color clear) {
     ++frame_;
+    // Drawing changes no group: each object's group alpha is found once for the frame.
+    struct AlphasKept {
+        AlphasKept() { CanvasGroup::KeepAlphas(true); }
+        ~AlphasKept() { CanvasGroup::KeepAlphas(false); }
+    } alphasKept;
     renderer.BeginFrame(clear);
     // The world under the UI.
     WorldRenderer::Shared().DrawCameras(renderer);

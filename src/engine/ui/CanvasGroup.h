@@ -30,6 +30,9 @@ public:
 
     // What the enabled groups on `at` and above it say for an object there.
     static float AlphaAt(const Transform& at);
+    // While on (a frame being drawn, when no group changes), AlphaAt keeps each object's answer,
+    // so the many pictures under one parent ask its groups once, not each; off forgets them.
+    static void KeepAlphas(bool on);
     static bool InteractableAt(const Transform& at);
     static bool RaycastsAt(const Transform& at);
 

@@ -191,6 +191,7 @@ void InputField::OnUpdateSelected() {
     for (const InputEvent& e : events) {
         if (!self || !focused_) return;
         if (e.type == InputEvent::Type::Text) {
+            if (!secret_.empty()) Input::NoteSecretText(secret_);
             if (!readOnly_) Insert(ToChars(e.text));
             continue;
         }

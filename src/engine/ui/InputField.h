@@ -38,6 +38,10 @@ public:
     void SetCharacterLimit(int limit);
     bool readOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
+    // The field holds a secret of this kind ("name", "id"; "" none): an input recording writes
+    // what is typed into it masked.
+    const std::string& secret() const { return secret_; }
+    void SetSecret(std::string kind) { secret_ = std::move(kind); }
 
     // The label that shows the text (its rich text is turned off) and the hint shown while empty.
     Text* textComponent() const { return textComponent_.get(); }
@@ -86,6 +90,7 @@ private:
     ContentType contentType_ = ContentType::Standard;
     LineType lineType_ = LineType::SingleLine;
     int characterLimit_ = 0;
+    std::string secret_;
     bool readOnly_ = false;
     bool focused_ = false;
     int caret_ = 0;

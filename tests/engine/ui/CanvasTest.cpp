@@ -1,4 +1,6 @@
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiScene.h"
@@ -88,6 +90,40 @@ TEST_F(UiScene, GroupAlphaMultipliesDownTheTree) {
     EXPECT_FLOAT_EQ(image->drawColor().a, 0.4f);
     outerGroup.SetAlpha(3);
     EXPECT_FLOAT_EQ(outerGroup.alpha(), 1);
+}
+
+// While a frame is drawn each object's group alpha is kept: the same answers as asking afresh,
+// for siblings under shared groups, a group that ignores its parents, and one switched off; once
+// the frame is done a changed alpha is seen again.
+TEST_F(UiScene, KeptGroupAlphasAnswerAsAskingAfresh) {
+    RectTransform* panel = Box("panel", root, {0, 0}, {200, 200});
+    RectTransform* inner = Box("inner", panel, {0, 0}, {100, 100});
+    RectTransform* alone = Box("alone", panel, {0, 0}, {100, 100});
+    RectTransform* a = Box("a", inner, {0, 0}, {50, 50});
+    RectTransform* b = Box("b", inner, {0, 0}, {50, 50});
+    RectTransform* c = Box("c", alone, {0, 0}, {50, 50});
+    auto& outer = panel->gameObject().AddComponent<CanvasGroup>();
+    auto& middle = inner->gameObject().AddComponent<CanvasGroup>();
+    auto& own = alone->gameObject().AddComponent<CanvasGroup>();
+    auto& off = b->gameObject().AddComponent<CanvasGroup>();
+    outer.SetAlpha(0.5f);
+    middle.SetAlpha(0.8f);
+    own.SetAlpha(0.25f);
+    own.SetIgnoreParentGroups(true);
+    off.SetAlpha(0.1f);
+    off.SetEnabled(false);
+    const RectTransform* all[] = {panel, inner, alone, a, b, c};
+    std::vector<float> fresh;
+    for (const RectTransform* t : all) fresh.push_back(CanvasGroup::AlphaAt(*t));
+    CanvasGroup::KeepAlphas(true);
+    for (int round = 0; round < 2; ++round)  // the second round from what was kept
+        for (std::size_t i = 0; i < std::size(all); ++i)
+            EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(*all[i]), fresh[i]) << all[i]->name() << " round " << round;
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(*a), 0.4f);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(*c), 0.25f);
+    CanvasGroup::KeepAlphas(false);
+    outer.SetAlpha(1.0f);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(*a), 0.8f);
 }
 
 TEST_F(UiScene, DrawOrderIsTheTreeOrderOfActiveGraphics) {

@@ -1,0 +1,41 @@
+// Numbers in the theme are sizes of pictures the game makes: one far out of range (a font size of
+// 100,000 made label pictures of gigabytes) falls back to the shipped size, and says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+#include "tools/assets/AssetFolder.h"
+
+namespace {
+
+TEST(ThemeSizes, AFontSizeOutOfRangeFallsBackWithALogLine) {
+    namespace fs = std::filesystem;
+    TempFolder tmp;
+    const fs::path assets = tmp / "assets";
+    fs::copy(pptest::GeneratedAssets(), assets, fs::copy_options::recursive);
+    std::string theme;
+    {
+        std::ifstream in(assets / "theme.json");
+        theme.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto at = theme.find("\"title\": 56");
+    ASSERT_NE(at, std::string::npos) << theme;
+    theme.replace(at, 11, "\"title\": 100000");
+    std::ofstream(assets / "theme.json") << theme;
+
+    ASSERT_EQ(pptest::RunGame({"--headless", "--scene", "Game", "--frames", "60", "--assets", assets.string(),
+                               "--data-dir", (tmp / "data").string()}),
+              0);
+    std::ifstream in(tmp / "data" / "pairpath.log");
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(log.find("theme.json: font size \"title\" = 100000 is not a number from 1 to 400; 56 is used"),
+              std::string::npos)
+        << log;
+}
+
+}  // namespace
