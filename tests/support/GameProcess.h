@@ -19,13 +19,15 @@ inline std::filesystem::path GameBinary() {
     return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "pairpath";
 }
 
-// Starts the game with these arguments, headless drivers, its output thrown away; the child's id.
-inline pid_t SpawnGame(const std::vector<std::string>& args) {
+// Starts the game with these arguments, headless drivers and `env` (NAME=value, ahead of the
+// test's own), its output thrown away; the child's id.
+inline pid_t SpawnGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) {
     const std::string binary = GameBinary().string();
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -41,8 +43,8 @@ inline pid_t SpawnGame(const std::vector<std::string>& args) {
 }
 
 // Runs the game to its end; its exit status (-1 when it did not exit by itself).
-inline int RunGame(const std::vector<std::string>& args) {
-    const pid_t child = SpawnGame(args);
+inline int RunGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) {
+    const pid_t child = SpawnGame(args, extraEnv);
     int status = 0;
     if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);

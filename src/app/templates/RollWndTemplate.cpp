@@ -22,8 +22,8 @@ using NxaNative::RedPacket::UIRollWnd;
 namespace templates {
 namespace {
 
-constexpr float kWheel = 560;
-constexpr float kPrizeRadius = 168;
+constexpr float kWheel = 520;
+constexpr float kPrizeRadius = 156;
 
 struct Prize {
     const char* sprite;
@@ -63,17 +63,19 @@ Image& BarRow(Transform* panel, const char* name, float y, const char* icon, con
 }  // namespace
 
 GameObject* RollWndTemplate::Make(Transform* parent) {
-    UiKit::Popup frame = UiKit::PopupFrame("UIRollWnd", parent, {680, 1180}, "幸运大转盘");
+    // Low enough that its title ribbon stays clear of the top bar.
+    UiKit::Popup frame = UiKit::PopupFrame("UIRollWnd", parent, {680, 1060}, "幸运大转盘");
+    frame.panel->transform().SetLocalPosition({0, -60, 0});
     auto& window = frame.root->AddComponent<UIRollWnd>();
     auto& rules = frame.root->AddComponent<RollWndLogic>();
     Handle<UIRollWnd> w(&window);
     Transform* panel = &frame.panel->transform();
-    EconomyKit::CloseCross(panel, {300, 550}, [w] {
+    EconomyKit::CloseCross(panel, {300, 490}, [w] {
         if (w) w->OnButtonDown("close");
     });
 
     // Coins and the winners ticker.
-    GameObject* coins = UiKit::Node("coins", panel, {0, 458}, {300, 64});
+    GameObject* coins = UiKit::Node("coins", panel, {0, 398}, {300, 64});
     UiKit::Picture(coins, "panel_inner").SetRaycastTarget(false);
     GameObject* coin = UiKit::Node("coin", &coins->transform(), {-120, 0}, {56, 56});
     UiKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
@@ -84,7 +86,7 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     roll.textLabel = &coinText;
     window.uiRollNumber = &roll;
 
-    GameObject* ticker = UiKit::Node("ticker", panel, {0, 384}, {600, 56});
+    GameObject* ticker = UiKit::Node("ticker", panel, {0, 326}, {600, 56});
     UiKit::Picture(ticker, "white", UiKit::Colour("redDark")).SetRaycastTarget(false);
     GameObject* mask = UiKit::Node("mask", &ticker->transform(), {0, 0}, {580, 56});
     mask->AddComponent<RectMask2D>();
@@ -97,7 +99,7 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     window.GetTxtBar = &tickerText;
 
     // The wheel, its highlights (in segment parents) and its prizes.
-    GameObject* wheel = UiKit::Node("wheel", panel, {0, 60}, {kWheel, kWheel});
+    GameObject* wheel = UiKit::Node("wheel", panel, {0, 20}, {kWheel, kWheel});
     UiKit::Picture(wheel, "wheel_board").SetRaycastTarget(false);
     GameObject* highlights = UiKit::Stretch("highlights", &wheel->transform());
     GameObject* prizes = UiKit::Stretch("prizes", &wheel->transform());
@@ -132,7 +134,7 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     goLabel.SetLineSpacing(0.95f);
     window.clickRollText = &goLabel;
 
-    GameObject* count = UiKit::Node("count", panel, {0, -256}, {560, 44});
+    GameObject* count = UiKit::Node("count", panel, {0, -260}, {560, 44});
     window.CanClickIndex = &UiKit::Label(count, "", "body", UiKit::Colour("red"));
     window.CanClickIndex->SetFontStyle(FontStyle::Bold);
 
@@ -141,13 +143,13 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     Text* hbText = nullptr;
     Text* phoneText = nullptr;
     window.HB_img = &BarRow(
-        panel, "cash", -340, "icon_redpacket", "bar_fill_red", hbText, "提现",
+        panel, "cash", -332, "icon_redpacket", "bar_fill_red", hbText, "提现",
         [w] {
             if (w) w->OnClickTx();
         },
         hbIcon);
     window.Phone_img = &BarRow(
-        panel, "phone", -446, "icon_phone", "bar_fill", phoneText, "领取",
+        panel, "phone", -430, "icon_phone", "bar_fill", phoneText, "领取",
         [w] {
             if (w) w->OnClickShouHuo();
         },
@@ -155,7 +157,7 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     window.HB_Txt = hbText;
     window.Phone_Txt = phoneText;
 
-    GameObject* footer = UiKit::Node("footer", panel, {0, -530}, {600, 34});
+    GameObject* footer = UiKit::Node("footer", panel, {0, -496}, {600, 34});
     UiKit::Label(footer, "每天可抽10次，前2次免费", "tiny", UiKit::Colour("greyDark"));
 
     Transform* effects = &frame.root->transform();

@@ -12,7 +12,9 @@ namespace templates {
 GameObject* TopMessageTemplate::Make(Transform* parent) {
     GameObject* root = UiKit::Stretch("UITopMessage", parent);
     auto& window = root->AddComponent<UITopMessage>();
-    GameObject* panel = UiKit::Node("message", &root->transform(), {0, 330}, {600, 110});
+    // Below the middle of the screen: clear of the balance, title and close button of the window
+    // a message is about, and of the top bar.
+    GameObject* panel = UiKit::Node("message", &root->transform(), {0, -100}, {600, 110});
     UiKit::Picture(panel, "toast").SetRaycastTarget(false);
     auto& group = panel->AddComponent<CanvasGroup>();
     group.SetBlocksRaycasts(false);

@@ -27,8 +27,11 @@ TEST(SdkSimulatedRun, PlayTimeFollowsGameTimeAndEachWindowTakesOneTap) {
         store.SetInt("RealNameAuth", 1);
         store.SetString("gameGameSave+SaveData", R"({"level":2})");
     }
+    // In the sanitizer build LeakSanitizer's exit check faults inside the VM's threads, as in
+    // this program (NoLeakCheckAtExit.cpp); every access is still checked.
     ASSERT_EQ(pptest::RunGame({"--headless", "--reward-service", "sdk", "--scene", "Game", "--autoplay", "2",
-                               "--data-dir", tmp.Path().string()}),
+                               "--data-dir", tmp.Path().string()},
+                              {"ASAN_OPTIONS=detect_leaks=0"}),
               0);
 
     std::ifstream log(tmp / "pairpath.log");
