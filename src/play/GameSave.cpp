@@ -10,9 +10,9 @@
 void GameSave::SaveData::KeepInRange(std::string_view key) {
     engine::CounterFit fit(key);
     Members(fit);
-    if (const int fit = FitLevel(level); fit != level) {
-        engine::Log::Warning("{}: level {} is out of range; set to {}", key, level, fit);
-        level = fit;
+    if (const int fitted = FitLevel(level); fitted != level) {
+        engine::Log::Warning("{}: level {} is out of range; set to {}", key, level, fitted);
+        level = fitted;
     }
 }
 

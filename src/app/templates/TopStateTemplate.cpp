@@ -8,6 +8,7 @@
 #include "foundation/pool/BhvEasyPool.h"
 #include "ui/screens/UITopState.h"
 #include "ui/widgets/UIFrameIndex.h"
+#include "ui/widgets/UIFullBleed.h"
 #include "ui/widgets/UIImageFlyTo.h"
 
 using namespace engine;
@@ -51,6 +52,9 @@ GameObject* TopStateTemplate::Make(Transform* parent) {
     AcrossTop(*bar);
     GameObject* strip = UiKit::Anchored("strip", &bar->transform(), {0.5f, 1}, {0, -62}, {40, 124});
     AcrossTop(*strip);
+    // Up under a notch too: the status bar sits on the bar's red.
+    auto& bleed = strip->AddComponent<UIFullBleed>();
+    bleed.spreadBottom = bleed.spreadSides = false;
     UiKit::Picture(strip, "topbar").SetRaycastTarget(false);
     Button& setting =
         UiKit::IconButton("setting", &bar->transform(), {60, 0}, 92, "gold", "icon_settings", press("pause"));

@@ -127,8 +127,9 @@ std::optional<JsonObject> Json::ParseObject(std::string_view text, std::string_v
     if (NestingDepth(text) > kMaxDepth) {
         if (cut) *cut = true;
         shallow = text;
-        const int cut = NullTooDeepValues(shallow);
-        Log::Error("JSON text of {} nests deeper than {} levels; {} such value(s) read as null", what, kMaxDepth, cut);
+        const int nulled = NullTooDeepValues(shallow);
+        Log::Error("JSON text of {} nests deeper than {} levels; {} such value(s) read as null", what, kMaxDepth,
+                   nulled);
         text = shallow;
     }
     JsonObject parsed = JsonObject::parse(text, nullptr, /*allow_exceptions=*/false);
