@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, SdkFailureTest,
                                          SdkFailure{"GetTotalMoneyThrows", "getTotalMoney", nullptr, true},
                                          SdkFailure{"EverythingThrows", "all", nullptr, false},
                                          SdkFailure{"NoAnswer", nullptr, "600000", false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace screentest
