@@ -9,6 +9,9 @@ endif()
 
 # -fexceptions: the game catches exceptions; -mtail-call: the coroutine tasks' symmetric transfer.
 set(PP_WEB_FLAGS -fexceptions -mtail-call)
+# Warnings stay warnings here: the desktop builds (GCC, and clang for the sanitizers) already
+# fail CI on them, and this toolchain's extra ones should not stop the web tests.
+add_compile_options(-Wno-error)
 # clang 14 takes C++20 coroutines through <experimental/coroutine> and says so each time.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(${PP_WEB_FLAGS})
@@ -39,8 +42,6 @@ pp_web_target(GTest::gmock INCLUDES ${D}/include LIBS ${D}/lib/libgmock.a GTest:
 pp_web_target(GTest::gtest_main LIBS ${D}/lib/libgtest_main.a GTest::gtest)
 
 include(cmake/PairPath.cmake)
-# Precompiled headers gain little for one build of a few hundred files and cost a configure step.
-set(PP_PCH OFF)
 
 # The desktop's layers; what only the desktop has stays out (the opener program, the desktop's
 # event pump keeps its place: SDL's web backend speaks through it).
@@ -113,6 +114,7 @@ function(pp_web_tests name)
   target_compile_definitions(${name} PRIVATE PP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  pp_precompile(${name} LIBS TESTS)
 endfunction()
 pp_web_tests(test_linkboard DIRS tests/linkboard tests/foundation/random DEPS pp_linkboard)
 pp_web_tests(test_foundation DIRS tests/foundation EXCLUDE /random/ DEPS pp_foundation)

@@ -119,9 +119,6 @@ namespace masks {
 
 using Mask = std::uint64_t;
 
-// Bits lo..hi; 0 when lo > hi.
-inline Mask Bits(int lo, int hi) { return lo > hi ? 0 : (~Mask{0} >> (63 - (hi - lo))) << lo; }
-
 // Bits strictly between indexes a and b (both below 64); none when they are neighbours or equal.
 inline Mask Between(int a, int b) {
     const int lo = std::min(a, b), hi = std::max(a, b);

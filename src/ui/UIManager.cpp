@@ -2,8 +2,10 @@
 
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
+#include "play/UIGameMain.h"
 #include "ui/UIPopAnimate.h"
 #include "ui/screens/UITopMessage.h"
+#include "ui/screens/UITopState.h"
 
 using namespace engine;
 
@@ -50,6 +52,19 @@ GameObject* UIManager::Make(const Template& templ) {
     if (auto* rect = made->GetComponent<RectTransform>()) {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
+    }
+    // The top bar and the HUD made while windows are open go under them: a level started under
+    // an open window must not draw its HUD over that window. Toasts stay on top.
+    const auto underlay = [](const GameObject& go) {
+        return go.GetComponent<UITopState>() != nullptr || go.GetComponent<UIGameMain>() != nullptr;
+    };
+    if (underlay(*made)) {
+        int below = 0;
+        for (Transform* child : transform().GetChildren()) {
+            if (&child->gameObject() == made || !underlay(child->gameObject())) break;
+            ++below;
+        }
+        t.SetSiblingIndex(below);
     }
     made->SetActive(true);
     return made;

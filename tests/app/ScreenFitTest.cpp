@@ -170,7 +170,9 @@ TEST_P(ScreenFitLayoutTest, ALevelsBarsHudItemRowAndBoardKeepToTheScreenAndApart
         EXPECT_TRUE(tiles.Within(0, itemsTop, static_cast<float>(screen.width), panel.y0))
             << tiles.Text() << " between the item row's top " << itemsTop << " and the HUD's bottom " << panel.y0;
         // The cells grow with the room: a tall phone's board is bigger than the reference one.
-        if (out.portrait() && out.h * 720 > out.w * 1280 * 1.1 && !notch) EXPECT_GT(half * 2, 50.0f);
+        if (out.portrait() && out.h * 720 > out.w * 1280 * 1.1 && !notch) {
+            EXPECT_GT(half * 2, 50.0f);
+        }
         HeadlessGame::ForgetPlay();
     }
 }

@@ -79,7 +79,9 @@ async function storedSettings(page) {
   if (!bytes) return null;
   const file = path.join(outDir, "settings-read.db");
   fs.writeFileSync(file, Buffer.from(bytes));
-  const json = execFileSync("python3", ["-c",
+  // Debian's python3 (emscripten needs it) has sqlite3 whatever else is first on PATH.
+  const python = fs.existsSync("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  const json = execFileSync(python, ["-c",
     "import json, sqlite3, sys\n" +
     "db = sqlite3.connect(sys.argv[1])\n" +
     "print(json.dumps({k: (v.decode('utf-8', 'replace') if isinstance(v, bytes) else v) " +
@@ -103,6 +105,9 @@ test("phone: consent, real name and the first level by taps, to the red packet w
   try {
     const page = browser.pages()[0] || (await browser.newPage());
     const game = new Game(page, path.join(outDir, "first-level.log"));
+    // What a first visit moves over the network (compressed as the server sends it).
+    const transfers = [];
+    page.on("requestfinished", (r) => transfers.push(r.sizes().then((z) => z.responseBodySize + z.responseHeadersSize)));
     await game.open(`${server.url}?args=--autoplay|2|--guide`);
     // Each screen is shot just before the bot's tap on it is carried out.
     game.shootBefore(/Autoplay: taps "agree" on UIPopPrivacyWindow/, path.join(shots, "phone-consent.png"));
@@ -116,6 +121,8 @@ test("phone: consent, real name and the first level by taps, to the red packet w
     await game.waitLine(/Autoplay: taps "yes" on UIPopRealNameAuth/, 60);
     const cleared = await game.waitLine(/^id 0 \d+x\d+ tiles \d+ taps \d+ .* cleared$/, 120);
     console.log(`  first level: ${cleared}`);
+    const bytes = (await Promise.all(transfers)).reduce((a, b) => a + b, 0);
+    console.log(`  first visit: ${transfers.length} responses, ${(bytes / 1e6).toFixed(2)} MB transferred`);
     await game.waitLine(/Autoplay: taps "open" on UIGetRedpacket/, 60);
     await game.waitShot(path.join(shots, "phone-red-packet.png"));
     await game.waitLine(/Autoplay: taps "collect" on UIGetMoney/, 60);

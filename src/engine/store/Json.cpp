@@ -1,5 +1,6 @@
 #include "engine/store/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,24 +12,30 @@ namespace {
 
 bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
+// The index of the quote that closes the string opening at `open` (the text's size when cut short).
+size_t StringEnd(std::string_view text, size_t open) {
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+bool Opens(char c) { return c == '[' || c == '{'; }
+bool Closes(char c) { return c == ']' || c == '}'; }
+
 // The JSON reader refuses a whole text for one number beyond a double (1e999). Such numbers,
 // outside strings, become null, so that only their member falls back to its initial value.
 // Gives how many were replaced.
 int NullOverflowingNumbers(std::string& text) {
     int replaced = 0;
-    bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
         if (c == '"') {
-            inString = true;
+            i = StringEnd(text, i);
             continue;
         }
         if (!(c == '-' || (c >= '0' && c <= '9'))) continue;
@@ -52,36 +59,22 @@ int NullTooDeepValues(std::string& text) {
     out.reserve(text.size());
     int replaced = 0;
     int depth = 0;
-    bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            out += c;
-            if (c == '\\' && i + 1 < text.size()) {
-                out += text[++i];
-            } else if (c == '"') {
-                inString = false;
-            }
+        if (c == '"') {
+            const size_t end = std::min(StringEnd(text, i), text.size() - 1);
+            out.append(text, i, end - i + 1);
+            i = end;
             continue;
         }
-        if (c == '"') inString = true;
-        if ((c == '[' || c == '{') && depth == Json::kMaxDepth) {
+        if (Opens(c) && depth == Json::kMaxDepth) {
             // Skips to the matching close (or the end of a truncated text).
-            int inner = 0;
-            bool quoted = false;
-            for (; i < text.size(); ++i) {
-                const char d = text[i];
-                if (quoted) {
-                    if (d == '\\') {
-                        ++i;
-                    } else if (d == '"') {
-                        quoted = false;
-                    }
-                } else if (d == '"') {
-                    quoted = true;
-                } else if (d == '[' || d == '{') {
+            for (int inner = 0; i < text.size(); ++i) {
+                if (text[i] == '"') {
+                    i = StringEnd(text, i);
+                } else if (Opens(text[i])) {
                     ++inner;
-                } else if ((d == ']' || d == '}') && --inner == 0) {
+                } else if (Closes(text[i]) && --inner == 0) {
                     break;
                 }
             }
@@ -89,8 +82,8 @@ int NullTooDeepValues(std::string& text) {
             ++replaced;
             continue;
         }
-        if (c == '[' || c == '{') ++depth;
-        if ((c == ']' || c == '}') && depth > 0) --depth;
+        if (Opens(c)) ++depth;
+        if (Closes(c) && depth > 0) --depth;
         out += c;
     }
     text = std::move(out);
@@ -102,20 +95,13 @@ int NullTooDeepValues(std::string& text) {
 int Json::NestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;
-    bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (c == '"') {
+            i = StringEnd(text, i);
+        } else if (Opens(c)) {
             if (++depth > deepest && (deepest = depth) > kMaxDepth) return deepest;
-        } else if ((c == ']' || c == '}') && depth > 0) {
+        } else if (Closes(c) && depth > 0) {
             --depth;
         }
     }

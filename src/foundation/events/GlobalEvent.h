@@ -139,6 +139,18 @@ private:
 
     template <class... Args, class... Given>
     static void DispatchAs(std::string_view eventType, Given&&... args);
+    // Applies `change` to the chain at `it`: in place when no dispatch holds it (no copy of every
+    // handler), else to a copy, so that a dispatch in progress keeps the chain as it was.
+    template <class... Args, class Change>
+    static void ChangeChain(Dictionary::iterator it, const Chain<Args...>& current, Change change) {
+        if (it->second.use_count() == 1) {
+            change(const_cast<Chain<Args...>&>(current));
+            return;
+        }
+        auto next = std::make_shared<Chain<Args...>>(current);
+        change(*next);
+        it->second = std::move(next);
+    }
 
     static Dictionary& ListenerDictionary();
     [[noreturn]] static void ThrowMismatch(std::string_view eventType, std::string_view what);
@@ -158,14 +170,7 @@ void GlobalEvent::Listen(std::string_view eventType, const GlobalDelegate<Args..
     if (current == nullptr) ThrowMismatch(eventType, "listener");
     // A handler that is already the whole chain is not added again; otherwise it is appended.
     if (current->live == 1 && current->Find(callback) != Chain<Args...>::kNone) return;
-    if (it->second.use_count() == 1) {
-        // No dispatch holds this chain: change it in place instead of copying every handler.
-        const_cast<Chain<Args...>*>(current)->Append(callback);
-        return;
-    }
-    auto next = std::make_shared<Chain<Args...>>(*current);
-    next->Append(callback);
-    it->second = std::move(next);
+    ChangeChain(it, *current, [&callback](Chain<Args...>& chain) { chain.Append(callback); });
 }
 
 template <class... Args>
@@ -181,14 +186,7 @@ void GlobalEvent::Remove(std::string_view eventType, const GlobalDelegate<Args..
         dict.erase(it);
         return;
     }
-    if (it->second.use_count() == 1) {
-        const_cast<Chain<Args...>*>(current)->Drop(at);
-        return;
-    }
-    // A dispatch runs over this chain: it keeps it as it is.
-    auto next = std::make_shared<Chain<Args...>>(*current);
-    next->Drop(at);
-    it->second = std::move(next);
+    ChangeChain(it, *current, [at](Chain<Args...>& chain) { chain.Drop(at); });
 }
 
 template <class... Args, class... Given>

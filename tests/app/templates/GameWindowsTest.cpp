@@ -3,10 +3,13 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
+#include "play/UIGameMain.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameResult.h"
 #include "ui/screens/UIGameSettings.h"
 #include "ui/screens/UIPopPrivacyWindow.h"
+#include "ui/screens/UITopMessage.h"
+#include "ui/screens/UITopState.h"
 #include "ui/widgets/UIGrayEffect.h"
 
 namespace screentest {
@@ -112,6 +115,22 @@ TEST_F(GameWindowsTest, TheResultShowsItsPanelAndNextCountsAnOpenedRedPacketFirs
     EXPECT_FALSE(result->transform().Find("content/failed")->gameObject().activeSelf());
     TapOn(*result, "content/winner/next");
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"todayOpenRedpacket+1", "NextLevel"}));
+}
+
+// A level started while a window is open: its HUD and the top bar go under that window, toasts
+// stay over everything.
+TEST_F(GameWindowsTest, AHudMadeUnderAnOpenWindowDrawsBelowIt) {
+    auto* settings = manager->OpenWindow<UIGameSettings>();
+    ASSERT_NE(settings, nullptr);
+    auto* top = manager->OpenWindow<UITopState>();
+    auto* hud = manager->OpenWindow<UIGameMain>();
+    auto* toast = manager->OpenWindow<UITopMessage>();
+    ASSERT_TRUE(top && hud && toast);
+    const int window = settings->transform().GetSiblingIndex();
+    EXPECT_LT(top->transform().GetSiblingIndex(), window);
+    EXPECT_LT(hud->transform().GetSiblingIndex(), window);
+    EXPECT_LT(top->transform().GetSiblingIndex(), hud->transform().GetSiblingIndex()) << "in the order made";
+    EXPECT_GT(toast->transform().GetSiblingIndex(), window);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "broken outline box"},
                     Damage{"NotAFont", [](std::string& b) { b.assign(4096, 'x'); }, "no font in the file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace engine

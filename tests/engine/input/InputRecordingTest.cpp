@@ -57,7 +57,7 @@ std::vector<InputEvent> Kinds() {
 
 TEST(InputRecordingTest, EveryKindOfEventReadsBackAsItWasWritten) {
     for (const InputEvent& e : Kinds()) {
-        const RecordedInput in{0.1f + 7.0f / 60, 8, e};
+        const RecordedInput in{0.1f + 7.0f / 60, 8, e, {}};
         const std::string line = InputRecording::Line(in);
         ASSERT_FALSE(line.empty());
         EXPECT_EQ(line.find('\n'), std::string::npos) << "one event, one line";
@@ -69,7 +69,7 @@ TEST(InputRecordingTest, EveryKindOfEventReadsBackAsItWasWritten) {
     }
     for (int k = 0; k < static_cast<int>(Key::Count); ++k)
         EXPECT_EQ(KeyNames::Parse(KeyNames::Name(static_cast<Key>(k))), static_cast<Key>(k)) << k;
-    EXPECT_TRUE(InputRecording::Line({0, 0, Event(Type::Accelerometer)}).empty()) << "not recorded";
+    EXPECT_TRUE(InputRecording::Line({0, 0, Event(Type::Accelerometer), {}}).empty()) << "not recorded";
 }
 
 TEST(InputRecordingTest, LinesThatAreNotEventsAreRefusedWithTheirReason) {

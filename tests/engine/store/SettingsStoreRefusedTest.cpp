@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, SettingsStoreRefused,
                                                        return std::function<void()>([lock] { lock->Release(); });
                                                    },
                                                    false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace engine

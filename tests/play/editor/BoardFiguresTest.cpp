@@ -35,7 +35,8 @@ TEST(BoardFigures, LinkablePairsAgreeWithTheSlotSearchOnDealtBoards) {
                             "10x16:" /* filled below */};
     std::string full = std::string("10x16:") + std::string(160, '1');
     for (int deal = 0; deal < 30; ++deal) {
-        for (const std::string board : {std::string(boards[0]), std::string(boards[1]), std::string(boards[2]), full}) {
+        for (const std::string& board :
+             {std::string(boards[0]), std::string(boards[1]), std::string(boards[2]), full}) {
             NxaUtils::MyRandom::SetSeed(deal * 31 + 7);
             LinkBoard model;
             ASSERT_TRUE(model.Init(board, 2 + deal % 6, {1, 1}, {0, 0}));

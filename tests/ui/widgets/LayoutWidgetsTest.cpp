@@ -236,12 +236,12 @@ TEST_F(LayoutWidgetsTest, SafeAreaTakesThePlatformsInsetsOrTheTallPhoneDefaults)
 // A canvas fitted to the safe area, a panel pulled in to it and a backdrop spread back out: when
 // the insets or the screen change (a turned phone, a resized window) all three follow.
 TEST_F(LayoutWidgetsTest, SafeAreaPanelAndFullBleedBackdropFollowTheScreen) {
-    GameObject* root = GameObject::Create<RectTransform>("safeCanvas");
-    auto& scaler = root->AddComponent<CanvasScaler>();
+    GameObject* safeCanvas = GameObject::Create<RectTransform>("safeCanvas");
+    auto& scaler = safeCanvas->AddComponent<CanvasScaler>();
     scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     scaler.SetFitsSafeArea(true);
-    Canvas& canvas = root->AddComponent<Canvas>();
-    GameObject* panel = Stretched("panel", &root->transform());
+    Canvas& canvas = safeCanvas->AddComponent<Canvas>();
+    GameObject* panel = Stretched("panel", &safeCanvas->transform());
     panel->AddComponent<UISafeArea>();
     GameObject* window = Stretched("window", &panel->transform());
     GameObject* dark = Stretched("dark", &window->transform());
@@ -271,7 +271,7 @@ TEST_F(LayoutWidgetsTest, SafeAreaPanelAndFullBleedBackdropFollowTheScreen) {
         EXPECT_NEAR(d[2].x, c.screen.width, 0.01f);
         EXPECT_NEAR(d[2].y, c.screen.height, 0.01f);
     }
-    Destroy(root);
+    Destroy(safeCanvas);
     Frames(1);
 }
 

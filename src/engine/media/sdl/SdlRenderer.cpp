@@ -330,6 +330,11 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, s
                 const int bottom = std::min(target.y1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
                 const float width = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
                 if (top >= bottom) continue;
+                // Most are small: filled here, with no job to hand over (a std::function each).
+                if (static_cast<long>(width) * (bottom - top) < RowSplitter::kMinPixels) {
+                    raster_.Fill(target, source, a, b, c);
+                    continue;
+                }
                 // A big one (the floor, a backdrop) in two halves at once, each with its own rows.
                 splitter_.Run(top, bottom, static_cast<long>(width), [&](int from, int to) {
                     TriangleRaster::Target part = target;

@@ -172,9 +172,10 @@ TEST_P(SdkFailureTest, TheFirstRedPacketClosesAndTheMoneyStays) {
     RedpacketManager::Instance().Init();
     const bool totalFails =
         f.throwing && (std::string(f.throwing) == "getTotalMoney" || std::string(f.throwing) == "all");
-    if (totalFails)
+    if (totalFails) {
         EXPECT_FLOAT_EQ(RedpacketManager::redpacketData.money, 12.5f)
             << "a total the SDK fails to give does not replace the stored one";
+    }
     RedpacketManager::redpacketData.money = 12.5f;
 
     int answers = 0;
@@ -203,7 +204,9 @@ TEST_P(SdkFailureTest, TheFirstRedPacketClosesAndTheMoneyStays) {
         engine::SettingsStore::Shared().HasKey("recpacket_data")
             ? engine::Json::FromJson<RedpacketData>(engine::SettingsStore::Shared().GetString("recpacket_data"))
             : std::nullopt;
-    if (stored) EXPECT_FLOAT_EQ(stored->money, RedpacketManager::redpacketData.money) << "and the record holds it";
+    if (stored) {
+        EXPECT_FLOAT_EQ(stored->money, RedpacketManager::redpacketData.money) << "and the record holds it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SdkFailureTest,
@@ -211,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, SdkFailureTest,
                                          SdkFailure{"GetTotalMoneyThrows", "getTotalMoney", nullptr, true},
                                          SdkFailure{"EverythingThrows", "all", nullptr, false},
                                          SdkFailure{"NoAnswer", nullptr, "600000", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace screentest
