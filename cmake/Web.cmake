@@ -88,7 +88,19 @@ target_link_options(pairpath PRIVATE -lidbfs.js @${PP_WEB_RUNTIME_RSP} "SHELL:--
   -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 "-sEXPORTED_RUNTIME_METHODS=['FS']"
   "SHELL:--preload-file ${PP_WEB_ASSETS}@/assets"
   "SHELL:--preload-file /usr/share/fonts/truetype/wqy/wqy-microhei.ttc@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-  "SHELL:--preload-file /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
+  # The emoji font cut down to the glyphs the game draws (tools/assets/build.cmake): 0.56 of 11 MB.
+  "SHELL:--preload-file ${PP_WEB_ASSETS}/../fonts/NotoColorEmoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
+# What a phone's home screen needs beside the page: the manifest and its icons (generator).
+# Then the big files compressed once, at the best settings, for the server to send as they are
+# (brotli where the browser takes it, else gzip): seconds here instead of on every first visit.
+find_program(PP_BROTLI brotli REQUIRED)
+find_program(PP_GZIP gzip REQUIRED)
+set(PP_WEB_PAGE ${CMAKE_BINARY_DIR}/page)
+add_custom_command(TARGET pairpath POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PP_WEB_ASSETS}/../webapp ${PP_WEB_PAGE}
+  COMMAND ${PP_BROTLI} -f -q 11 ${PP_WEB_PAGE}/index.data ${PP_WEB_PAGE}/index.wasm ${PP_WEB_PAGE}/index.js
+  COMMAND ${PP_GZIP} -f -k -9 ${PP_WEB_PAGE}/index.data ${PP_WEB_PAGE}/index.wasm ${PP_WEB_PAGE}/index.js
+  VERBATIM)
 
 # Logic test programs for node: the real file system (NODERAWFS), so fixtures and temp folders
 # are the machine's.

@@ -27,6 +27,7 @@ if (!root || !fs.existsSync(path.join(root, "index.html")) || !Number.isInteger(
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".png": "image/png", ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 const compressed = new Map();  // path -> {mtimeMs, body}
 
@@ -48,9 +49,24 @@ function send(req, res) {
     "Content-Type": types[path.extname(file)] || "application/octet-stream",
     "Cache-Control": "no-cache",
     "X-Content-Type-Options": "nosniff",
+    Vary: "Accept-Encoding",
   };
   let body = fs.readFileSync(file);
-  if (/\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+  // A copy compressed at build time (FILE.br, FILE.gz), when it is of this file and taken.
+  const accepts = req.headers["accept-encoding"] || "";
+  const ready = [["br", ".br"], ["gzip", ".gz"]].find(([name, ext]) => {
+    if (!new RegExp(`\\b${name}\\b`).test(accepts)) return false;
+    try {
+      // brotli keeps the file's time to the second only.
+      return Math.floor(fs.statSync(file + ext).mtimeMs / 1000) >= Math.floor(stat.mtimeMs / 1000);
+    } catch {
+      return false;
+    }
+  });
+  if (ready) {
+    body = fs.readFileSync(file + ready[1]);
+    headers["Content-Encoding"] = ready[0];
+  } else if (/\bgzip\b/.test(accepts)) {
     let entry = compressed.get(file);
     if (!entry || entry.mtimeMs !== stat.mtimeMs) {
       entry = { mtimeMs: stat.mtimeMs, body: zlib.gzipSync(body, { level: 6 }) };

@@ -235,6 +235,48 @@ test("phone: a 10x16 level", async () => {
   }
 });
 
+// What a phone downloads on its first visit, counted from the network responses (bodies as sent,
+// compressed, and their headers) up to the loader's first screen; and the manifest a phone's
+// home screen reads, with its icons.
+test("first visit: bytes transferred, and the manifest with its icons", async () => {
+  const browser = await openBrowser(path.join(outDir, "profile-first-visit"));
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+    const sizes = [];
+    page.on("requestfinished", (request) => sizes.push(request.sizes().then((s) => ({
+      url: request.url(), bytes: s.responseBodySize + s.responseHeadersSize,
+    }))));
+    const game = new Game(page, path.join(outDir, "first-visit.log"));
+    await game.open(server.url);
+    await game.waitLine(/Loading the game scene|UIPopPrivacyWindow|Assets from/, 120);
+    const all = await Promise.all(sizes);
+    const total = all.reduce((sum, r) => sum + r.bytes, 0);
+    for (const r of all) console.log(`  ${r.url.replace(server.url, "/")}: ${r.bytes} bytes`);
+    console.log(`  first visit: ${total} bytes (${(total / 1e6).toFixed(2)} MB) in ${all.length} responses`);
+    fs.writeFileSync(path.join(outDir, "first-visit.json"), JSON.stringify({ total, responses: all }, null, 1));
+    expect(total < 8e6, `first visit transferred ${total} bytes, not under 8 MB`);
+
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const m = await (await fetch(link.href)).json();
+      const icons = await Promise.all(m.icons.map(async (i) => {
+        const img = new Image();
+        img.src = new URL(i.src, link.href).href;
+        await img.decode();
+        return { sizes: i.sizes, width: img.naturalWidth, height: img.naturalHeight };
+      }));
+      return { display: m.display, orientation: m.orientation, name: m.name, icons };
+    });
+    expect(manifest.display === "fullscreen" && manifest.orientation === "portrait",
+      `manifest ${JSON.stringify(manifest)}`);
+    for (const icon of manifest.icons) {
+      expect(icon.sizes === `${icon.width}x${icon.height}`, `icon ${JSON.stringify(icon)}`);
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
 // Not in the default run: the criterion is not met yet (see the note of the web build).
 test("performance (--only performance): a bot-played level at 4x CPU slow-down", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-perf"));
