@@ -1,6 +1,9 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "play/UIGameMain.h"
 #include "ui/UIPopAnimate.h"
@@ -21,6 +24,53 @@ void UIManager::Update() {
     if (GetFromPrefab<UITopMessage>() == nullptr) return;
     if (auto notice = SettingsStore::TakePlayerNotice())
         if (auto* top = GetWindow<UITopMessage>()) top->ShowMessage(*notice);
+}
+
+void UIManager::LateUpdate() { CoverLowerPanels(); }
+
+void UIManager::CoverLowerPanels() {
+    // A smaller window over a bigger one would otherwise show the lower one's close button and
+    // edges around it, dimmed, as if they were its own.
+    const auto panelOf = [](const GameObject& go) -> GameObject* {
+        const auto* pop = go.GetComponent<UIPopAnimate>();
+        return pop != nullptr && pop->darkImage.alive() ? pop->content.get() : nullptr;
+    };
+    std::vector<GameObject*> covered;
+    bool above = false;
+    const auto& children = transform().GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        GameObject& go = (*it)->gameObject();
+        if (!go.activeInHierarchy() || IsLeaving(go)) continue;
+        GameObject* panel = panelOf(go);
+        if (panel == nullptr) continue;
+        if (above)
+            covered.push_back(panel);
+        else if (!go.GetComponent<UIPopAnimate>()->isClosing())
+            above = true;
+    }
+    const auto isCovered = [&covered](const GameObject* panel) {
+        return std::find(covered.begin(), covered.end(), panel) != covered.end();
+    };
+    std::vector<Handle<CanvasGroup>> kept;
+    for (Handle<CanvasGroup>& cover : covers_) {
+        CanvasGroup* group = cover.get();
+        if (group == nullptr) continue;
+        if (isCovered(&group->gameObject())) {
+            covered.erase(std::find(covered.begin(), covered.end(), &group->gameObject()));
+            kept.push_back(cover);
+        } else {
+            group->SetEnabled(false);
+            Destroy(group);
+        }
+    }
+    for (GameObject* panel : covered) {
+        auto& group = panel->AddComponent<CanvasGroup>();
+        group.SetAlpha(0);
+        group.SetInteractable(false);
+        group.SetBlocksRaycasts(false);
+        kept.emplace_back(&group);
+    }
+    covers_ = std::move(kept);
 }
 
 void UIManager::OnDestroy() {

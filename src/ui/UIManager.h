@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "engine/ui/CanvasGroup.h"
 
 class UIManager : public engine::Component {
 public:
@@ -70,9 +71,15 @@ protected:
     void Awake() override;
     // Tells the player when the settings store could not use its file.
     void Update() override;
+    // A window with a backdrop hides the panels of the windows under it until it starts closing.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    // The panels of the windows under the top one: each gets a group of ours that hides it.
+    void CoverLowerPanels();
+    std::vector<engine::Handle<engine::CanvasGroup>> covers_;
+
     static bool IsLeaving(const engine::GameObject& window);
     // A copy as the root's last child, at rest and stretched over the root; switched on.
     engine::GameObject* Make(const engine::Template& templ);

@@ -136,5 +136,34 @@ TEST_F(UIManagerTest, TheTouchLockGoesOnTopOfEveryWindow) {
     EXPECT_FALSE(mask->activeSelf());
 }
 
+TEST_F(UIManagerTest, AWindowOnTopHidesThePanelUnderItUntilItCloses) {
+    HomeWindow* home = manager->OpenWindow<HomeWindow>();
+    GameObject* homePanel = home->GetComponent<UIPopAnimate>()->content.get();
+    // A close button at the lower panel's corner, outside the smaller window opened over it.
+    GameObject* cross = Box("close", &homePanel->transform(), {190, 140}, {60, 60});
+    cross->AddComponent<Image>();
+    cross->AddComponent<Button>();
+    Frames(40);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(cross->transform()), 1.0f);
+
+    Handle<PauseWindow> pause = manager->OpenWindow<PauseWindow>();
+    Frames(40);
+    const Transform& pausePanel = pause->GetComponent<UIPopAnimate>()->content->transform();
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(pausePanel), 1.0f) << "the top window shows";
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(cross->transform()), 0.0f) << "the lower close button is hidden";
+    EXPECT_FALSE(CanvasGroup::RaycastsAt(cross->transform()));
+    EXPECT_FALSE(CanvasGroup::InteractableAt(cross->transform()));
+
+    // Back as soon as the top window starts closing, and stays back once it is gone.
+    CloseNow(pause.get());
+    Frames(1);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(cross->transform()), 1.0f);
+    RunFor(1.0f);
+    ASSERT_FALSE(pause.alive());
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(cross->transform()), 1.0f);
+    EXPECT_TRUE(CanvasGroup::RaycastsAt(cross->transform()));
+    EXPECT_TRUE(CanvasGroup::InteractableAt(cross->transform()));
+}
+
 }  // namespace
 }  // namespace uitest
