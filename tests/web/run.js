@@ -235,6 +235,23 @@ test("phone: a 10x16 level", async () => {
   }
 });
 
+// A phone held sideways: the game waits behind the picture asking for it to be turned upright.
+test("phone held sideways: the turn picture", async () => {
+  const browser = await openBrowser(path.join(outDir, "profile-sideways"),
+    { viewport: { width: phone.viewport.height, height: phone.viewport.width } });
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+    const game = new Game(page, path.join(outDir, "sideways.log"));
+    await game.open(server.url);
+    await game.waitLine(/Held sideways: the game waits for the phone to be turned upright/, 120);
+    // The frame that found the phone sideways draws the picture; two more frames and it shows.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.screenshot({ path: path.join(shots, "phone-sideways.png") });
+  } finally {
+    await browser.close();
+  }
+});
+
 // What a phone downloads on its first visit, counted from the network responses (bodies as sent,
 // compressed, and their headers) up to the loader's first screen; and the manifest a phone's
 // home screen reads, with its icons.

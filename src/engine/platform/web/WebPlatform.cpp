@@ -16,6 +16,9 @@ EM_JS(char*, pp_browser_text, (int what), {
     stringToUTF8(text, out, size);
     return out;
 });
+EM_JS(int, pp_browser_touch, (), {
+    return (navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches) ? 1 : 0;
+});
 // clang-format on
 
 std::string BrowserText(int what) {
@@ -24,6 +27,8 @@ std::string BrowserText(int what) {
 }
 
 }  // namespace
+
+WebPlatform::WebPlatform() { SetHandheld(pp_browser_touch() != 0); }
 
 std::string WebPlatform::DeviceModel() const { return "Browser: " + BrowserText(1); }
 
