@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 #include "tools/assets/AssetFolder.h"
@@ -23,8 +22,7 @@ TEST(RecordingSecrets, NamesAndIdNumbersAreRecordedMaskedAndReplayedAsStandIns) 
     ASSERT_EQ(pptest::RunGame({"--headless", "--autoplay", "1", "--assets", assets, "--data-dir",
                                (tmp / "played").string(), "--record-input", recording.string()}),
               0);
-    std::ifstream in(recording);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = FileBytes(recording);
     EXPECT_EQ(text.find("测试玩家"), std::string::npos);
     EXPECT_EQ(text.find("11010519491231002X"), std::string::npos);
     EXPECT_NE(text.find(R"("type":"text","masked":"name","length":4)"), std::string::npos) << text;

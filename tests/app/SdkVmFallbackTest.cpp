@@ -4,10 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -34,8 +33,7 @@ TEST(SdkVmFallback, AVmThatCannotStartLeavesTheGameOnTheLocalService) {
         unsetenv("JAVA_TOOL_OPTIONS");
     }
     EXPECT_EQ(status, 0);
-    std::ifstream in(data / "pairpath.log");
-    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    const std::string log = FileBytes(data / "pairpath.log");
     EXPECT_NE(log.find("a trial start of the VM failed (Too small maximum heap)"), std::string::npos) << log;
     EXPECT_NE(log.find("using the local service"), std::string::npos);
 }

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 #include "tools/assets/AssetFolder.h"
@@ -18,11 +18,7 @@ TEST(ThemeSizes, AFontSizeOutOfRangeFallsBackWithALogLine) {
     TempFolder tmp;
     const fs::path assets = tmp / "assets";
     fs::copy(pptest::GeneratedAssets(), assets, fs::copy_options::recursive);
-    std::string theme;
-    {
-        std::ifstream in(assets / "theme.json");
-        theme.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string theme = FileBytes(assets / "theme.json");
     const auto at = theme.find("\"title\": 56");
     ASSERT_NE(at, std::string::npos) << theme;
     theme.replace(at, 11, "\"title\": 100000");
@@ -31,8 +27,7 @@ TEST(ThemeSizes, AFontSizeOutOfRangeFallsBackWithALogLine) {
     ASSERT_EQ(pptest::RunGame({"--headless", "--scene", "Game", "--frames", "60", "--assets", assets.string(),
                                "--data-dir", (tmp / "data").string()}),
               0);
-    std::ifstream in(tmp / "data" / "pairpath.log");
-    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    const std::string log = FileBytes(tmp / "data" / "pairpath.log");
     EXPECT_NE(log.find("theme.json: font size \"title\" = 100000 is not a number from 1 to 400; 56 is used"),
               std::string::npos)
         << log;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/store/SettingsStore.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -16,11 +17,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteAll(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -64,7 +60,7 @@ TEST_P(SettingsStoreDamageTest, IsMovedAsideAndAFreshStoreWorks) {
     TempFolder folder;
     const fs::path file = folder / "settings.db";
     GetParam().apply(file);
-    const std::string damagedBytes = ReadAll(file);
+    const std::string damagedBytes = FileBytes(file);
     {
         LogCounter log;
         SettingsStore store(file);
@@ -75,7 +71,7 @@ TEST_P(SettingsStoreDamageTest, IsMovedAsideAndAFreshStoreWorks) {
     }
     const auto aside = MovedAside(folder.Path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(ReadAll(aside[0]) == damagedBytes) << "the damaged file is kept as it was";
+    EXPECT_TRUE(FileBytes(aside[0]) == damagedBytes) << "the damaged file is kept as it was";
 
     LogCounter log;
     SettingsStore reopened(file);
@@ -101,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"PagesOverwritten",
                              [](const fs::path& f) {
                                  FillStore(f);
-                                 std::string bytes = ReadAll(f);
+                                 std::string bytes = FileBytes(f);
                                  const std::string noise = RandomBytes(bytes.size() / 2, 2);
                                  bytes.replace(bytes.size() / 4, noise.size(), noise);
                                  WriteAll(f, bytes);

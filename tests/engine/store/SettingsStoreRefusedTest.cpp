@@ -5,14 +5,13 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -20,11 +19,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The default VFS with its writes refused as a full disk does, or its files opened read-only as
 // on a read-only mount; while it is registered every new connection uses it.
@@ -107,7 +101,7 @@ TEST_P(SettingsStoreRefused, KeepsTheFileAndPlaysFromMemory) {
     TempFolder folder;
     const fs::path file = folder / "settings.db";
     { SettingsStore(file).SetInt("level", 7); }
-    const std::string before = ReadAll(file);
+    const std::string before = FileBytes(file);
     SettingsStore::TakePlayerNotice();
 
     auto lift = GetParam().apply(file);
@@ -127,7 +121,7 @@ TEST_P(SettingsStoreRefused, KeepsTheFileAndPlaysFromMemory) {
         EXPECT_EQ(log.Errors("damaged"), 0);
         EXPECT_TRUE(SettingsStore::TakePlayerNotice().has_value()) << "and once to the player";
         EXPECT_FALSE(SettingsStore::TakePlayerNotice().has_value());
-        EXPECT_TRUE(ReadAll(file) == before) << "the file is byte-identical";
+        EXPECT_TRUE(FileBytes(file) == before) << "the file is byte-identical";
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
 
