@@ -252,6 +252,26 @@ test("phone held sideways: the turn picture", async () => {
   }
 });
 
+// A notch and a home bar (emulated env(safe-area-inset-*)) reach the game as its safe area.
+test("phone with a notch: CSS safe-area insets become the game's", async () => {
+  const browser = await openBrowser(path.join(outDir, "profile-notch"));
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride",
+      { insets: { top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
+    const game = new Game(page, path.join(outDir, "notch.log"));
+    await game.open(server.url);
+    // 390 page pixels are 720 canvas units: 47 and 34 pixels are 87 and 63 units.
+    const line = await game.waitLine(/Safe area from the page: insets top \d+, bottom \d+/, 120);
+    expect(/top 87, bottom 63, left 0, right 0/.test(line), line);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.screenshot({ path: path.join(shots, "phone-notch.png") });
+  } finally {
+    await browser.close();
+  }
+});
+
 // What a phone downloads on its first visit, counted from the network responses (bodies as sent,
 // compressed, and their headers) up to the loader's first screen; and the manifest a phone's
 // home screen reads, with its icons.

@@ -10,8 +10,14 @@ namespace engine::web {
 class WebPlatform : public sdl::SdlPlatform {
 public:
     WebPlatform();
+    // The page's CSS env(safe-area-inset-*) (a notch, a home bar, with viewport-fit=cover), in
+    // canvas units of the screen as it is now.
+    PixelRect SafeArea() const override;
     std::string DeviceModel() const override;
     SystemLanguage Language() const override;
+
+private:
+    mutable PixelRect lastLogged_;
 };
 
 }  // namespace engine::web
