@@ -164,7 +164,7 @@ bool Application::Start() {
     auto platform = std::make_unique<sdl::SdlPlatform>();
 #endif
     if (const auto& a = options_.safeArea) platform->SetSafeAreaInsets((*a)[0], (*a)[1], (*a)[2], (*a)[3]);
-    platform->SetHandheld(options_.handheld);
+    if (options_.handheld) platform->SetHandheld(true);
     platform_ = platform.get();
     Platform::Install(std::move(platform));
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());

@@ -235,6 +235,63 @@ test("phone: a 10x16 level", async () => {
   }
 });
 
+test("a taller phone (412x915): a 10x16 level", async () => {
+  expect(remembered.settings, "needs the first test's profile");
+  const browser = await openBrowser(profile, { viewport: { width: 412, height: 915 } });
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+    const game = new Game(page, path.join(outDir, "big-level-412.log"));
+    // Level 104 (saved level 103) is a full 10x16 board; the bot's first tap on it waits for the
+    // tiles to stand still, so the shot shows the board at rest.
+    const shot = path.join(shots, "phone412-level-10x16.png");
+    game.shootBefore(/^level 103: saved/, shot);
+    game.drive();
+    await game.open(`${server.url}?args=--autoplay|1|--guide|--console|level 103`);
+    await game.waitLine(/^level 103: saved/, 120);
+    await game.waitShot(shot, 60);
+    game.stop();
+  } finally {
+    await browser.close();
+  }
+});
+
+// A phone held sideways: the game waits behind the picture asking for it to be turned upright.
+test("phone held sideways: the turn picture", async () => {
+  const browser = await openBrowser(path.join(outDir, "profile-sideways"),
+    { viewport: { width: phone.viewport.height, height: phone.viewport.width } });
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+    const game = new Game(page, path.join(outDir, "sideways.log"));
+    await game.open(server.url);
+    await game.waitLine(/Held sideways: the game waits for the phone to be turned upright/, 120);
+    // The frame that found the phone sideways draws the picture; two more frames and it shows.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.screenshot({ path: path.join(shots, "phone-sideways.png") });
+  } finally {
+    await browser.close();
+  }
+});
+
+// A notch and a home bar (emulated env(safe-area-inset-*)) reach the game as its safe area.
+test("phone with a notch: CSS safe-area insets become the game's", async () => {
+  const browser = await openBrowser(path.join(outDir, "profile-notch"));
+  try {
+    const page = browser.pages()[0] || (await browser.newPage());
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride",
+      { insets: { top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
+    const game = new Game(page, path.join(outDir, "notch.log"));
+    await game.open(server.url);
+    // 390 page pixels are 720 canvas units: 47 and 34 pixels are 87 and 63 units.
+    const line = await game.waitLine(/Safe area from the page: insets top \d+, bottom \d+/, 120);
+    expect(/top 87, bottom 63, left 0, right 0/.test(line), line);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.screenshot({ path: path.join(shots, "phone-notch.png") });
+  } finally {
+    await browser.close();
+  }
+});
+
 // What a phone downloads on its first visit, counted from the network responses (bodies as sent,
 // compressed, and their headers) up to the loader's first screen; and the manifest a phone's
 // home screen reads, with its icons.

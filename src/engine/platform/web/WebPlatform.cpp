@@ -2,6 +2,10 @@
 
 #include <emscripten.h>
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -16,6 +20,26 @@ EM_JS(char*, pp_browser_text, (int what), {
     stringToUTF8(text, out, size);
     return out;
 });
+EM_JS(int, pp_browser_touch, (), {
+    return (navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches) ? 1 : 0;
+});
+// The four insets in CSS pixels (top, bottom, left, right) and the page's size, read from a probe
+// element padded by env(); made once.
+EM_JS(void, pp_browser_insets, (float* out), {
+    var probe = document.getElementById("pp-safe-area");
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.id = "pp-safe-area";
+        probe.style.cssText = "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;" +
+            "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) " +
+            "env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)";
+        document.body.appendChild(probe);
+    }
+    var s = getComputedStyle(probe);
+    var v = [s.paddingTop, s.paddingBottom, s.paddingLeft, s.paddingRight].map(parseFloat);
+    v.push(window.innerWidth, window.innerHeight);
+    for (var i = 0; i < 6; ++i) HEAPF32[(out >> 2) + i] = v[i] || 0;
+});
 // clang-format on
 
 std::string BrowserText(int what) {
@@ -24,6 +48,30 @@ std::string BrowserText(int what) {
 }
 
 }  // namespace
+
+WebPlatform::WebPlatform() { SetHandheld(pp_browser_touch() != 0); }
+
+PixelRect WebPlatform::SafeArea() const {
+    float v[6] = {0, 0, 0, 0, 0, 0};
+    pp_browser_insets(v);
+    const PixelSize screen = ScreenSize();
+    if (v[4] <= 0 || v[5] <= 0 || screen.width <= 0 || screen.height <= 0) return sdl::SdlPlatform::SafeArea();
+    // Page pixels to canvas units: the canvas is drawn at one scale into the page.
+    const float scale = std::min(v[4] / static_cast<float>(screen.width), v[5] / static_cast<float>(screen.height));
+    const auto units = [&](float css, int half) {
+        return std::clamp(static_cast<int>(std::lround(css / scale)), 0, half);
+    };
+    const int top = units(v[0], screen.height / 2), bottom = units(v[1], screen.height / 2);
+    const int left = units(v[2], screen.width / 2), right = units(v[3], screen.width / 2);
+    if (top + bottom + left + right == 0) return sdl::SdlPlatform::SafeArea();
+    const PixelRect area{left, bottom, screen.width - left - right, screen.height - top - bottom};
+    if (!(area == lastLogged_)) {
+        lastLogged_ = area;
+        Log::Info("Safe area from the page: insets top {}, bottom {}, left {}, right {} (canvas units)", top, bottom,
+                  left, right);
+    }
+    return area;
+}
 
 std::string WebPlatform::DeviceModel() const { return "Browser: " + BrowserText(1); }
 

@@ -5,11 +5,19 @@
 namespace engine::web {
 
 // The SDL backend as a browser page: the language and model come from the browser, links open in
-// a new tab (UrlLauncher's browser form).
+// a new tab (UrlLauncher's browser form). A page on a touch screen is a handheld's: held
+// sideways, it asks to be turned upright.
 class WebPlatform : public sdl::SdlPlatform {
 public:
+    WebPlatform();
+    // The page's CSS env(safe-area-inset-*) (a notch, a home bar, with viewport-fit=cover), in
+    // canvas units of the screen as it is now.
+    PixelRect SafeArea() const override;
     std::string DeviceModel() const override;
     SystemLanguage Language() const override;
+
+private:
+    mutable PixelRect lastLogged_;
 };
 
 }  // namespace engine::web
