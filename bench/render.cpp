@@ -23,20 +23,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
 
 namespace {
-
-RectTransform* Box(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-    auto* r = RectTransform::Of(&GameObject::Create<RectTransform>(name, parent)->transform());
-    r->SetAnchors({0, 0}, {0, 0});
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return r;
-}
 
 void Build() {
     Resources& res = Resources::Shared();
@@ -47,26 +40,26 @@ void Build() {
     const auto skin = res.LoadSpriteAtlas("atlas/img1");
     const auto ui = res.LoadSpriteAtlas("atlas/ui");
     if (!tiles || !skin || !ui) throw std::runtime_error("generated assets missing: build the release preset first");
-    Box("bg", canvas, {360, 640}, {720, 1280})
+    PlaceRect("bg", canvas, {360, 640}, {720, 1280})
         ->gameObject()
         .AddComponent<Image>()
         .SetSprite(Sprite::Whole(res.LoadTexture("bg/bg1"), "bg1"));
     for (int i = 0; i < 160; ++i) {  // a 10 x 16 board of 66 x 72 tiles
-        RectTransform* t = Box("tile", canvas, {30.0f + (i % 10) * 66, 90.0f + (i / 10) * 72}, {64, 70});
+        RectTransform* t = PlaceRect("tile", canvas, {30.0f + (i % 10) * 66, 90.0f + (i / 10) * 72}, {64, 70});
         t->gameObject().AddComponent<Image>().SetSprite(tiles->GetSprite("face"));
-        Box("pic", t, {32, 38}, {52, 52})
+        PlaceRect("pic", t, {32, 38}, {52, 52})
             ->gameObject()
             .AddComponent<Image>()
             .SetSprite(skin->GetSprite(std::to_string(i % 28)));
     }
     for (int i = 0; i < 30; ++i) {
-        Text& text = Box("label", canvas, {120.0f + (i % 3) * 240, 40.0f + (i / 3) * 124}, {220, 40})
+        Text& text = PlaceRect("label", canvas, {120.0f + (i % 3) * 240, 40.0f + (i / 3) * 124}, {220, 40})
                          ->gameObject()
                          .AddComponent<Text>();
         text.SetText("第" + std::to_string(i + 1) + "关 <color=#F6C244>红包</color> 🧧");
         text.SetFontSize(26);
     }
-    GameObject& effect = Box("particles", canvas, {360, 640}, {10, 10})->gameObject();
+    GameObject& effect = PlaceRect("particles", canvas, {360, 640}, {10, 10})->gameObject();
     effect.AddComponent<ParticleSystem>().loop = true;
     auto& ps = effect.AddComponent<ParticleRenderer>();
     ps.sprite = ui->GetSprite("particle_star");

@@ -2,12 +2,13 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# pp_install_deps [LIST]: the Debian packages of LIST (default scripts/packages.txt) not yet installed.
 pp_install_deps() {
-  local want missing=()
+  local list="${1:-$ROOT/scripts/packages.txt}" want missing=()
   while read -r want; do
     [[ -z "$want" || "$want" == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$want" 2>/dev/null | grep -q 'install ok installed' || missing+=("$want")
-  done < "$ROOT/scripts/packages.txt"
+  done <"$list"
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   local sudo=""

@@ -6,19 +6,7 @@ export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 pp_web_install() {
-  local want missing=()
-  while read -r want; do
-    [[ -z "$want" || "$want" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$want" 2>/dev/null | grep -q 'install ok installed' || missing+=("$want")
-  done <"$ROOT/scripts/web/packages.txt"
-  if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    local sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
-    $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
-  fi
+  pp_install_deps "$ROOT/scripts/web/packages.txt"
   command -v npm >/dev/null || { echo "npm is missing (it comes with the machine's Node.js)" >&2; return 1; }
   # playwright-core at the version in the lock file, nothing else.
   if [[ ! -f "$ROOT/tests/web/node_modules/.package-lock.json" ||

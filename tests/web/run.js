@@ -215,15 +215,15 @@ test("a write followed at once by closing the browser survives", async () => {
   }
 });
 
-test("phone: a 10x16 level", async () => {
+// Level 104 (saved level 103) is a full 10x16 board; the bot's first tap on it waits for the
+// tiles to stand still, so the shot shows the board at rest.
+async function shootBigLevel(shotName, logName, options) {
   expect(remembered.settings, "needs the first test's profile");
-  const browser = await openBrowser(profile);
+  const browser = await openBrowser(profile, options);
   try {
     const page = browser.pages()[0] || (await browser.newPage());
-    const game = new Game(page, path.join(outDir, "big-level.log"));
-    // Level 104 (saved level 103) is a full 10x16 board; the bot's first tap on it waits for the
-    // tiles to stand still, so the shot shows the board at rest.
-    const shot = path.join(shots, "phone-level-10x16.png");
+    const game = new Game(page, path.join(outDir, logName));
+    const shot = path.join(shots, shotName);
     game.shootBefore(/^level 103: saved/, shot);
     game.drive();
     await game.open(`${server.url}?args=--autoplay|1|--guide|--console|level 103`);
@@ -233,27 +233,12 @@ test("phone: a 10x16 level", async () => {
   } finally {
     await browser.close();
   }
-});
+}
 
-test("a taller phone (412x915): a 10x16 level", async () => {
-  expect(remembered.settings, "needs the first test's profile");
-  const browser = await openBrowser(profile, { viewport: { width: 412, height: 915 } });
-  try {
-    const page = browser.pages()[0] || (await browser.newPage());
-    const game = new Game(page, path.join(outDir, "big-level-412.log"));
-    // Level 104 (saved level 103) is a full 10x16 board; the bot's first tap on it waits for the
-    // tiles to stand still, so the shot shows the board at rest.
-    const shot = path.join(shots, "phone412-level-10x16.png");
-    game.shootBefore(/^level 103: saved/, shot);
-    game.drive();
-    await game.open(`${server.url}?args=--autoplay|1|--guide|--console|level 103`);
-    await game.waitLine(/^level 103: saved/, 120);
-    await game.waitShot(shot, 60);
-    game.stop();
-  } finally {
-    await browser.close();
-  }
-});
+test("phone: a 10x16 level", () => shootBigLevel("phone-level-10x16.png", "big-level.log"));
+
+test("a taller phone (412x915): a 10x16 level", () =>
+  shootBigLevel("phone412-level-10x16.png", "big-level-412.log", { viewport: { width: 412, height: 915 } }));
 
 // A phone held sideways: the game waits behind the picture asking for it to be turned upright.
 test("phone held sideways: the turn picture", async () => {
