@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "SdlTextEngine.h"
 #include "app/scenes/GalleryScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
@@ -18,6 +17,7 @@
 #include "engine/media/CanvasRenderer.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
 #include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "engine/media/sdl/TtfTextMeasurer.h"
@@ -41,9 +41,9 @@ struct Settings {
 };
 
 // Fonts, decoders and a throw-away settings folder for one benchmark.
-struct Setup : Settings, SdlTextEngine {
+struct Setup : Settings, engine::sdl::OffscreenGraphics {
     Setup() {
-        if (fonts) app::GalleryScene::Register();
+        if (ok()) app::GalleryScene::Register();
     }
 };
 
@@ -55,7 +55,7 @@ void Open(FixedStepDriver& driver, int page) {
 
 void BM_GalleryBuild(benchmark::State& state) {
     Setup setup;
-    if (!setup.fonts) return state.SkipWithError("no fonts");
+    if (!setup.ok()) return state.SkipWithError("no fonts");
     FixedStepDriver driver;
     Open(driver, 0);  // textures, atlases and tables loaded once
     for (auto _ : state) Open(driver, 0);
@@ -64,7 +64,7 @@ BENCHMARK(BM_GalleryBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 void BM_GalleryUpdate(benchmark::State& state) {
     Setup setup;
-    if (!setup.fonts) return state.SkipWithError("no fonts");
+    if (!setup.ok()) return state.SkipWithError("no fonts");
     FixedStepDriver driver;
     Open(driver, 0);
     driver.RunFor(2);
@@ -74,7 +74,7 @@ BENCHMARK(BM_GalleryUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 
 void BM_GalleryDrawnFrame(benchmark::State& state) {
     Setup setup;
-    if (!setup.fonts) return state.SkipWithError("no fonts");
+    if (!setup.ok()) return state.SkipWithError("no fonts");
     FixedStepDriver driver;
     Open(driver, static_cast<int>(state.range(0)));
     auto out = sdl::SdlRenderer::Offscreen(720, 1280);

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "FullBoardTable.h"
-#include "SdlTextEngine.h"
 #include "app/DevWindows.h"
 #include "app/HeadlessGame.h"
 #include "app/scenes/GameScene.h"
@@ -21,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/media/CanvasRenderer.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "play/GameManager.h"
 #include "support/SharedStoreSandbox.h"
@@ -33,8 +33,8 @@ void RenderFrames(benchmark::State& state, const char* window) {
     Log::SetStderrLevel(LogLevel::Error);
     {
         SharedStoreSandbox store;
-        SdlTextEngine sdl;
-        if (!sdl.fonts) {
+        engine::sdl::OffscreenGraphics sdl;
+        if (!sdl.ok()) {
             state.SkipWithError("no font");
             return;
         }

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "SdlTextEngine.h"
 #include "app/HeadlessGame.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
@@ -30,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/media/CanvasRenderer.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
@@ -100,7 +100,7 @@ struct LoaderRun {
 LoaderRun RunLoaderToGame() {
     LoaderRun run;
     SharedStoreSandbox store;
-    SdlTextEngine sdl;
+    engine::sdl::OffscreenGraphics sdl;
     HeadlessGame::ForgetPlay();
     engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
     engine::AudioBackend::Install(nullptr);

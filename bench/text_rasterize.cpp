@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "SdlTextEngine.h"
 #include "engine/media/TextRasterizer.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
+#include "engine/media/sdl/TtfTextRasterizer.h"
 
 namespace {
 
 void Rasterize(benchmark::State& state, const std::vector<std::string>& texts, int fontSize) {
-    SdlTextEngine sdl;
-    if (!sdl.fonts) {
+    engine::sdl::OffscreenGraphics sdl;
+    if (!sdl.ok()) {
         state.SkipWithError("no font");
         return;
     }

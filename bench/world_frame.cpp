@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "SdlTextEngine.h"
 #include "app/scenes/WorldScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
@@ -25,6 +24,7 @@
 #include "engine/media/RecordingRenderer.h"
 #include "engine/media/TextMeasurer.h"
 #include "engine/media/TextRasterizer.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
 #include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/media/sdl/SdlRenderer.h"
 #include "engine/media/sdl/TtfTextMeasurer.h"
@@ -54,19 +54,19 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct World : SdlTextEngine {
-    bool ok = false;
+struct World : engine::sdl::OffscreenGraphics {
+    bool loaded = false;
     World() {
-        if (!fonts) return;
+        if (!ok()) return;
         WorldScene::Register();
         SceneManager::LoadScene(WorldScene::kName);
-        ok = true;
+        loaded = true;
     }
 };
 
 void BM_WorldUpdate(benchmark::State& state) {
     World world;
-    if (!world.ok) return state.SkipWithError("no fonts");
+    if (!world.loaded) return state.SkipWithError("no fonts");
     FixedStepDriver driver;
     driver.RunFrames(60);
     for (auto _ : state) driver.RunFrames(1);
@@ -75,7 +75,7 @@ BENCHMARK(BM_WorldUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Report
 
 void BM_WorldDrawRecorded(benchmark::State& state) {
     World world;
-    if (!world.ok) return state.SkipWithError("no fonts");
+    if (!world.loaded) return state.SkipWithError("no fonts");
     FixedStepDriver driver;
     driver.RunFrames(60);
     RecordingRenderer out;
@@ -90,7 +90,7 @@ BENCHMARK(BM_WorldDrawRecorded)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 
 void BM_WorldSoftwareFrame(benchmark::State& state) {
     World world;
-    if (!world.ok) return state.SkipWithError("no fonts");
+    if (!world.loaded) return state.SkipWithError("no fonts");
     FixedStepDriver driver;
     driver.RunFrames(60);
     auto out = sdl::SdlRenderer::Offscreen(720, 1280);

@@ -64,6 +64,16 @@ async function openBrowser(profile, extra = {}) {
   });
 }
 
+async function firstPage(browser) {
+  return browser.pages()[0] || (await browser.newPage());
+}
+
+// The frame that changed the screen draws it; two frames later the page shows it.
+async function shootAfterTwoFrames(page, name) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await page.screenshot({ path: path.join(shots, name) });
+}
+
 // The settings store as the page saved it in IndexedDB, read back with Python's sqlite3.
 async function storedSettings(page) {
   const bytes = await page.evaluate(() => new Promise((resolve, reject) => {
@@ -103,7 +113,7 @@ test("phone: consent, real name and the first level by taps, to the red packet w
   fs.rmSync(profile, { recursive: true, force: true });
   const browser = await openBrowser(profile);
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    const page = await firstPage(browser);
     const game = new Game(page, path.join(outDir, "first-level.log"));
     // What a first visit moves over the network (compressed as the server sends it).
     const transfers = [];
@@ -149,7 +159,7 @@ test("reload and browser restart: level reached, economy record and consent stay
   const before = remembered.settings;
   let browser = await openBrowser(profile);
   try {
-    let page = browser.pages()[0] || (await browser.newPage());
+    let page = await firstPage(browser);
     let game = new Game(page, path.join(outDir, "persistence.log"));
     game.drive();
     // The bot plays from the saved level on: its first level line tells which one the game loaded.
@@ -171,7 +181,7 @@ test("reload and browser restart: level reached, economy record and consent stay
     await browser.close();
 
     browser = await openBrowser(profile);
-    page = browser.pages()[0] || (await browser.newPage());
+    page = await firstPage(browser);
     game = new Game(page, path.join(outDir, "restart.log"));
     game.drive();
     await game.open(`${server.url}?args=--autoplay|1|--guide`);
@@ -194,7 +204,7 @@ test("a write followed at once by closing the browser survives", async () => {
   expect(remembered.settings, "needs the first test's profile");
   const level = 9;
   let browser = await openBrowser(profile);
-  const page = browser.pages()[0] || (await browser.newPage());
+  const page = await firstPage(browser);
   const game = new Game(page, path.join(outDir, "write-then-close.log"));
   // The console's "level" command saves the level and answers; the browser goes on that line.
   let closed;
@@ -206,7 +216,7 @@ test("a write followed at once by closing the browser survives", async () => {
   await closed;
   browser = await openBrowser(profile);
   try {
-    const again = browser.pages()[0] || (await browser.newPage());
+    const again = await firstPage(browser);
     await again.goto(`${server.url}?args=--frames|1`);
     const stored = await storedSettings(again);
     expect(stored && savedLevel(stored) === level, `saved level ${stored && savedLevel(stored)}, not ${level}`);
@@ -221,7 +231,7 @@ async function shootBigLevel(shotName, logName, options) {
   expect(remembered.settings, "needs the first test's profile");
   const browser = await openBrowser(profile, options);
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    const page = await firstPage(browser);
     const game = new Game(page, path.join(outDir, logName));
     const shot = path.join(shots, shotName);
     game.shootBefore(/^level 103: saved/, shot);
@@ -245,13 +255,11 @@ test("phone held sideways: the turn picture", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-sideways"),
     { viewport: { width: phone.viewport.height, height: phone.viewport.width } });
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    const page = await firstPage(browser);
     const game = new Game(page, path.join(outDir, "sideways.log"));
     await game.open(server.url);
     await game.waitLine(/Held sideways: the game waits for the phone to be turned upright/, 120);
-    // The frame that found the phone sideways draws the picture; two more frames and it shows.
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    await page.screenshot({ path: path.join(shots, "phone-sideways.png") });
+    await shootAfterTwoFrames(page, "phone-sideways.png");
   } finally {
     await browser.close();
   }
@@ -261,7 +269,7 @@ test("phone held sideways: the turn picture", async () => {
 test("phone with a notch: CSS safe-area insets become the game's", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-notch"));
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    const page = await firstPage(browser);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Emulation.setSafeAreaInsetsOverride",
       { insets: { top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
@@ -270,8 +278,7 @@ test("phone with a notch: CSS safe-area insets become the game's", async () => {
     // 390 page pixels are 720 canvas units: 47 and 34 pixels are 87 and 63 units.
     const line = await game.waitLine(/Safe area from the page: insets top \d+, bottom \d+/, 120);
     expect(/top 87, bottom 63, left 0, right 0/.test(line), line);
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    await page.screenshot({ path: path.join(shots, "phone-notch.png") });
+    await shootAfterTwoFrames(page, "phone-notch.png");
   } finally {
     await browser.close();
   }
@@ -283,7 +290,7 @@ test("phone with a notch: CSS safe-area insets become the game's", async () => {
 test("first visit: bytes transferred, and the manifest with its icons", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-first-visit"));
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    const page = await firstPage(browser);
     const sizes = [];
     page.on("requestfinished", (request) => sizes.push(request.sizes().then((s) => ({
       url: request.url(), bytes: s.responseBodySize + s.responseHeadersSize,
@@ -323,7 +330,7 @@ test("first visit: bytes transferred, and the manifest with its icons", async ()
 test("performance (--only performance): a bot-played level at 4x CPU slow-down", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-perf"));
   try {
-    const page = browser.pages()[0] || (await browser.newPage());
+    const page = await firstPage(browser);
     const game = new Game(page, path.join(outDir, "performance.log"));
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });

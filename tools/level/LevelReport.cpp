@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/FixedStepDriver.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
 #include "engine/media/sdl/SdlImageCodec.h"
 #include "engine/resources/AssetsFolder.h"
 #include "level/BoardPicture.h"
@@ -16,7 +17,6 @@
 #include "level/LevelSimulator.h"
 #include "level/LevelTableCheck.h"
 #include "level/LevelTool.h"
-#include "level/OffscreenGraphics.h"
 #include "level/ProgressBar.h"
 #include "level/QuietEngineLog.h"
 #include "level/ReportPage.h"
@@ -37,10 +37,10 @@ constexpr int kScriptDeals = 5;
 
 // A worker's answer: text lines, then after a NUL the raw RGBA pixels of the picture, if any.
 std::string RowAnswer(const std::string& csv, const LevelReport::Options& options, const LevelReport::Row& row,
-                      bool playDeals, std::unique_ptr<OffscreenGraphics>& graphics) {
+                      bool playDeals, std::unique_ptr<engine::sdl::OffscreenGraphics>& graphics) {
     std::ostringstream text;
     std::string pixels;
-    if (!graphics) graphics = std::make_unique<OffscreenGraphics>();
+    if (!graphics) graphics = std::make_unique<engine::sdl::OffscreenGraphics>();
     std::ostringstream quiet;
     if (graphics->ok()) {
         if (auto picture = BoardPicture::Render(csv, row.id, quiet)) {
@@ -199,7 +199,7 @@ LevelReport::Result LevelReport::Collect(const std::string& csvText, const Optio
     const int rows = static_cast<int>(result.rows.size());
     const bool beyond = playDeals && options.beyond > 0 && rows > 0;
 
-    std::unique_ptr<OffscreenGraphics> graphics;
+    std::unique_ptr<engine::sdl::OffscreenGraphics> graphics;
     const RowPool::Work work = [&](int task) {
         return RowAnswer(csvText, options, result.rows[static_cast<size_t>(task)], playDeals, graphics);
     };
@@ -310,7 +310,7 @@ int LevelReport::Sheet(const Options& options, std::ostream& out, std::ostream& 
     // The pictures come back whole from the workers; only the sheet is written.
     Options o = options;
     {
-        std::unique_ptr<OffscreenGraphics> graphics;
+        std::unique_ptr<engine::sdl::OffscreenGraphics> graphics;
         std::vector<Row> rows = RowsOf(check);
         std::vector<ContactSheet::Cell> cells(rows.size());
         const RowPool::Work work = [&](int task) {
@@ -327,7 +327,7 @@ int LevelReport::Sheet(const Options& options, std::ostream& out, std::ostream& 
                                std::to_string(rows[i].pairs) +
                                (rows[i].script.empty() ? "" : "  " + rows[i].script.substr(0, 14));
         }
-        OffscreenGraphics fonts;
+        engine::sdl::OffscreenGraphics fonts;
         const engine::Texture sheet = ContactSheet::Compose(cells, options.shrink, fonts.fonts());
         if (!engine::sdl::SdlImageCodec::SavePng(sheet, options.outDir)) {
             err << kName << ": cannot write \"" << options.outDir << "\"\n";

@@ -1,4 +1,4 @@
-#include "level/OffscreenGraphics.h"
+#include "engine/media/sdl/OffscreenGraphics.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,16 +12,18 @@
 #include "engine/media/sdl/TtfTextRasterizer.h"
 #include "engine/resources/Resources.h"
 
+namespace engine::sdl {
+
 OffscreenGraphics::OffscreenGraphics() {
     SDL_Init(SDL_INIT_EVENTS);
     IMG_Init(IMG_INIT_PNG);
-    fonts_ = engine::sdl::TtfFonts::Open(&error_);
+    fonts_ = TtfFonts::Open(&error_);
     if (!fonts_) return;
-    engine::TextMeasurer::Install(std::make_unique<engine::sdl::TtfTextMeasurer>(fonts_));
-    engine::TextRasterizer::Install(std::make_unique<engine::sdl::TtfTextRasterizer>(fonts_));
+    engine::TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(fonts_));
+    engine::TextRasterizer::Install(std::make_unique<TtfTextRasterizer>(fonts_));
     engine::Engine::Reset();
     engine::Resources::ResetShared();
-    engine::Resources::Shared().SetDecoders(engine::sdl::SdlImageCodec::WithImages());
+    engine::Resources::Shared().SetDecoders(SdlImageCodec::WithImages());
 }
 
 OffscreenGraphics::~OffscreenGraphics() {
@@ -32,3 +34,5 @@ OffscreenGraphics::~OffscreenGraphics() {
     fonts_.reset();
     SDL_Quit();
 }
+
+}  // namespace engine::sdl

@@ -1,12 +1,12 @@
 #pragma once
-// What drawing a scene offscreen needs in a tool's process: SDL without a window, the TTF fonts
+// What drawing a scene offscreen needs in a tool's or a benchmark's process: SDL without a window, the TTF fonts
 // for labels, the image decoders for the assets and a fresh engine; all torn down after.
 #include <memory>
 #include <string>
 
 namespace engine::sdl {
+
 class TtfFonts;
-}
 
 class OffscreenGraphics {
 public:
@@ -18,9 +18,11 @@ public:
     // False with the reason when no font could be opened; nothing can be drawn then.
     bool ok() const { return fonts_ != nullptr; }
     const std::string& error() const { return error_; }
-    engine::sdl::TtfFonts* fonts() const { return fonts_.get(); }
+    TtfFonts* fonts() const { return fonts_.get(); }
 
 private:
-    std::shared_ptr<engine::sdl::TtfFonts> fonts_;
+    std::shared_ptr<TtfFonts> fonts_;
     std::string error_;
 };
+
+}  // namespace engine::sdl
