@@ -9,7 +9,7 @@
 #include "app/SimulatedPlayer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 
 class BoardManager;
 class UIPopRealNameAuth;

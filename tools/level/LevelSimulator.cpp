@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "level/QuietEngineLog.h"

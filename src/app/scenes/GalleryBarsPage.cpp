@@ -1,7 +1,7 @@
 #include "app/scenes/GalleryBarsPage.h"
 
 #include "app/scenes/GalleryKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RawImage.h"
@@ -16,7 +16,7 @@
 #include "ui/widgets/UISwitchChild.h"
 
 using namespace engine;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
@@ -28,7 +28,7 @@ std::shared_ptr<const Texture> Stripes() {
         t->name = "gallery_stripes";
         t->width = t->height = 32;
         t->pixels.resize(32 * 32 * 4);
-        const Color light = UiKit::Colour("gold"), dark = UiKit::Colour("goldDark");
+        const Color light = ThemeKit::Colour("gold"), dark = ThemeKit::Colour("goldDark");
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const Color c = ((x + y) / 8) % 2 == 0 ? light : dark;
@@ -43,11 +43,11 @@ std::shared_ptr<const Texture> Stripes() {
 
 // A horizontally filled bar image over the whole of `parent`, inset by `inset`.
 Image& FillOver(const std::string& name, Transform* parent, const std::string& sprite, Color colour, float inset) {
-    GameObject* go = UiKit::Stretch(name, parent);
+    GameObject* go = ThemeKit::Stretch(name, parent);
     auto* r = go->GetComponent<RectTransform>();
     r->SetOffsetMin({inset, inset});
     r->SetOffsetMax({-inset, -inset});
-    Image& img = UiKit::Picture(go, sprite, colour);
+    Image& img = ThemeKit::Picture(go, sprite, colour);
     img.SetRaycastTarget(false);
     img.SetType(Image::Type::Filled);
     img.SetFillMethod(FillMethod::Horizontal);
@@ -57,13 +57,13 @@ Image& FillOver(const std::string& name, Transform* parent, const std::string& s
 
 void AmountBar(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 0, "UIAmountBar");
-    GameObject* bar = UiKit::Node("bar", &body->transform(), {0, 0}, {500, 56});
-    UiKit::Picture(bar, "bar_bg").SetRaycastTarget(false);
+    GameObject* bar = ThemeKit::Node("bar", &body->transform(), {0, 0}, {500, 56});
+    ThemeKit::Picture(bar, "bar_bg").SetRaycastTarget(false);
     auto slots = [&](const char* name, const char* sprite, Vector2 size) {
-        GameObject* row = UiKit::Stretch(name, &bar->transform());
+        GameObject* row = ThemeKit::Stretch(name, &bar->transform());
         for (int i = 0; i < 6; ++i) {
-            GameObject* slot = UiKit::Anchored("slot", &row->transform(), {0, 0.5f}, {30.0f + 40 * i, 0}, size);
-            UiKit::Picture(slot, sprite).SetRaycastTarget(false);
+            GameObject* slot = ThemeKit::Anchored("slot", &row->transform(), {0, 0.5f}, {30.0f + 40 * i, 0}, size);
+            ThemeKit::Picture(slot, sprite).SetRaycastTarget(false);
         }
         auto& sw = row->AddComponent<UISwitchChild>();
         sw.mode = UISwitchChild::MODE::DISPLAY_COUNT;
@@ -91,15 +91,15 @@ void AmountBar(GameObject* page) {
 
 void LerpBar(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 1, "UIAmountLerpBar");
-    GameObject* track = UiKit::Node("track", &body->transform(), {0, 10}, {300, 30});
-    Image& bg = UiKit::Picture(track, "bar_bg");
+    GameObject* track = ThemeKit::Node("track", &body->transform(), {0, 10}, {300, 30});
+    Image& bg = ThemeKit::Picture(track, "bar_bg");
     bg.SetRaycastTarget(false);
     auto& bar = track->AddComponent<UIAmountLerpBar>();
     bar.mBgBar = &bg;
     bar.mColorBar1 = &FillOver("trail", &track->transform(), "white", Color::white(), 4);
     bar.mColorBar2 = &FillOver("front", &track->transform(), "bar_fill", Color::white(), 4);
-    bar.damageColor = UiKit::Colour("redLight");
-    bar.healColor = UiKit::Colour("green");
+    bar.damageColor = ThemeKit::Colour("redLight");
+    bar.healColor = ThemeKit::Colour("green");
     Handle<UIAmountLerpBar> shown(&bar);
     GalleryKit::Button("hit", &body->transform(), {-75, -44}, {130, 48}, "red", "^hit", [shown] {
         if (UIAmountLerpBar* b = shown.get()) b->progress = std::max(0.0f, b->progress - 0.3f);
@@ -114,18 +114,18 @@ void LerpBar(GameObject* page) {
 
 void ProgressAmount(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 2, "UIProgressAmount");
-    GameObject* track = UiKit::Node("track", &body->transform(), {0, 10}, {300, 30});
-    Image& bg = UiKit::Picture(track, "white");
+    GameObject* track = ThemeKit::Node("track", &body->transform(), {0, 10}, {300, 30});
+    Image& bg = ThemeKit::Picture(track, "white");
     bg.SetRaycastTarget(false);
     auto& amount = track->AddComponent<UIProgressAmount>();
     amount.imageBg = &bg;
     amount.imageBottom = &FillOver("bottom", &track->transform(), "white", Color::white(), 4);
     amount.imageTop = &FillOver("top", &track->transform(), "white", Color::white(), 4);
-    amount.colorBg = UiKit::Colour("greyDark");
-    amount.colorDanger = UiKit::Colour("red");
-    amount.colorHeal = UiKit::Colour("green");
-    amount.colorReduce = UiKit::Colour("gold");
-    amount.colorIncrease = UiKit::Colour("goldLight");
+    amount.colorBg = ThemeKit::Colour("greyDark");
+    amount.colorDanger = ThemeKit::Colour("red");
+    amount.colorHeal = ThemeKit::Colour("green");
+    amount.colorReduce = ThemeKit::Colour("gold");
+    amount.colorIncrease = ThemeKit::Colour("goldLight");
     Handle<UIProgressAmount> shown(&amount);
     GalleryKit::Button("hit", &body->transform(), {-75, -44}, {130, 48}, "red", "^hit", [shown] {
         if (UIProgressAmount* a = shown.get()) a->progress = std::max(0.0f, a->progress - 0.25f);
@@ -141,9 +141,9 @@ void ProgressAmount(GameObject* page) {
 
 void AnimateBar(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 3, "UIAnimateBar");
-    GameObject* track = UiKit::Node("track", &body->transform(), {0, 0}, {300, 34});
-    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
-    GameObject* stripes = UiKit::Anchored("stripes", &track->transform(), {0, 0.5f}, {4, 0}, {292, 26});
+    GameObject* track = ThemeKit::Node("track", &body->transform(), {0, 0}, {300, 34});
+    ThemeKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* stripes = ThemeKit::Anchored("stripes", &track->transform(), {0, 0.5f}, {4, 0}, {292, 26});
     stripes->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
     auto& raw = stripes->AddComponent<RawImage>();
     raw.SetTexture(Stripes());
@@ -158,16 +158,16 @@ void AnimateBar(GameObject* page) {
 
 void SliderPin(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 4, "UISliderPin");
-    GameObject* track = UiKit::Node("slider", &body->transform(), {0, -14}, {280, 24});
-    UiKit::Picture(track, "bar_bg");
-    GameObject* area = UiKit::Stretch("fillArea", &track->transform());
-    GameObject* fill = UiKit::Stretch("fill", &area->transform());
-    UiKit::Picture(fill, "bar_fill").SetRaycastTarget(false);
+    GameObject* track = ThemeKit::Node("slider", &body->transform(), {0, -14}, {280, 24});
+    ThemeKit::Picture(track, "bar_bg");
+    GameObject* area = ThemeKit::Stretch("fillArea", &track->transform());
+    GameObject* fill = ThemeKit::Stretch("fill", &area->transform());
+    ThemeKit::Picture(fill, "bar_fill").SetRaycastTarget(false);
     auto& slider = track->AddComponent<Slider>();
     slider.SetFillRect(fill->GetComponent<RectTransform>());
     slider.SetValue(0.4f);
-    GameObject* pin = UiKit::Node("pin", &track->transform(), {0, 36}, {44, 44});
-    UiKit::Picture(pin, "icon_redpacket").SetRaycastTarget(false);
+    GameObject* pin = ThemeKit::Node("pin", &track->transform(), {0, 36}, {44, 44});
+    ThemeKit::Picture(pin, "icon_redpacket").SetRaycastTarget(false);
     pin->AddComponent<UISliderPin>().slider = &slider;
     auto rising = std::make_shared<bool>(true);
     GalleryKit::Every(body, 0.05f, [&slider, rising] {
@@ -179,12 +179,12 @@ void SliderPin(GameObject* page) {
 
 void SineColor(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 5, "UISineColor · SineBase");
-    GameObject* glow = UiKit::Node("glow", &body->transform(), {0, 0}, {110, 110});
-    UiKit::Picture(glow, "particle_glow").SetRaycastTarget(false);
+    GameObject* glow = ThemeKit::Node("glow", &body->transform(), {0, 0}, {110, 110});
+    ThemeKit::Picture(glow, "particle_glow").SetRaycastTarget(false);
     auto& sine = glow->AddComponent<UISineColor>();
     sine.period = 1.6f;
-    sine.currentColor = UiKit::Colour("gold");
-    sine.targetColor = UiKit::Colour("red");
+    sine.currentColor = ThemeKit::Colour("gold");
+    sine.targetColor = ThemeKit::Colour("red");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/scenes/GalleryI18NPage.h"
 
 #include "app/scenes/GalleryKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -13,14 +13,14 @@
 
 using namespace engine;
 using namespace NxaUtils::I18n;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
 
 Text& Line(GameObject* body, const char* name, float y, const std::string& key, std::vector<std::string> params = {}) {
-    GameObject* go = UiKit::Node(name, &body->transform(), {0, y}, {640, 34});
-    Text& t = UiKit::Label(go, key, "small", UiKit::Colour("brown"));
+    GameObject* go = ThemeKit::Node(name, &body->transform(), {0, y}, {640, 34});
+    Text& t = ThemeKit::Label(go, key, "small", ThemeKit::Colour("brown"));
     go->AddComponent<I18NText>()._params = std::move(params);
     return t;
 }
@@ -35,28 +35,28 @@ void Texts(GameObject* page) {
 
 void Sections(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 2, "I18NText · section file", true);
-    GameObject* go = UiKit::Node("about", &body->transform(), {0, 0}, {640, 130});
-    Text& t = UiKit::Label(go, "^about", "small", UiKit::Colour("brown"));
+    GameObject* go = ThemeKit::Node("about", &body->transform(), {0, 0}, {640, 130});
+    Text& t = ThemeKit::Label(go, "^about", "small", ThemeKit::Colour("brown"));
     t.SetLineSpacing(1.1f);
     go->AddComponent<I18NText>();
 }
 
 void Picture(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 4, "I18NImage");
-    GameObject* go = UiKit::Node("picture", &body->transform(), {0, 14}, {90, 90});
-    UiKit::Picture(go, "icon_star").SetRaycastTarget(false);
+    GameObject* go = ThemeKit::Node("picture", &body->transform(), {0, 14}, {90, 90});
+    ThemeKit::Picture(go, "icon_star").SetRaycastTarget(false);
     auto& image = go->AddComponent<I18NImage>();
     image.sizeMode = I18NImage::SIZE_MODE::KEEP_HEIGHT;
-    image._images = {{LanguageCode::ZH, UiKit::Sprite("icon_redpacket")},
-                     {LanguageCode::EN, UiKit::Sprite("icon_coin")},
-                     {LanguageCode::TW, UiKit::Sprite("icon_gift")}};
-    GalleryKit::Localized(UiKit::Node("caption", &body->transform(), {0, -56}, {320, 34}), "^picture", "tiny",
-                          UiKit::Colour("brown"));
+    image._images = {{LanguageCode::ZH, ThemeKit::Sprite("icon_redpacket")},
+                     {LanguageCode::EN, ThemeKit::Sprite("icon_coin")},
+                     {LanguageCode::TW, ThemeKit::Sprite("icon_gift")}};
+    GalleryKit::Localized(ThemeKit::Node("caption", &body->transform(), {0, -56}, {320, 34}), "^picture", "tiny",
+                          ThemeKit::Colour("brown"));
 }
 
 void Sound(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 5, "I18NAudioSource");
-    GameObject* speaker = UiKit::Node("speaker", &body->transform(), {0, 0}, {10, 10});
+    GameObject* speaker = ThemeKit::Node("speaker", &body->transform(), {0, 0}, {10, 10});
     auto& source = speaker->AddComponent<AudioSource>();
     Resources& r = Resources::Shared();
     speaker->AddComponent<I18NAudioSource>()._clips = {{LanguageCode::ZH, r.LoadAudioClip("audio/se/coin")},
@@ -66,8 +66,8 @@ void Sound(GameObject* page) {
     GalleryKit::Button("play", &body->transform(), {0, 12}, {160, 60}, "blue", "^play", [voice] {
         if (AudioSource* s = voice.get()) s->Play();
     });
-    GalleryKit::Localized(UiKit::Node("caption", &body->transform(), {0, -56}, {320, 34}), "^sound", "tiny",
-                          UiKit::Colour("brown"));
+    GalleryKit::Localized(ThemeKit::Node("caption", &body->transform(), {0, -56}, {320, 34}), "^sound", "tiny",
+                          ThemeKit::Colour("brown"));
 }
 
 }  // namespace

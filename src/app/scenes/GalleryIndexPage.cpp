@@ -1,7 +1,7 @@
 #include "app/scenes/GalleryIndexPage.h"
 
 #include "app/scenes/GalleryKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +15,7 @@
 #include "ui/widgets/UISwitchChild.h"
 
 using namespace engine;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
@@ -28,9 +28,9 @@ void Cycle(GameObject* body, W& widget, int count, float seconds = 1.0f) {
 
 void SwitchChild(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 0, "UISwitchBase · UISwitchChild");
-    GameObject* stars = UiKit::Node("stars", &body->transform(), {0, 0}, {300, 60});
+    GameObject* stars = ThemeKit::Node("stars", &body->transform(), {0, 0}, {300, 60});
     for (int i = 0; i < 5; ++i)
-        UiKit::Picture(UiKit::Node("star", &stars->transform(), {-120.0f + 60 * i, 0}, {52, 52}), "icon_star")
+        ThemeKit::Picture(ThemeKit::Node("star", &stars->transform(), {-120.0f + 60 * i, 0}, {52, 52}), "icon_star")
             .SetRaycastTarget(false);
     auto& sw = stars->AddComponent<UISwitchChild>();
     sw.mode = UISwitchChild::MODE::DISPLAY_COUNT;
@@ -40,27 +40,27 @@ void SwitchChild(GameObject* page) {
 
 void FrameIndex(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 1, "UIFrameIndex");
-    GameObject* icon = UiKit::Node("icon", &body->transform(), {0, 0}, {80, 80});
-    UiKit::Picture(icon, "icon_music").SetRaycastTarget(false);
+    GameObject* icon = ThemeKit::Node("icon", &body->transform(), {0, 0}, {80, 80});
+    ThemeKit::Picture(icon, "icon_music").SetRaycastTarget(false);
     auto& frames = icon->AddComponent<UIFrameIndex>();
     for (const char* name : {"icon_music", "icon_music_off", "icon_sound", "icon_sound_off"})
-        frames.sprites.push_back(UiKit::Sprite(name));
+        frames.sprites.push_back(ThemeKit::Sprite(name));
     Cycle(body, frames, 4);
 }
 
 void ColorIndex(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 2, "UIColorIndex");
-    GameObject* swatch = UiKit::Node("swatch", &body->transform(), {0, 0}, {200, 70});
-    UiKit::Picture(swatch, "button_grey").SetRaycastTarget(false);
+    GameObject* swatch = ThemeKit::Node("swatch", &body->transform(), {0, 0}, {200, 70});
+    ThemeKit::Picture(swatch, "button_grey").SetRaycastTarget(false);
     auto& colours = swatch->AddComponent<UIColorIndex>();
-    for (const char* name : {"red", "gold", "green", "blue"}) colours.colors.push_back(UiKit::Colour(name));
+    for (const char* name : {"red", "gold", "green", "blue"}) colours.colors.push_back(ThemeKit::Colour(name));
     Cycle(body, colours, 4);
 }
 
 void PositionIndex(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 3, "UIPositionIndex");
-    GameObject* icon = UiKit::Node("icon", &body->transform(), {0, 0}, {60, 60});
-    UiKit::Picture(icon, "icon_hand").SetRaycastTarget(false);
+    GameObject* icon = ThemeKit::Node("icon", &body->transform(), {0, 0}, {60, 60});
+    ThemeKit::Picture(icon, "icon_hand").SetRaycastTarget(false);
     auto& places = icon->AddComponent<UIPositionIndex>();
     places.postions = {{-110, 10, 0}, {0, -30, 0}, {110, 10, 0}};
     Cycle(body, places, 3);
@@ -68,10 +68,11 @@ void PositionIndex(GameObject* page) {
 
 void PivotIndex(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 4, "UIPivotIndex");
-    UiKit::Picture(UiKit::Node("mark", &body->transform(), {0, 0}, {12, 12}), "badge_count", UiKit::Colour("red"))
+    ThemeKit::Picture(ThemeKit::Node("mark", &body->transform(), {0, 0}, {12, 12}), "badge_count",
+                      ThemeKit::Colour("red"))
         .SetRaycastTarget(false);
-    GameObject* tag = UiKit::Node("tag", &body->transform(), {0, 0}, {120, 56});
-    UiKit::Picture(tag, "tag_red").SetRaycastTarget(false);
+    GameObject* tag = ThemeKit::Node("tag", &body->transform(), {0, 0}, {120, 56});
+    ThemeKit::Picture(tag, "tag_red").SetRaycastTarget(false);
     tag->transform().SetAsFirstSibling();
     auto& pivots = tag->AddComponent<UIPivotIndex>();
     pivots.pivots = {{0, 0}, {0.5f, 0.5f}, {1, 1}};
@@ -80,8 +81,8 @@ void PivotIndex(GameObject* page) {
 
 void AtlasFrame(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 5, "UIAtlasFrame");
-    GameObject* digit = UiKit::Node("digit", &body->transform(), {0, 0}, {60, 84});
-    UiKit::Picture(digit, "digit_red_0").SetRaycastTarget(false);
+    GameObject* digit = ThemeKit::Node("digit", &body->transform(), {0, 0}, {60, 84});
+    ThemeKit::Picture(digit, "digit_red_0").SetRaycastTarget(false);
     auto& frame = digit->AddComponent<UIAtlasFrame>();
     frame.atlas = Resources::Shared().LoadSpriteAtlas("atlas/ui");
     frame.atlasNameTemplate = "digit_red_*";
@@ -91,26 +92,26 @@ void AtlasFrame(GameObject* page) {
 
 void FrameAnimate(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 6, "UIFrameAnimate");
-    GameObject* sparkle = UiKit::Node("sparkle", &body->transform(), {0, 0}, {96, 96});
-    UiKit::Picture(sparkle, "particle_star", UiKit::Colour("gold")).SetRaycastTarget(false);
+    GameObject* sparkle = ThemeKit::Node("sparkle", &body->transform(), {0, 0}, {96, 96});
+    ThemeKit::Picture(sparkle, "particle_star", ThemeKit::Colour("gold")).SetRaycastTarget(false);
     auto& animate = sparkle->AddComponent<UIFrameAnimate>();
     UIFrameAnimate::AniData twinkle;
     twinkle.name = "twinkle";
     twinkle.speed = 0.15f;
     for (const char* name : {"particle_star", "particle_spark", "particle_glow", "particle_dot"})
-        twinkle.sprites.push_back(UiKit::Sprite(name));
+        twinkle.sprites.push_back(ThemeKit::Sprite(name));
     animate.aniDataList.push_back(twinkle);
     animate.SetAnimation("twinkle");
 }
 
 void GrayEffect(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 7, "UIGrayEffect");
-    GameObject* button = UiKit::Node("button", &body->transform(), {0, 0}, {180, 80});
-    UiKit::Picture(button, "button_red").SetRaycastTarget(false);
-    UiKit::Picture(UiKit::Node("icon", &button->transform(), {0, 4}, {50, 50}), "icon_redpacket")
+    GameObject* button = ThemeKit::Node("button", &body->transform(), {0, 0}, {180, 80});
+    ThemeKit::Picture(button, "button_red").SetRaycastTarget(false);
+    ThemeKit::Picture(ThemeKit::Node("icon", &button->transform(), {0, 4}, {50, 50}), "icon_redpacket")
         .SetRaycastTarget(false);
     auto& grey = button->AddComponent<UIGrayEffect>();
-    grey.greySprite = UiKit::Sprite("button_grey");
+    grey.greySprite = ThemeKit::Sprite("button_grey");
     GalleryKit::Every(body, 1.2f, [&grey] { grey.SetEffectFactor(grey.effectFactor() > 0.5f ? 0.0f : 1.0f); });
 }
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "app/scenes/GalleryTicker.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/i18n/I18NText.h"
 
 using namespace engine;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
@@ -26,11 +26,11 @@ GameObject* GalleryKit::Page(const std::string& name, Transform* strip, const st
     // Placed from the strip's left edge by the page view; as tall as the view.
     r->SetAnchors({0, 0}, {0, 1});
     r->SetSizeDelta({kPageWidth, 0});
-    GameObject* title = UiKit::Anchored("title", &page->transform(), {0.5f, 1}, {0, -kTitleHeight / 2},
-                                        {kPageWidth - 40, kTitleHeight});
-    Localized(title, titleKey, "heading", UiKit::Colour("goldLight"));
+    GameObject* title = ThemeKit::Anchored("title", &page->transform(), {0.5f, 1}, {0, -kTitleHeight / 2},
+                                           {kPageWidth - 40, kTitleHeight});
+    Localized(title, titleKey, "heading", ThemeKit::Colour("goldLight"));
     // The rows share out whatever height the page gets (less under a notch).
-    GameObject* grid = UiKit::Stretch("grid", &page->transform());
+    GameObject* grid = ThemeKit::Stretch("grid", &page->transform());
     grid->GetComponent<RectTransform>()->SetOffsetMax({0, -kTitleHeight});
     return page;
 }
@@ -41,11 +41,11 @@ GameObject* GalleryKit::Cell(GameObject* page, int index, const std::string& wid
     const float x = wide ? 0 : (column == 0 ? -1.0f : 1.0f) * (kCellWidth + kGap) / 2;
     const float anchorY = 1 - (static_cast<float>(row) + 0.5f) / kRows;
     GameObject* cell =
-        UiKit::Anchored(widget, page->transform().Find("grid"), {0.5f, anchorY}, {x, 0}, {width, kCellHeight});
-    UiKit::Picture(cell, "panel_inner").SetRaycastTarget(false);
-    GameObject* heading = UiKit::Anchored("name", &cell->transform(), {0.5f, 1}, {0, -18}, {width - 20, 32});
-    UiKit::Label(heading, widget, "tiny", UiKit::Colour("redDark")).SetFontStyle(FontStyle::Bold);
-    GameObject* body = UiKit::Stretch("body", &cell->transform());
+        ThemeKit::Anchored(widget, page->transform().Find("grid"), {0.5f, anchorY}, {x, 0}, {width, kCellHeight});
+    ThemeKit::Picture(cell, "panel_inner").SetRaycastTarget(false);
+    GameObject* heading = ThemeKit::Anchored("name", &cell->transform(), {0.5f, 1}, {0, -18}, {width - 20, 32});
+    ThemeKit::Label(heading, widget, "tiny", ThemeKit::Colour("redDark")).SetFontStyle(FontStyle::Bold);
+    GameObject* body = ThemeKit::Stretch("body", &cell->transform());
     body->GetComponent<RectTransform>()->SetOffsetMax({0, -36});
     return body;
 }
@@ -65,16 +65,16 @@ void GalleryKit::SnapRows(GameObject* page) {
 
 Text& GalleryKit::Localized(GameObject* go, const std::string& key, const std::string& role, Color colour,
                             TextAnchor align) {
-    Text& t = UiKit::Label(go, key, role, colour, align);
+    Text& t = ThemeKit::Label(go, key, role, colour, align);
     go->AddComponent<NxaUtils::I18n::I18NText>();
     return t;
 }
 
 Button& GalleryKit::Button(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
                            const std::string& colour, const std::string& key, std::function<void()> onClick) {
-    engine::Button& b = UiKit::TextButton(name, parent, at, size, colour, key, std::move(onClick));
+    engine::Button& b = ThemeKit::TextButton(name, parent, at, size, colour, key, std::move(onClick));
     GameObject& label = b.transform().Find("label")->gameObject();
-    label.GetComponent<Text>()->SetFontSize(UiKit::FontSize("small"));
+    label.GetComponent<Text>()->SetFontSize(ThemeKit::FontSize("small"));
     label.AddComponent<NxaUtils::I18n::I18NText>();
     return b;
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/scenes/GalleryKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -18,15 +18,16 @@
 #include "ui/widgets/UISafeArea.h"
 
 using namespace engine;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
 
 void GridPattern(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 0, "UIGridPattern");
-    GameObject* grid = UiKit::Node("grid", &body->transform(), {0, -4}, {140, 140});
-    UiKit::Picture(UiKit::Node("cell", &grid->transform(), {0, 0}, {30, 30}), "icon_star").SetRaycastTarget(false);
+    GameObject* grid = ThemeKit::Node("grid", &body->transform(), {0, -4}, {140, 140});
+    ThemeKit::Picture(ThemeKit::Node("cell", &grid->transform(), {0, 0}, {30, 30}), "icon_star")
+        .SetRaycastTarget(false);
     auto& pattern = grid->AddComponent<UIGridPattern>();
     pattern.gridSize = 36;
     pattern.LoadFromData(pattern.pattern, 0);
@@ -45,12 +46,13 @@ void GridPattern(GameObject* page) {
 
 void CircleLayout(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 1, "UICircleLayout");
-    GameObject* ring = UiKit::Node("ring", &body->transform(), {0, -4}, {140, 140});
+    GameObject* ring = ThemeKit::Node("ring", &body->transform(), {0, -4}, {140, 140});
     auto& layout = ring->AddComponent<UICircleLayout>();
     layout.radius = 56;
     layout.lookAtToPivot = true;
     for (int i = 0; i < 6; ++i)
-        UiKit::Picture(UiKit::Node("arrow", &ring->transform(), {0, 0}, {30, 30}), "icon_hand").SetRaycastTarget(false);
+        ThemeKit::Picture(ThemeKit::Node("arrow", &ring->transform(), {0, 0}, {30, 30}), "icon_hand")
+            .SetRaycastTarget(false);
     layout.ManualUpdateLayout();
     GalleryKit::Every(body, 0.05f, [&layout] {
         layout.offset += 3;
@@ -60,16 +62,16 @@ void CircleLayout(GameObject* page) {
 
 void LayoutFill(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 2, "UILayoutFill · UIRowLayout");
-    GameObject* row = UiKit::Node("row", &body->transform(), {0, 0}, {300, 60});
-    UiKit::Picture(UiKit::Node("coin", &row->transform(), {0, 0}, {40, 40}), "icon_coin").SetRaycastTarget(false);
+    GameObject* row = ThemeKit::Node("row", &body->transform(), {0, 0}, {300, 60});
+    ThemeKit::Picture(ThemeKit::Node("coin", &row->transform(), {0, 0}, {40, 40}), "icon_coin").SetRaycastTarget(false);
     row->AddComponent<UILayoutFill>().maxCount = 6;
     row->AddComponent<UIRowLayout>().spacing = 8;
 }
 
 void CanvasFit(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 3, "UICanvasFit");
-    GameObject* info = UiKit::Node("info", &body->transform(), {0, 0}, {320, 120});
-    Text& text = UiKit::Label(info, "", "small", UiKit::Colour("brown"));
+    GameObject* info = ThemeKit::Node("info", &body->transform(), {0, 0}, {320, 120});
+    Text& text = ThemeKit::Label(info, "", "small", ThemeKit::Colour("brown"));
     GalleryKit::Every(body, 0.5f, [&text] {
         char line[96];
         const UICanvasFit* fit = UICanvasFit::Instance;
@@ -81,8 +83,8 @@ void CanvasFit(GameObject* page) {
 
 void SafeArea(GameObject* page, const UISafeArea* area) {
     GameObject* body = GalleryKit::Cell(page, 4, "UISafeArea");
-    GameObject* info = UiKit::Node("info", &body->transform(), {0, 0}, {320, 120});
-    Text& text = UiKit::Label(info, "", "small", UiKit::Colour("brown"));
+    GameObject* info = ThemeKit::Node("info", &body->transform(), {0, 0}, {320, 120});
+    Text& text = ThemeKit::Label(info, "", "small", ThemeKit::Colour("brown"));
     Handle<const UISafeArea> shown(area);
     GalleryKit::Once(body, [&text, shown] {
         const UISafeArea* a = shown.get();
@@ -97,16 +99,16 @@ void SafeArea(GameObject* page, const UISafeArea* area) {
 
 void InputCounter(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 5, "UIInputCounter");
-    GameObject* counter = UiKit::Node("counter", &body->transform(), {0, 0}, {320, 80});
-    engine::Button& minus = UiKit::TextButton("minus", &counter->transform(), {-115, 0}, {70, 64}, "red", "-", {});
-    engine::Button& plus = UiKit::TextButton("plus", &counter->transform(), {115, 0}, {70, 64}, "gold", "+", {});
-    GameObject* box = UiKit::Node("field", &counter->transform(), {0, 0}, {150, 64});
-    UiKit::Picture(box, "panel");
+    GameObject* counter = ThemeKit::Node("counter", &body->transform(), {0, 0}, {320, 80});
+    engine::Button& minus = ThemeKit::TextButton("minus", &counter->transform(), {-115, 0}, {70, 64}, "red", "-", {});
+    engine::Button& plus = ThemeKit::TextButton("plus", &counter->transform(), {115, 0}, {70, 64}, "gold", "+", {});
+    GameObject* box = ThemeKit::Node("field", &counter->transform(), {0, 0}, {150, 64});
+    ThemeKit::Picture(box, "panel");
     auto& field = box->AddComponent<InputField>();
     field.SetContentType(InputField::ContentType::IntegerNumber);
     field.SetCharacterLimit(4);
-    GameObject* shown = UiKit::Stretch("text", &box->transform());
-    field.SetTextComponent(&UiKit::Label(shown, "0", "number", UiKit::Colour("brown")));
+    GameObject* shown = ThemeKit::Stretch("text", &box->transform());
+    field.SetTextComponent(&ThemeKit::Label(shown, "0", "number", ThemeKit::Colour("brown")));
     auto& c = counter->AddComponent<UIInputCounter>();
     c.buttonLeft = &minus;
     c.buttonRight = &plus;

@@ -4,7 +4,7 @@
 
 #include "app/scenes/GalleryKit.h"
 #include "app/templates/ComboNumberKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +20,7 @@
 #include "ui/widgets/UITextTimer.h"
 
 using namespace engine;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
@@ -31,8 +31,8 @@ float Roll(float min, float max) { return NxaUtils::PlatformRandom::Range(min, m
 void RollNumbers(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 0, "UIRollNumber");
     auto number = [&](const char* name, Vector2 at, UIRollNumber::VALUE_TYPE type, const char* role) {
-        GameObject* go = UiKit::Node(name, &body->transform(), at, {320, 56});
-        UiKit::Label(go, "", role, UiKit::Colour("brown"));
+        GameObject* go = ThemeKit::Node(name, &body->transform(), at, {320, 56});
+        ThemeKit::Label(go, "", role, ThemeKit::Colour("brown"));
         auto& roll = go->AddComponent<UIRollNumber>();
         roll.valueType = type;
         roll.textLabel = go->GetComponent<Text>();
@@ -48,10 +48,10 @@ void RollNumbers(GameObject* page) {
 
 void RollCustom(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 1, "UIRollCustom");
-    GameObject* track = UiKit::Node("slider", &body->transform(), {0, 0}, {280, 30});
-    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
-    GameObject* fill = UiKit::Stretch("fill", &track->transform());
-    UiKit::Picture(fill, "bar_fill").SetRaycastTarget(false);
+    GameObject* track = ThemeKit::Node("slider", &body->transform(), {0, 0}, {280, 30});
+    ThemeKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* fill = ThemeKit::Stretch("fill", &track->transform());
+    ThemeKit::Picture(fill, "bar_fill").SetRaycastTarget(false);
     auto& slider = track->AddComponent<Slider>();
     slider.SetFillRect(fill->GetComponent<RectTransform>());
     slider.SetInteractable(false);
@@ -62,8 +62,8 @@ void RollCustom(GameObject* page) {
 
 void TextTimer(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 2, "UITextTimer");
-    GameObject* go = UiKit::Node("timer", &body->transform(), {0, 0}, {320, 60});
-    UiKit::Label(go, "", "number", UiKit::Colour("red"));
+    GameObject* go = ThemeKit::Node("timer", &body->transform(), {0, 0}, {320, 60});
+    ThemeKit::Label(go, "", "number", ThemeKit::Colour("red"));
     auto& timer = go->AddComponent<UITextTimer>();
     timer.timeType = UITextTimer::TIMER_TYPE::TIMER_MS;
     timer.StartTimer(10, "", "gallery");
@@ -72,8 +72,8 @@ void TextTimer(GameObject* page) {
 
 void ImageNumber(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 3, "UIImageNumber");
-    GameObject* number = UiKit::Node("number", &body->transform(), {0, 0}, {60, 84});
-    UiKit::Node("digit", &number->transform(), {0, 0}, {60, 84})->AddComponent<Image>().SetRaycastTarget(false);
+    GameObject* number = ThemeKit::Node("number", &body->transform(), {0, 0}, {60, 84});
+    ThemeKit::Node("digit", &number->transform(), {0, 0}, {60, 84})->AddComponent<Image>().SetRaycastTarget(false);
     auto& row = number->AddComponent<UIRowLayout>();
     row.spacing = -10;
     row.fitWidth = true;
@@ -85,7 +85,7 @@ void ImageNumber(GameObject* page) {
 
 void ComboNumber(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 4, "UIComboNumber");
-    GameObject* combo = UiKit::Node("combo", &body->transform(), {0, -6}, {260, 120});
+    GameObject* combo = ThemeKit::Node("combo", &body->transform(), {0, -6}, {260, 120});
     auto& counter = templates::ComboNumberKit::Build(combo);
     GalleryKit::Every(body, 0.8f, [&counter] {
         if (counter.combo >= 30) counter.Init();
@@ -95,11 +95,11 @@ void ComboNumber(GameObject* page) {
 
 void CustomBar(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 5, "UICustomBar");
-    GameObject* track = UiKit::Node("track", &body->transform(), {0, 0}, {304, 28});
-    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
-    GameObject* bar = UiKit::Anchored("bar", &track->transform(), {0, 0.5f}, {2, 0}, {300, 22});
+    GameObject* track = ThemeKit::Node("track", &body->transform(), {0, 0}, {304, 28});
+    ThemeKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* bar = ThemeKit::Anchored("bar", &track->transform(), {0, 0.5f}, {2, 0}, {300, 22});
     bar->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
-    UiKit::Picture(bar, "bar_fill").SetRaycastTarget(false);
+    ThemeKit::Picture(bar, "bar_fill").SetRaycastTarget(false);
     auto& custom = bar->AddComponent<UICustomBar>();
     custom.maxWidth = 300;
     GalleryKit::Every(body, 0.1f, [&custom] {
@@ -110,10 +110,11 @@ void CustomBar(GameObject* page) {
 
 void GoldBar(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 6, "UIGoldBar");
-    GameObject* line = UiKit::Node("gold", &body->transform(), {0, 0}, {300, 64});
-    UiKit::Picture(UiKit::Node("coin", &line->transform(), {-110, 0}, {56, 56}), "icon_coin").SetRaycastTarget(false);
-    GameObject* value = UiKit::Node("value", &line->transform(), {30, 0}, {200, 56});
-    UiKit::Label(value, "0", "number", UiKit::Colour("goldDark"), TextAnchor::MiddleLeft);
+    GameObject* line = ThemeKit::Node("gold", &body->transform(), {0, 0}, {300, 64});
+    ThemeKit::Picture(ThemeKit::Node("coin", &line->transform(), {-110, 0}, {56, 56}), "icon_coin")
+        .SetRaycastTarget(false);
+    GameObject* value = ThemeKit::Node("value", &line->transform(), {30, 0}, {200, 56});
+    ThemeKit::Label(value, "0", "number", ThemeKit::Colour("goldDark"), TextAnchor::MiddleLeft);
     auto& roll = value->AddComponent<UIRollNumber>();
     roll.textLabel = value->GetComponent<Text>();
     line->AddComponent<UIGoldBar>().type = UIGoldBar::Type::Gold;
@@ -121,12 +122,12 @@ void GoldBar(GameObject* page) {
 
 void RollMessage(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 7, "UIRollMessage");
-    GameObject* ticker = UiKit::Node("rollMessage", &body->transform(), {0, 0}, {320, 56});
-    UiKit::Picture(ticker, "panel_inner").SetRaycastTarget(false);
+    GameObject* ticker = ThemeKit::Node("rollMessage", &body->transform(), {0, 0}, {320, 56});
+    ThemeKit::Picture(ticker, "panel_inner").SetRaycastTarget(false);
     ticker->AddComponent<RectMask2D>();
-    GameObject* line = UiKit::Node("line", &ticker->transform(), {0, 0}, {300, 50});
+    GameObject* line = ThemeKit::Node("line", &ticker->transform(), {0, 0}, {300, 50});
     auto& roll = ticker->AddComponent<UIRollMessage>();
-    roll.scrollText = &UiKit::Label(line, "", "tiny", UiKit::Colour("brown"));
+    roll.scrollText = &ThemeKit::Label(line, "", "tiny", ThemeKit::Colour("brown"));
     roll.width = 320;
 }
 

@@ -11,7 +11,7 @@
 #include "app/scenes/GalleryLayoutPage.h"
 #include "app/scenes/GalleryNumbersPage.h"
 #include "app/scenes/GalleryTextPage.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -30,7 +30,7 @@
 
 using namespace engine;
 using namespace NxaUtils::I18n;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
@@ -65,12 +65,12 @@ void MakeI18N() {
 }
 
 UIPageView& PageView(Transform* safe) {
-    GameObject* view = UiKit::Stretch("pages", safe);
+    GameObject* view = ThemeKit::Stretch("pages", safe);
     auto* r = view->GetComponent<RectTransform>();
     r->SetOffsetMin({0, kFooter});
     r->SetOffsetMax({0, -kHeader});
     // A clear picture takes the swipes between the cells.
-    UiKit::Picture(view, "white", Color::clear());
+    ThemeKit::Picture(view, "white", Color::clear());
     view->AddComponent<RectMask2D>();
     auto& scroll = view->AddComponent<ScrollRect>();
     GameObject* strip = GameObject::Create<RectTransform>("content", &view->transform());
@@ -89,9 +89,9 @@ UIPageView& PageView(Transform* safe) {
     GalleryLayoutPage::Build(&strip->transform(), safe->gameObject().GetComponent<UISafeArea>());
     GalleryI18NPage::Build(&strip->transform());
 
-    GameObject* dots = UiKit::Anchored("dots", safe, {0.5f, 0}, {0, kFooter / 2}, {400, 40});
-    GameObject* dot = UiKit::Node("dot", &dots->transform(), {0, 0}, {26, 26});
-    UiKit::Picture(UiKit::Stretch("face", &dot->transform()), "badge_count", UiKit::Colour("gold"));
+    GameObject* dots = ThemeKit::Anchored("dots", safe, {0.5f, 0}, {0, kFooter / 2}, {400, 40});
+    GameObject* dot = ThemeKit::Node("dot", &dots->transform(), {0, 0}, {26, 26});
+    ThemeKit::Picture(ThemeKit::Stretch("face", &dot->transform()), "badge_count", ThemeKit::Colour("gold"));
     dots->AddComponent<UIRowLayout>().spacing = 14;
     auto& pager = view->AddComponent<UIPageView>();
     pager.manualInit = true;
@@ -115,18 +115,19 @@ void GalleryScene::Build(Scene&) {
     root->AddComponent<UICanvasFit>();
     auto& director = root->AddComponent<GalleryScene>();
 
-    UiKit::Picture(UiKit::Stretch("bg", &root->transform()), "white", UiKit::Colour("redDark")).SetRaycastTarget(false);
-    GameObject* safe = UiKit::Stretch("safe", &root->transform());
+    ThemeKit::Picture(ThemeKit::Stretch("bg", &root->transform()), "white", ThemeKit::Colour("redDark"))
+        .SetRaycastTarget(false);
+    GameObject* safe = ThemeKit::Stretch("safe", &root->transform());
     safe->AddComponent<UISafeArea>();
 
-    GameObject* header = UiKit::Anchored("header", &safe->transform(), {0.5f, 1}, {0, -kHeader / 2}, {720, kHeader});
-    GameObject* title = UiKit::Node("title", &header->transform(), {0, 58}, {520, 64});
-    GalleryKit::Localized(title, "^gallery_title", "title", UiKit::Colour("gold"));
-    GameObject* hint = UiKit::Node("hint", &header->transform(), {0, 10}, {600, 30});
-    GalleryKit::Localized(hint, "^gallery_hint", "tiny", UiKit::Colour("goldLight"));
-    UiKit::TextButton("back", &header->transform(), {-300, 58}, {96, 64}, "grey", "‹",
-                      [] { SceneManager::LoadScene("Test"); });
-    GameObject* languages = UiKit::Node("languages", &header->transform(), {0, -52}, {660, 64});
+    GameObject* header = ThemeKit::Anchored("header", &safe->transform(), {0.5f, 1}, {0, -kHeader / 2}, {720, kHeader});
+    GameObject* title = ThemeKit::Node("title", &header->transform(), {0, 58}, {520, 64});
+    GalleryKit::Localized(title, "^gallery_title", "title", ThemeKit::Colour("gold"));
+    GameObject* hint = ThemeKit::Node("hint", &header->transform(), {0, 10}, {600, 30});
+    GalleryKit::Localized(hint, "^gallery_hint", "tiny", ThemeKit::Colour("goldLight"));
+    ThemeKit::TextButton("back", &header->transform(), {-300, 58}, {96, 64}, "grey", "‹",
+                         [] { SceneManager::LoadScene("Test"); });
+    GameObject* languages = ThemeKit::Node("languages", &header->transform(), {0, -52}, {660, 64});
     for (size_t i = 0; i < std::size(kLanguages); ++i) {
         const LanguageButton l = kLanguages[i];
         Handle<GalleryScene> self(&director);
@@ -150,12 +151,12 @@ void GalleryScene::ShowCoveredEdges() {
     // Dark where the device covers the screen, so a simulated notch and home bar can be seen.
     const float top = -area->edgeRect.top, bottom = area->edgeRect.bottom;
     if (top > 0) {
-        GameObject* notch = UiKit::Anchored("notch", &transform(), {0.5f, 1}, {0, -top / 2}, {720, top});
-        UiKit::Picture(notch, "white", Color(0, 0, 0, 0.75f)).SetRaycastTarget(false);
+        GameObject* notch = ThemeKit::Anchored("notch", &transform(), {0.5f, 1}, {0, -top / 2}, {720, top});
+        ThemeKit::Picture(notch, "white", Color(0, 0, 0, 0.75f)).SetRaycastTarget(false);
     }
     if (bottom > 0) {
-        GameObject* bar = UiKit::Anchored("homeBar", &transform(), {0.5f, 0}, {0, bottom / 2}, {720, bottom});
-        UiKit::Picture(bar, "white", Color(0, 0, 0, 0.75f)).SetRaycastTarget(false);
+        GameObject* bar = ThemeKit::Anchored("homeBar", &transform(), {0.5f, 0}, {0, bottom / 2}, {720, bottom});
+        ThemeKit::Picture(bar, "white", Color(0, 0, 0, 0.75f)).SetRaycastTarget(false);
     }
 }
 
@@ -194,7 +195,7 @@ void GalleryScene::ShowLanguage() {
     for (Transform* button : row->transform().GetChildren()) {
         const bool current = button->gameObject().name() == ToString(i18n->gameLang());
         if (auto* face = button->gameObject().GetComponent<Image>())
-            face->SetSprite(UiKit::Sprite(current ? "button_gold" : "button_grey"));
+            face->SetSprite(ThemeKit::Sprite(current ? "button_gold" : "button_grey"));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/scenes/GalleryKit.h"
 #include "app/scenes/GalleryLanguageHook.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
@@ -20,7 +20,7 @@
 
 using namespace engine;
 using NxaUtils::I18n::I18N;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace app {
 namespace {
@@ -32,8 +32,8 @@ void TypeSample(Text& label) {
 
 void Typewriter(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 0, "UITextType · UITextTypeUtility", true);
-    GameObject* line = UiKit::Node("text", &body->transform(), {-70, 0}, {520, 130});
-    Text& label = UiKit::Label(line, "", "body", UiKit::Colour("brown"), TextAnchor::MiddleLeft);
+    GameObject* line = ThemeKit::Node("text", &body->transform(), {-70, 0}, {520, 130});
+    Text& label = ThemeKit::Label(line, "", "body", ThemeKit::Colour("brown"), TextAnchor::MiddleLeft);
     Handle<Text> shown(&label);
     GalleryKit::Button("replay", &body->transform(), {270, 30}, {140, 60}, "red", "^replay", [shown] {
         if (Text* t = shown.get()) TypeSample(*t);
@@ -53,10 +53,11 @@ void Typewriter(GameObject* page) {
 
 void FlyTo(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 2, "UIImageFlyTo");
-    GameObject* target = UiKit::Node("target", &body->transform(), {110, 0}, {70, 70});
-    UiKit::Picture(target, "icon_coin").SetRaycastTarget(false);
-    GameObject* emitter = UiKit::Node("emitter", &body->transform(), {-100, 0}, {10, 10});
-    UiKit::Picture(UiKit::Node("image", &emitter->transform(), {0, 0}, {44, 44}), "icon_coin").SetRaycastTarget(false);
+    GameObject* target = ThemeKit::Node("target", &body->transform(), {110, 0}, {70, 70});
+    ThemeKit::Picture(target, "icon_coin").SetRaycastTarget(false);
+    GameObject* emitter = ThemeKit::Node("emitter", &body->transform(), {-100, 0}, {10, 10});
+    ThemeKit::Picture(ThemeKit::Node("image", &emitter->transform(), {0, 0}, {44, 44}), "icon_coin")
+        .SetRaycastTarget(false);
     emitter->AddComponent<NxaUtils::BhvEasyPool>();
     auto& fly = emitter->AddComponent<UIImageFlyTo>();
     fly.targetObject = target;
@@ -74,19 +75,20 @@ void FlyTo(GameObject* page) {
 
 void ButtonGroup(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 3, "UIButtonGroup");
-    GameObject* group = UiKit::Node("group", &body->transform(), {0, 20}, {300, 70});
+    GameObject* group = ThemeKit::Node("group", &body->transform(), {0, 20}, {300, 70});
     std::vector<Image*> faces;
     for (int i = 0; i < 3; ++i) {
-        GameObject* b = UiKit::Node("b" + std::to_string(i), &group->transform(), {-100.0f + 100 * i, 0}, {84, 64});
-        faces.push_back(&UiKit::Picture(b, "button_grey"));
-        UiKit::Label(UiKit::Stretch("label", &b->transform()), std::to_string(i + 1), "button", UiKit::Colour("brown"));
+        GameObject* b = ThemeKit::Node("b" + std::to_string(i), &group->transform(), {-100.0f + 100 * i, 0}, {84, 64});
+        faces.push_back(&ThemeKit::Picture(b, "button_grey"));
+        ThemeKit::Label(ThemeKit::Stretch("label", &b->transform()), std::to_string(i + 1), "button",
+                        ThemeKit::Colour("brown"));
     }
     auto& buttons = group->AddComponent<UIButtonGroup>();
-    GameObject* said = UiKit::Node("said", &body->transform(), {0, -46}, {300, 40});
-    Text& saidText = UiKit::Label(said, "", "small", UiKit::Colour("brown"));
+    GameObject* said = ThemeKit::Node("said", &body->transform(), {0, -46}, {300, 40});
+    Text& saidText = ThemeKit::Label(said, "", "small", ThemeKit::Colour("brown"));
     auto select = [faces, &saidText](int index) {
         for (size_t k = 0; k < faces.size(); ++k)
-            faces[k]->SetSprite(UiKit::Sprite(static_cast<int>(k) == index ? "button_gold" : "button_grey"));
+            faces[k]->SetSprite(ThemeKit::Sprite(static_cast<int>(k) == index ? "button_gold" : "button_grey"));
         saidText.SetText("OnButtonDownIndex(" + std::to_string(index) + ")");
     };
     buttons.OnButtonDownIndex.AddListener(select);
@@ -98,16 +100,16 @@ void ButtonGroup(GameObject* page) {
 
 void DropList(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 4, "UIDropList");
-    GameObject* list = UiKit::Node("list", &body->transform(), {0, 0}, {300, 140});
-    GameObject* area = UiKit::Anchored("area", &list->transform(), {0.5f, 1}, {0, 0}, {300, 140});
+    GameObject* list = ThemeKit::Node("list", &body->transform(), {0, 0}, {300, 140});
+    GameObject* area = ThemeKit::Anchored("area", &list->transform(), {0.5f, 1}, {0, 0}, {300, 140});
     area->GetComponent<RectTransform>()->SetPivot({0.5f, 1});
-    UiKit::Picture(area, "panel").SetRaycastTarget(false);
+    ThemeKit::Picture(area, "panel").SetRaycastTarget(false);
     area->AddComponent<RectMask2D>();
     for (int i = 0; i < 2; ++i) {
-        GameObject* row =
-            UiKit::Anchored("row" + std::to_string(i), &area->transform(), {0.5f, 1}, {0, -70.0f - 36 * i}, {260, 34});
-        UiKit::Label(row, "· " + std::string(i == 0 ? "UIDropList.OnClick" : "onChangeDisplay"), "tiny",
-                     UiKit::Colour("brown"));
+        GameObject* row = ThemeKit::Anchored("row" + std::to_string(i), &area->transform(), {0.5f, 1},
+                                             {0, -70.0f - 36 * i}, {260, 34});
+        ThemeKit::Label(row, "· " + std::string(i == 0 ? "UIDropList.OnClick" : "onChangeDisplay"), "tiny",
+                        ThemeKit::Colour("brown"));
     }
     engine::Button& header = GalleryKit::Button("header", &area->transform(), {0, 0}, {280, 50}, "blue", "^fold", {});
     auto* headerRect = header.GetComponent<RectTransform>();
@@ -122,10 +124,10 @@ void DropList(GameObject* page) {
 
 void DisplayList(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 5, "UIDisplayList");
-    GameObject* row = UiKit::Node("row", &body->transform(), {0, 0}, {300, 70});
+    GameObject* row = ThemeKit::Node("row", &body->transform(), {0, 0}, {300, 70});
     const char* icons[] = {"icon_star", "icon_coin", "icon_redpacket", "icon_hammer", "icon_gift"};
     for (int i = 0; i < 5; ++i)
-        UiKit::Picture(UiKit::Node(icons[i], &row->transform(), {-120.0f + 60 * i, 0}, {52, 52}), icons[i])
+        ThemeKit::Picture(ThemeKit::Node(icons[i], &row->transform(), {-120.0f + 60 * i, 0}, {52, 52}), icons[i])
             .SetRaycastTarget(false);
     auto& list = row->AddComponent<UIDisplayList>();
     auto step = std::make_shared<int>(0);
@@ -140,9 +142,9 @@ void DisplayList(GameObject* page) {
 
 void PageHandle(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 6, "UIBaseTab · UIPageHandle");
-    GameObject* dots = UiKit::Node("dots", &body->transform(), {0, 0}, {300, 60});
-    GameObject* dot = UiKit::Node("dot", &dots->transform(), {-90, 0}, {44, 44});
-    UiKit::Picture(UiKit::Stretch("face", &dot->transform()), "badge_count", UiKit::Colour("red"));
+    GameObject* dots = ThemeKit::Node("dots", &body->transform(), {0, 0}, {300, 60});
+    GameObject* dot = ThemeKit::Node("dot", &dots->transform(), {-90, 0}, {44, 44});
+    ThemeKit::Picture(ThemeKit::Stretch("face", &dot->transform()), "badge_count", ThemeKit::Colour("red"));
     auto& handle = dots->AddComponent<UIPageHandle>();
     handle.Init(0, 4);
     for (Transform* d : dots->transform().GetChildren())
@@ -152,8 +154,8 @@ void PageHandle(GameObject* page) {
 
 void PageView(GameObject* page) {
     GameObject* body = GalleryKit::Cell(page, 7, "UIPageView");
-    GameObject* view = UiKit::Node("view", &body->transform(), {0, 8}, {300, 110});
-    UiKit::Picture(view, "panel").SetRaycastTarget(true);
+    GameObject* view = ThemeKit::Node("view", &body->transform(), {0, 8}, {300, 110});
+    ThemeKit::Picture(view, "panel").SetRaycastTarget(true);
     view->AddComponent<RectMask2D>();
     auto& scroll = view->AddComponent<ScrollRect>();
     GameObject* strip = GameObject::Create<RectTransform>("content", &view->transform());
@@ -166,12 +168,13 @@ void PageView(GameObject* page) {
     scroll.SetMovementType(ScrollRect::MovementType::Clamped);
     const char* icons[] = {"icon_redpacket", "icon_gift", "icon_phone"};
     for (const char* icon : icons) {
-        GameObject* cell = UiKit::Node(icon, &strip->transform(), {0, 0}, {300, 110});
+        GameObject* cell = ThemeKit::Node(icon, &strip->transform(), {0, 0}, {300, 110});
         cell->GetComponent<RectTransform>()->SetAnchors({0, 0.5f}, {0, 0.5f});
-        UiKit::Picture(UiKit::Node("icon", &cell->transform(), {0, 0}, {80, 80}), icon).SetRaycastTarget(false);
+        ThemeKit::Picture(ThemeKit::Node("icon", &cell->transform(), {0, 0}, {80, 80}), icon).SetRaycastTarget(false);
     }
-    GameObject* dots = UiKit::Node("dots", &body->transform(), {0, -62}, {200, 24});
-    UiKit::Picture(UiKit::Node("dot", &dots->transform(), {0, 0}, {18, 18}), "badge_count", UiKit::Colour("red"));
+    GameObject* dots = ThemeKit::Node("dots", &body->transform(), {0, -62}, {200, 24});
+    ThemeKit::Picture(ThemeKit::Node("dot", &dots->transform(), {0, 0}, {18, 18}), "badge_count",
+                      ThemeKit::Colour("red"));
     auto& pager = view->AddComponent<UIPageView>();
     pager.manualInit = true;
     pager.content = rect;

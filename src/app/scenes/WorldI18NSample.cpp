@@ -1,6 +1,6 @@
 #include "app/scenes/WorldI18NSample.h"
 
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,7 +13,7 @@
 
 using namespace engine;
 using namespace NxaUtils::I18n;
-using templates::UiKit;
+using templates::ThemeKit;
 
 namespace {
 
@@ -58,14 +58,14 @@ void WorldI18NSample::Build(Transform* world, Transform* canvas) {
     GameObject* badge = GameObject::Create("i18n-sprite", world);
     badge->transform().SetLocalPosition({-2.2f, 2.9f, 5.0f});
     badge->transform().SetLocalEulerAngles({30, 0, 0});
-    badge->AddComponent<SpriteRenderer>().sprite = UiKit::Sprite("icon_star");
-    badge->AddComponent<I18NSprite>()._sprites = {{LanguageCode::ZH, UiKit::Sprite("icon_redpacket")},
-                                                  {LanguageCode::EN, UiKit::Sprite("icon_coin")},
-                                                  {LanguageCode::TW, UiKit::Sprite("icon_gift")}};
+    badge->AddComponent<SpriteRenderer>().sprite = ThemeKit::Sprite("icon_star");
+    badge->AddComponent<I18NSprite>()._sprites = {{LanguageCode::ZH, ThemeKit::Sprite("icon_redpacket")},
+                                                  {LanguageCode::EN, ThemeKit::Sprite("icon_coin")},
+                                                  {LanguageCode::TW, ThemeKit::Sprite("icon_gift")}};
 
     if (canvas == nullptr) return;
-    GameObject* holder = UiKit::Anchored("language", canvas, {0.5f, 1}, {0, -120}, {260, 56});
-    Button& button = UiKit::TextButton("switch", &holder->transform(), {0, 0}, {260, 56}, "blue", "^language", [] {
+    GameObject* holder = ThemeKit::Anchored("language", canvas, {0.5f, 1}, {0, -120}, {260, 56});
+    Button& button = ThemeKit::TextButton("switch", &holder->transform(), {0, 0}, {260, 56}, "blue", "^language", [] {
         if (I18N* i = I18N::Instance()) i->setLanguage(Next(i->gameLang()));
     });
     if (Text* label = button.GetComponentInChildren<Text>()) {

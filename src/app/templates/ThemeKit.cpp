@@ -1,4 +1,4 @@
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 
 #include <map>
 #include <memory>
@@ -43,7 +43,7 @@ RectTransform& RectOf(GameObject* go) { return *go->GetComponent<RectTransform>(
 
 }  // namespace
 
-Color UiKit::Colour(const std::string& name) {
+Color ThemeKit::Colour(const std::string& name) {
     std::string hex;
     const auto& theme = Theme();
     if (theme.contains("colors") && theme["colors"].contains(name) && theme["colors"][name].is_string()) {
@@ -54,7 +54,7 @@ Color UiKit::Colour(const std::string& name) {
     return Color::FromHex(hex).value_or(Color::white());
 }
 
-int UiKit::FontSize(const std::string& role) {
+int ThemeKit::FontSize(const std::string& role) {
     // A text size past this makes label pictures of gigabytes.
     constexpr double kLargest = 400;
     auto it = kSizes.find(role);
@@ -71,7 +71,7 @@ int UiKit::FontSize(const std::string& role) {
     return fallback;
 }
 
-std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) {
+std::shared_ptr<const engine::Sprite> ThemeKit::Sprite(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const engine::Sprite>> cache;
     static std::set<std::string> missing;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
@@ -116,21 +116,21 @@ std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) {
     return result;
 }
 
-GameObject* UiKit::Node(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
+GameObject* ThemeKit::Node(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     RectOf(go).SetSizeDelta(size);
     RectOf(go).SetAnchoredPosition(at);
     return go;
 }
 
-GameObject* UiKit::Stretch(const std::string& name, Transform* parent) {
+GameObject* ThemeKit::Stretch(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     RectOf(go).SetAnchors({0, 0}, {1, 1});
     RectOf(go).SetSizeDelta({0, 0});
     return go;
 }
 
-GameObject* UiKit::Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+GameObject* ThemeKit::Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     RectOf(go).SetAnchors(anchor, anchor);
     RectOf(go).SetSizeDelta(size);
@@ -138,7 +138,7 @@ GameObject* UiKit::Anchored(const std::string& name, Transform* parent, Vector2 
     return go;
 }
 
-Image& UiKit::Picture(GameObject* go, const std::string& sprite, Color tint) {
+Image& ThemeKit::Picture(GameObject* go, const std::string& sprite, Color tint) {
     Image& image = go->AddComponent<Image>();
     auto s = Sprite(sprite);
     image.SetSprite(s);
@@ -147,7 +147,7 @@ Image& UiKit::Picture(GameObject* go, const std::string& sprite, Color tint) {
     return image;
 }
 
-Image& UiKit::HomeBackground(GameObject* go) {
+Image& ThemeKit::HomeBackground(GameObject* go) {
     Image& background = go->AddComponent<Image>();
     if (auto texture = Resources::Shared().LoadTexture("bg/home")) {
         background.SetSprite(Sprite::Whole(texture, "home"));
@@ -157,7 +157,8 @@ Image& UiKit::HomeBackground(GameObject* go) {
     return background;
 }
 
-Text& UiKit::Label(GameObject* go, const std::string& text, const std::string& role, Color colour, TextAnchor align) {
+Text& ThemeKit::Label(GameObject* go, const std::string& text, const std::string& role, Color colour,
+                      TextAnchor align) {
     Text& t = go->AddComponent<Text>();
     t.SetText(text);
     t.SetFontSize(FontSize(role));
@@ -168,8 +169,8 @@ Text& UiKit::Label(GameObject* go, const std::string& text, const std::string& r
     return t;
 }
 
-Button& UiKit::TextButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
-                          const std::string& colour, const std::string& text, std::function<void()> onClick) {
+Button& ThemeKit::TextButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
+                             const std::string& colour, const std::string& text, std::function<void()> onClick) {
     GameObject* go = Node(name, parent, at, size);
     Picture(go, "button_" + colour);
     Button& button = go->AddComponent<Button>();
@@ -181,8 +182,8 @@ Button& UiKit::TextButton(const std::string& name, Transform* parent, Vector2 at
     return button;
 }
 
-Button& UiKit::IconButton(const std::string& name, Transform* parent, Vector2 at, float diameter,
-                          const std::string& colour, const std::string& icon, std::function<void()> onClick) {
+Button& ThemeKit::IconButton(const std::string& name, Transform* parent, Vector2 at, float diameter,
+                             const std::string& colour, const std::string& icon, std::function<void()> onClick) {
     GameObject* go = Node(name, parent, at, {diameter, diameter});
     Picture(go, "button_round_" + colour);
     Button& button = go->AddComponent<Button>();
@@ -192,8 +193,8 @@ Button& UiKit::IconButton(const std::string& name, Transform* parent, Vector2 at
     return button;
 }
 
-UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vector2 panelSize,
-                               const std::string& title) {
+ThemeKit::Popup ThemeKit::PopupFrame(const std::string& name, Transform* parent, Vector2 panelSize,
+                                     const std::string& title) {
     GameObject* root = Stretch(name, parent);
     Image& backdrop = Backdrop(root);
     GameObject* panel = Node("content", &root->transform(), {0, 0}, panelSize);
@@ -208,13 +209,13 @@ UiKit::Popup UiKit::PopupFrame(const std::string& name, Transform* parent, Vecto
     return {root, panel, &pop, &titleText};
 }
 
-Image& UiKit::Backdrop(GameObject* window) {
+Image& ThemeKit::Backdrop(GameObject* window) {
     GameObject* dark = Stretch("dark", &window->transform());
     dark->AddComponent<UIFullBleed>();
     return Picture(dark, "white", Colour("backdrop"));
 }
 
-UIPopAnimate& UiKit::WindowPop(GameObject* root, Image* backdrop, GameObject* content, float speedIn) {
+UIPopAnimate& ThemeKit::WindowPop(GameObject* root, Image* backdrop, GameObject* content, float speedIn) {
     auto& pop = root->AddComponent<UIPopAnimate>();
     pop.darkImage = backdrop;
     pop.content = content;

@@ -22,7 +22,7 @@ class UIPopAnimate;
 
 namespace templates {
 
-class UiKit {
+class ThemeKit {
 public:
     // A theme colour by name ("red", "gold", "backdrop"...), white when unknown.
     static engine::Color Colour(const std::string& name);

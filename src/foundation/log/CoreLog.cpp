@@ -1,4 +1,4 @@
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 
 #include <cstdio>
 #include <utility>

@@ -10,9 +10,9 @@ namespace engine {
 // list, below `low` up to it: stored counters and levels never count below zero, and a value that
 // wrapped past the int range must not stop the game. Each change is one warning naming the key,
 // the member and the value read.
-class CounterFit {
+class IntFloorClamp {
 public:
-    explicit CounterFit(std::string_view key, int low = 0) : key_(key), low_(low) {}
+    explicit IntFloorClamp(std::string_view key, int low = 0) : key_(key), low_(low) {}
 
     void operator()(const char* name, int& value);
     void operator()(const char* name, std::vector<int>& values);
