@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/SimulatedPlayer.h"
+#include "app/dev/SimulatedPlayer.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"

@@ -1,4 +1,4 @@
-#include "app/BotTaps.h"
+#include "app/dev/BotTaps.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/KeyboardPlay.h"
+#include "app/dev/KeyboardPlay.h"
 
 #include <algorithm>
 #include <array>

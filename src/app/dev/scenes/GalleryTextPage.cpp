@@ -1,7 +1,7 @@
-#include "app/scenes/GalleryTextPage.h"
+#include "app/dev/scenes/GalleryTextPage.h"
 
-#include "app/scenes/GalleryKit.h"
-#include "app/scenes/GalleryLanguageHook.h"
+#include "app/dev/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryLanguageHook.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

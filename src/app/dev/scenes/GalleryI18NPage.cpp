@@ -1,6 +1,6 @@
-#include "app/scenes/GalleryI18NPage.h"
+#include "app/dev/scenes/GalleryI18NPage.h"
 
-#include "app/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryKit.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "app/MsHistogram.h"
+#include "app/dev/MsHistogram.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "app/scenes/GalleryLayoutPage.h"
+#include "app/dev/scenes/GalleryLayoutPage.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryKit.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

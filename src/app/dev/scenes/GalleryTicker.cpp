@@ -1,4 +1,4 @@
-#include "app/scenes/GalleryTicker.h"
+#include "app/dev/scenes/GalleryTicker.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "app/DevWindows.h"
+#include "app/dev/DevWindows.h"
 
 #include <functional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/AutoPlayer.h"
+#include "app/dev/AutoPlayer.h"
 
 #include <gtest/gtest.h>
 

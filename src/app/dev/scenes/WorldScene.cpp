@@ -1,10 +1,10 @@
-#include "app/scenes/WorldScene.h"
+#include "app/dev/scenes/WorldScene.h"
 
 #include <cmath>
 #include <string>
 
-#include "app/scenes/WorldBody.h"
-#include "app/scenes/WorldI18NSample.h"
+#include "app/dev/scenes/WorldBody.h"
+#include "app/dev/scenes/WorldI18NSample.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/LevelLine.h"
-#include "app/SimulatedPlayer.h"
+#include "app/dev/LevelLine.h"
+#include "app/dev/SimulatedPlayer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "foundation/log/CoreLog.h"

@@ -1,4 +1,4 @@
-#include "app/LevelLine.h"
+#include "app/dev/LevelLine.h"
 
 #include <fmt/format.h>
 

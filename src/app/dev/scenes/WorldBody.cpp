@@ -1,4 +1,4 @@
-#include "app/scenes/WorldBody.h"
+#include "app/dev/scenes/WorldBody.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

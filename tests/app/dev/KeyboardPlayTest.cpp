@@ -1,6 +1,6 @@
 // Keyboard play on the game scene: a cursor over the board's cells moved by the arrow keys or
 // WASD, Enter or Space to tap under it, Esc to pause; a pointer press hides the cursor.
-#include "app/KeyboardPlay.h"
+#include "app/dev/KeyboardPlay.h"
 
 #include <gtest/gtest.h>
 

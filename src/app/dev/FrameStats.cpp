@@ -1,4 +1,4 @@
-#include "app/FrameStats.h"
+#include "app/dev/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>

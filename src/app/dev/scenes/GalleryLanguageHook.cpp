@@ -1,4 +1,4 @@
-#include "app/scenes/GalleryLanguageHook.h"
+#include "app/dev/scenes/GalleryLanguageHook.h"
 
 #include "engine/core/Handle.h"
 #include "foundation/i18n/I18N.h"

@@ -1,10 +1,10 @@
-#include "app/AutoPlayer.h"
+#include "app/dev/AutoPlayer.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "app/BotTaps.h"
+#include "app/dev/BotTaps.h"
 #include "app/templates/BoardTemplates.h"
 #include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"

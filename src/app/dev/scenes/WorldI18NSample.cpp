@@ -1,4 +1,4 @@
-#include "app/scenes/WorldI18NSample.h"
+#include "app/dev/scenes/WorldI18NSample.h"
 
 #include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"

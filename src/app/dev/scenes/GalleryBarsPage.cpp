@@ -1,6 +1,6 @@
-#include "app/scenes/GalleryBarsPage.h"
+#include "app/dev/scenes/GalleryBarsPage.h"
 
-#include "app/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryKit.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"

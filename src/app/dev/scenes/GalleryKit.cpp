@@ -1,8 +1,8 @@
-#include "app/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryKit.h"
 
 #include <cmath>
 
-#include "app/scenes/GalleryTicker.h"
+#include "app/dev/scenes/GalleryTicker.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

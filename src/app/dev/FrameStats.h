@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MsHistogram.h"
+#include "app/dev/MsHistogram.h"
 
 namespace app {
 

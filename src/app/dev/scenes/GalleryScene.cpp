@@ -1,16 +1,16 @@
-#include "app/scenes/GalleryScene.h"
+#include "app/dev/scenes/GalleryScene.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/scenes/GalleryBarsPage.h"
-#include "app/scenes/GalleryI18NPage.h"
-#include "app/scenes/GalleryIndexPage.h"
-#include "app/scenes/GalleryKit.h"
-#include "app/scenes/GalleryLanguageHook.h"
-#include "app/scenes/GalleryLayoutPage.h"
-#include "app/scenes/GalleryNumbersPage.h"
-#include "app/scenes/GalleryTextPage.h"
+#include "app/dev/scenes/GalleryBarsPage.h"
+#include "app/dev/scenes/GalleryI18NPage.h"
+#include "app/dev/scenes/GalleryIndexPage.h"
+#include "app/dev/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryLanguageHook.h"
+#include "app/dev/scenes/GalleryLayoutPage.h"
+#include "app/dev/scenes/GalleryNumbersPage.h"
+#include "app/dev/scenes/GalleryTextPage.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"

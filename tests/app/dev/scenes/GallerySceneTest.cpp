@@ -1,12 +1,12 @@
 // The widget gallery as a maintainer uses it: pages of named, running widgets, swiped through,
 // with a language switch.
-#include "app/scenes/GalleryScene.h"
+#include "app/dev/scenes/GalleryScene.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "app/TestScene.h"
+#include "app/dev/TestScene.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

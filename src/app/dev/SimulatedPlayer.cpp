@@ -1,9 +1,9 @@
-#include "app/SimulatedPlayer.h"
+#include "app/dev/SimulatedPlayer.h"
 
 #include <cmath>
 #include <vector>
 
-#include "app/BotTaps.h"
+#include "app/dev/BotTaps.h"
 #include "linkboard/ILinkSlot.h"
 #include "play/BoardManager.h"
 #include "play/Chess.h"

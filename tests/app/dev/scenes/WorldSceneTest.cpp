@@ -1,5 +1,5 @@
-#include "app/scenes/WorldScene.h"
-#include "app/TestScene.h"
+#include "app/dev/scenes/WorldScene.h"
+#include "app/dev/TestScene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

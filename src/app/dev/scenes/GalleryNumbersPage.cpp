@@ -1,8 +1,8 @@
-#include "app/scenes/GalleryNumbersPage.h"
+#include "app/dev/scenes/GalleryNumbersPage.h"
 
 #include "foundation/random/PlatformRandom.h"
 
-#include "app/scenes/GalleryKit.h"
+#include "app/dev/scenes/GalleryKit.h"
 #include "app/templates/ComboNumberKit.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/FrameStats.h"
-#include "app/MsHistogram.h"
+#include "app/dev/FrameStats.h"
+#include "app/dev/MsHistogram.h"
 
 namespace {
 
