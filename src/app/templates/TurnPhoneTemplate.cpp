@@ -34,20 +34,22 @@ GameObject* TurnPhoneTemplate::Make(Transform* parent) {
     root->AddComponent<Canvas>().SetSortingOrder(1000);
     auto& turn = root->AddComponent<UITurnPhone>();
 
-    GameObject* picture = ThemeKit::Stretch("picture", &root->transform());
-    // Catches every tap while shown.
-    ThemeKit::Picture(picture, "white", ThemeKit::Colour("redDark"));
-    Transform* p = &picture->transform();
-    Phone("sideways", p, {-190, 120}, 90, 0.45f);
-    GameObject* arrow = ThemeKit::Node("arrow", p, {0, 120}, {110, 110});
-    ThemeKit::Picture(arrow, "icon_replay").SetRaycastTarget(false);
-    Phone("upright", p, {190, 120}, 0, 1);
-    GameObject* ask = ThemeKit::Node("ask", p, {0, -150}, {640, 70});
-    ThemeKit::Label(ask, "请把手机竖过来", "title", ThemeKit::Colour("textOnRed"));
-    GameObject* why = ThemeKit::Node("why", p, {0, -230}, {640, 50});
-    ThemeKit::Label(why, "竖屏游戏，体验更佳", "body", ThemeKit::Colour("goldLight"));
-    picture->SetActive(false);
-    turn.picture = picture;
+    Transform* self = &root->transform();
+    turn.makePicture = [self] {
+        GameObject* picture = ThemeKit::Stretch("picture", self);
+        // Catches every tap while shown.
+        ThemeKit::Picture(picture, "white", ThemeKit::Colour("redDark"));
+        Transform* p = &picture->transform();
+        Phone("sideways", p, {-190, 120}, 90, 0.45f);
+        GameObject* arrow = ThemeKit::Node("arrow", p, {0, 120}, {110, 110});
+        ThemeKit::Picture(arrow, "icon_replay").SetRaycastTarget(false);
+        Phone("upright", p, {190, 120}, 0, 1);
+        GameObject* ask = ThemeKit::Node("ask", p, {0, -150}, {640, 70});
+        ThemeKit::Label(ask, "请把手机竖过来", "title", ThemeKit::Colour("textOnRed"));
+        GameObject* why = ThemeKit::Node("why", p, {0, -230}, {640, 50});
+        ThemeKit::Label(why, "竖屏游戏，体验更佳", "body", ThemeKit::Colour("goldLight"));
+        return picture;
+    };
     return root;
 }
 
