@@ -18,6 +18,7 @@
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "ui/screens/GameSeams.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 
@@ -25,13 +26,14 @@ void HeadlessGame::ForgetPlay() {
     engine::Engine::Reset();
     NxaEvents::GlobalEvent::Instance().Dispose();
     PlayState::Reset();
+    GameSeams::InstallReal();
 }
 
 HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
     ForgetPlay();
     PlayServices::SetAnalytics(services.analytics);
     PlayServices::SetRewards(services.rewards);
-    PlayWindows::SetBackend(std::move(services.windows));
+    if (services.windows) PlayWindows::Install(std::move(services.windows));
     // The level table reads a registered table of its name before its own text.
     CsvHelper::Create(kTableName, levelTable, true, true);
     GameScene::Register(false);

@@ -3,9 +3,10 @@
 // folder) but playing a level table of the caller's. Play state left by earlier games (the
 // engine, the event bus, play statics and singletons, the service stand-ins) is forgotten on the
 // way in and on the way out; the settings store is the caller's business.
+#include <memory>
 #include <string>
 
-#include "play/PlayWindows.h"
+#include "play/IPlayWindows.h"
 
 namespace NxaNative::Analytics {
 class IAnalytics;
@@ -25,7 +26,7 @@ public:
     struct Services {
         NxaNative::Analytics::IAnalytics* analytics = nullptr;  // null: the services' own
         NxaNative::Ads::IRPAdManager* rewards = nullptr;
-        PlayWindows::Backend windows;  // empty: the scene's own windows (a scene built without any has none)
+        std::unique_ptr<IPlayWindows> windows;  // null: the scene's own windows (a scene built without any has none)
     };
 
     // `levelTable`: CSV text, a header row, a type row, then "id,level,pairs,command,board" rows.

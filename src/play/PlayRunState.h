@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "play/CSVLevelData.h"
-#include "play/PlayWindowsBackend.h"
 
 namespace NxaNative::Analytics {
 class IAnalytics;
@@ -34,8 +33,7 @@ struct PlayRunState {
     int lastEditPairs = 6;
     bool editFirstEnter = false;
 
-    // Stand-ins a test put in place of the scene's windows and of the analytics service.
-    PlayWindowsBackend windows;
+    // A stand-in a test put in place of the analytics service.
     NxaNative::Analytics::IAnalytics* analytics = nullptr;
 
     static PlayRunState current;

@@ -21,6 +21,7 @@
 #include "services/ads/BaseRPAdManager.h"
 #include "support/SharedStoreSandbox.h"
 #include "support/StoredRecord.h"
+#include "ui/screens/GameSeams.h"
 
 namespace economy_test {
 
@@ -176,7 +177,7 @@ protected:
         NxaNative::RedPacket::RewardWindows::Install(std::move(recording));
     }
     void TearDown() override {
-        NxaNative::RedPacket::RewardWindows::Install(nullptr);
+        GameSeams::InstallReal();
         NxaNative::RedPacket::RewardService::Override(nullptr);
         ResetEconomy();
         engine::Engine::Reset();

@@ -35,6 +35,8 @@
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "support/ScriptedSeams.h"
+#include "ui/screens/GameSeams.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
@@ -167,27 +169,29 @@ PlayWorld::PlayWorld() {
     for (const char* se : {"select", "link_success", "link_fail", "firework", "win", "fail"})
         assets.Put(std::string("audio/se/") + se + ".wav", asset_writer::Wav(1000, 1, 400));
     assets.Put("audio/bgm/bgm1.wav", asset_writer::Wav(1000, 1, 120000));
-    PlayWindows::Backend windowsBackend;
-    windowsBackend.openTopState = [this] { return windows.push_back("TopState"), true; };
-    windowsBackend.openHome = [this] { return windows.push_back("Home"), true; };
-    windowsBackend.openGameMain = [this] { return windows.push_back("GameMain"), true; };
-    windowsBackend.closeGameMain = [this] { windows.push_back("CloseGameMain"); };
-    windowsBackend.openGamePause = [this] { return windows.push_back("Pause"), true; };
-    windowsBackend.openGameResult = [this](bool won) { return windows.push_back(won ? "Result:1" : "Result:0"), true; };
-    windowsBackend.openTutorialTips = [this](std::function<void()> onClose) {
+    auto windowsBackend = std::make_unique<testsupport::ScriptedPlayWindows>();
+    windowsBackend->openTopState = [this] { return windows.push_back("TopState"), true; };
+    windowsBackend->openHome = [this] { return windows.push_back("Home"), true; };
+    windowsBackend->openGameMain = [this] { return windows.push_back("GameMain"), true; };
+    windowsBackend->closeGameMain = [this] { windows.push_back("CloseGameMain"); };
+    windowsBackend->openGamePause = [this] { return windows.push_back("Pause"), true; };
+    windowsBackend->openGameResult = [this](bool won) {
+        return windows.push_back(won ? "Result:1" : "Result:0"), true;
+    };
+    windowsBackend->openTutorialTips = [this](std::function<void()> onClose) {
         if (!tipsWindowExists) return false;
         windows.push_back("Tips");
         closeTips = std::move(onClose);
         return true;
     };
-    windowsBackend.openPopModel = [this](std::function<void()> onClose, const std::string& title,
-                                         const std::string& content) {
+    windowsBackend->openPopModel = [this](std::function<void()> onClose, const std::string& title,
+                                          const std::string& content) {
         if (!popWindowExists) return false;
         windows.push_back("Pop:" + title + "|" + content);
         closePop = std::move(onClose);
         return true;
     };
-    PlayWindows::SetBackend(std::move(windowsBackend));
+    PlayWindows::Install(std::move(windowsBackend));
     for (const char* name : {"game-clear", "game-complete", "try-match-chess", "on-refresh-board", "on-hide-tips",
                              "game-start", "on-back-home"})
         Listen(name);
@@ -200,6 +204,7 @@ PlayWorld::~PlayWorld() {
     engine::Engine::Reset();
     GlobalEvent::Instance().Dispose();
     PlayState::Reset();
+    GameSeams::InstallReal();
 }
 
 void PlayWorld::Listen(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "economy/windows/GetRedpacketLogic.h"
 
 #include "economy/data/RedpacketConfig.h"
+#include "economy/manager/PlayerRecord.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
-#include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -29,7 +29,7 @@ void GetRedpacketLogic::Init(std::function<void(bool)> callback, const std::stri
     redpacketNameText = redPacketName;
     if (playOpen) playOpen();
 
-    showNativeAd = GameSave::Data().level >= kNativeAdFromLevel;
+    showNativeAd = PlayerRecord::Instance().Level() >= kNativeAdFromLevel;
     if (showNativeAd) RewardService::Get().ShowHbNativeAd(50);
     RewardService::Get().ShowCardAd(Ads::RedpacketCardAdType::Redpacket);
 }

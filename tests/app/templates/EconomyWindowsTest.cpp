@@ -23,6 +23,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "play/UIGameMain.h"
+#include "ui/screens/GameSeams.h"
 #include "ui/screens/UIGameHome.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
@@ -57,7 +58,7 @@ protected:
     }
     void TearDown() override {
         RewardService::Override(nullptr);
-        RewardWindows::Install(nullptr);
+        GameSeams::InstallReal();
         ResetEconomy();
         ScreenScene::TearDown();
     }

@@ -29,10 +29,10 @@ protected:
 
 TEST_F(ScreenReportsTest, PauseReplayAndTheCompensationPacketAreReportedInALevel) {
     int redpackets = 0;
-    UIEconomy::Backend economy;
-    economy.redpacketCount = [&] { return redpackets; };
-    economy.showMoneyVideo = [](std::function<void(bool)> done) { done(false); };
-    UIEconomy::SetBackend(economy);
+    auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+    economy->redpacketCount = [&] { return redpackets; };
+    economy->showMoneyVideo = [](std::function<void(bool)> done) { done(false); };
+    UIEconomy::Install(std::move(economy));
     auto* top = manager->OpenWindow<UITopState>();
 
     // Outside a level the setting button opens the settings and nothing is reported.
