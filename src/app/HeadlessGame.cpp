@@ -5,6 +5,7 @@
 
 #include "app/scenes/GameScene.h"
 #include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/SceneManager.h"
@@ -14,10 +15,10 @@
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
 #include "play/GameSave.h"
-#include "play/PlayServices.h"
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "services/analytics/AnalyticsWrapper.h"
 #include "ui/screens/GameSeams.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
@@ -31,8 +32,8 @@ void HeadlessGame::ForgetPlay() {
 
 HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
     ForgetPlay();
-    PlayServices::SetAnalytics(services.analytics);
-    PlayServices::SetRewards(services.rewards);
+    NxaNative::Analytics::AnalyticsWrapper::Install(std::move(services.analytics));
+    NxaNative::RedPacket::RewardService::Install(std::move(services.rewards));
     if (services.windows) PlayWindows::Install(std::move(services.windows));
     // The level table reads a registered table of its name before its own text.
     CsvHelper::Create(kTableName, levelTable, true, true);

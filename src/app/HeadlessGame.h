@@ -7,13 +7,9 @@
 #include <string>
 
 #include "play/IPlayWindows.h"
+#include "services/ads/IRPAdManager.h"
+#include "services/analytics/IAnalytics.h"
 
-namespace NxaNative::Analytics {
-class IAnalytics;
-}
-namespace NxaNative::Ads {
-class IRPAdManager;
-}
 class BoardManager;
 class GameManager;
 
@@ -24,8 +20,8 @@ public:
 
     // What play reaches outside the scene, in place from before the scene loads until it goes.
     struct Services {
-        NxaNative::Analytics::IAnalytics* analytics = nullptr;  // null: the services' own
-        NxaNative::Ads::IRPAdManager* rewards = nullptr;
+        std::unique_ptr<NxaNative::Analytics::IAnalytics> analytics;  // null: the services' own
+        std::unique_ptr<NxaNative::Ads::IRPAdManager> rewards;
         std::unique_ptr<IPlayWindows> windows;  // null: the scene's own windows (a scene built without any has none)
     };
 

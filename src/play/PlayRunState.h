@@ -7,10 +7,6 @@
 
 #include "play/CSVLevelData.h"
 
-namespace NxaNative::Analytics {
-class IAnalytics;
-}
-
 struct PlayRunState {
     // GameManager
     bool isGamePaused = false;
@@ -32,9 +28,6 @@ struct PlayRunState {
     std::string lastEditCommand;
     int lastEditPairs = 6;
     bool editFirstEnter = false;
-
-    // A stand-in a test put in place of the analytics service.
-    NxaNative::Analytics::IAnalytics* analytics = nullptr;
 
     static PlayRunState current;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardService.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/BuildScope.h"
@@ -35,6 +36,7 @@
 #include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "services/analytics/AnalyticsWrapper.h"
 #include "support/ScriptedSeams.h"
 #include "ui/screens/GameSeams.h"
 #include "ui/widgets/UIFrameIndex.h"
@@ -156,15 +158,25 @@ GameObject* MakeHammer(Transform* parent) {
     return hammer;
 }
 
+// A new T in place of the analytics or of the reward service; the seam owns it.
+template <class T>
+T& Installed() {
+    auto made = std::make_unique<T>();
+    T& installed = *made;
+    if constexpr (std::is_base_of_v<NxaNative::Analytics::IAnalytics, T>)
+        NxaNative::Analytics::AnalyticsWrapper::Install(std::move(made));
+    else
+        NxaNative::RedPacket::RewardService::Install(std::move(made));
+    return installed;
+}
+
 }  // namespace
 
-PlayWorld::PlayWorld() {
+PlayWorld::PlayWorld() : analytics(Installed<RecordingAnalytics>()), rewards(Installed<ScriptedRewards>()) {
     engine::Engine::Reset();
     GlobalEvent::Instance().Dispose();
     PlayState::Reset();
     NxaUtils::PlatformRandom::SetSeed(7);
-    PlayServices::SetAnalytics(&analytics);
-    PlayServices::SetRewards(&rewards);
     engine::AudioBackend::Install(nullptr);
     for (const char* se : {"select", "link_success", "link_fail", "firework", "win", "fail"})
         assets.Put(std::string("audio/se/") + se + ".wav", asset_writer::Wav(1000, 1, 400));

@@ -71,23 +71,15 @@ std::filesystem::path MakeTempFolder() {
 
 }  // namespace
 
-struct SimulatedScene::Services {
-    // The build's own analytics, which report nowhere.
-    NxaNative::Analytics::BaseAnalytics analytics;
-    QuietRewards rewards;
-};
-
 SimulatedScene::SimulatedScene(const std::string& csvText)
-    : playerFolder_(engine::DataFolder::Path()),
-      dataFolder_(MakeTempFolder()),
-      services_(std::make_unique<Services>()) {
+    : playerFolder_(engine::DataFolder::Path()), dataFolder_(MakeTempFolder()) {
     HeadlessGame::ForgetPlay();
     // The player's own settings are never touched.
     engine::SettingsStore::ResetShared();
     engine::DataFolder::SetOverride(dataFolder_);
     HeadlessGame::Services services;
-    services.analytics = &services_->analytics;
-    services.rewards = &services_->rewards;
+    services.analytics = std::make_unique<NxaNative::Analytics::BaseAnalytics>();
+    services.rewards = std::make_unique<QuietRewards>();
     services.windows = std::make_unique<ResultOnlyWindows>(lost_);
     try {
         game_ = std::make_unique<HeadlessGame>(csvText, std::move(services));

@@ -88,7 +88,7 @@ void RollWndLogic::OnClickLottery() {
         BeginSpin();
     } else if (left >= 1) {
         engine::Handle<RollWndLogic> self(this);
-        RewardService::Get().ShowVideoAd([self, left](bool succeed, Ads::RedpacketVideoErrorReason reason) {
+        RewardService::Instance().ShowVideoAd([self, left](bool succeed, Ads::RedpacketVideoErrorReason reason) {
             RollWndLogic* wheel = self.get();
             if (succeed) {
                 Record().rollAmount = left - 1;

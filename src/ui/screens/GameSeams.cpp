@@ -8,8 +8,8 @@
 #include "economy/manager/RewardWindows.h"
 #include "play/GameManagerFlow.h"
 #include "play/GameSaveRecord.h"
-#include "play/PlayServices.h"
 #include "play/PlayWindows.h"
+#include "services/analytics/AnalyticsWrapper.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
 #include "ui/screens/UIPlayWindows.h"
@@ -23,6 +23,6 @@ void GameSeams::InstallReal() {
     RewardWindows::Install(std::make_unique<UIRewardWindows>());
     PlayerRecord::Install(std::make_unique<GameSaveRecord>());
     // The services' own accessors.
-    PlayServices::SetAnalytics(nullptr);
-    RewardService::Override(nullptr);
+    NxaNative::Analytics::AnalyticsWrapper::Install(nullptr);
+    RewardService::Install(nullptr);
 }

@@ -52,12 +52,11 @@ protected:
         ScreenScene::SetUp();
         ResetEconomy();
         engine::WallClock::Set(engine::WallClock::FromLocal(2024, 3, 5, 10, 0, 0));
-        RewardService::Override(&service);
+        RewardService::Install(std::move(ownService_));
         GameSave::Data() = {};
         manager->OpenWindow<UITopMessage>();
     }
     void TearDown() override {
-        RewardService::Override(nullptr);
         GameSeams::InstallReal();
         ResetEconomy();
         ScreenScene::TearDown();
@@ -118,7 +117,8 @@ protected:
         return counter;
     }
 
-    economy_test::ScriptedService service;
+    std::unique_ptr<economy_test::ScriptedService> ownService_ = std::make_unique<economy_test::ScriptedService>();
+    economy_test::ScriptedService& service = *ownService_;  // the reward service from SetUp to TearDown, which owns it
     std::vector<std::unique_ptr<int>> counters;
 };
 

@@ -18,13 +18,14 @@ class ScreenReportsTest : public ScreenScene {
 protected:
     void SetUp() override {
         ScreenScene::SetUp();
-        AnalyticsWrapper::Override(&reports);
+        AnalyticsWrapper::Install(std::move(ownReports_));
     }
     void TearDown() override {
-        AnalyticsWrapper::Override(nullptr);
+        AnalyticsWrapper::Install(nullptr);
         ScreenScene::TearDown();
     }
-    HeardReports reports;
+    std::unique_ptr<HeardReports> ownReports_ = std::make_unique<HeardReports>();
+    HeardReports& reports = *ownReports_;  // heard from SetUp to TearDown, which owns it
 };
 
 TEST_F(ScreenReportsTest, PauseReplayAndTheCompensationPacketAreReportedInALevel) {
