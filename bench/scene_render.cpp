@@ -7,14 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
+#include "app/RunReset.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "FullBoardTable.h"
-#include "app/DevWindows.h"
 #include "app/HeadlessGame.h"
+#include "app/dev/DevWindows.h"
 #include "app/scenes/GameScene.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ void RenderFrames(benchmark::State& state, const char* window) {
             state.SkipWithError("no font");
             return;
         }
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         auto game = std::make_unique<HeadlessGame>(kFullBoardTable);
         game->game().StartGame();
         FixedStepDriver driver;

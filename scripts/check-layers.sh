@@ -27,7 +27,6 @@ declare -A MAY=(
 
 # Includes against the order that stay, each with its reason: "file header: reason".
 ALLOWED=(
-  "src/play/PlayState.cpp ui/screens/HomeRunState.h: the run's reset; removed by RunReset"
 )
 
 rules="$(for layer in "${!MAY[@]}"; do echo "$layer ${MAY[$layer]}"; done)"
@@ -40,7 +39,7 @@ grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src tools --include='
     function layer(p) {
       sub(/^src\//, "", p)
       if (p ~ /^tools\//) return "tools"
-      if (p ~ /^(linkboard|foundation\/random)\//) return "linkboard"
+      if (p ~ /^(linkboard|foundation\/random|foundation\/log)\//) return "linkboard"
       if (p ~ /^foundation\//) return "foundation"
       if (p ~ /^engine\/platform\/java\//) return "java"
       if (p ~ /^engine\/(platform\/web\/|.*\/sdl\/)/) return "sdl"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunReset.h"
 #include "economy/manager/IRewardWindows.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
@@ -21,7 +22,6 @@
 #include "services/ads/BaseRPAdManager.h"
 #include "support/SharedStoreSandbox.h"
 #include "support/StoredRecord.h"
-#include "ui/screens/GameSeams.h"
 
 namespace economy_test {
 
@@ -168,27 +168,14 @@ protected:
     using Manager = NxaNative::RedPacket::RedpacketManager;
 
     void SetUp() override {
-        engine::Engine::Reset();
-        ResetEconomy();
+        app::RunReset();
         engine::WallClock::Set(engine::WallClock::FromLocal(2024, 3, 5, 10, 0, 0));
         NxaNative::RedPacket::RewardService::Install(std::move(ownService_));
         auto recording = std::make_unique<RecordingWindows>();
         windows = recording.get();
         NxaNative::RedPacket::RewardWindows::Install(std::move(recording));
     }
-    void TearDown() override {
-        GameSeams::InstallReal();
-        ResetEconomy();
-        engine::Engine::Reset();
-    }
-
-    static void ResetEconomy() {
-        NxaUtils::Singleton<Manager>::Destroy();
-        Manager::redpacketData = {};
-        Manager::firstPopDailyFlag = false;
-        NxaUtils::Singleton<GameSave>::Destroy();
-        NxaEvents::GlobalEvent::Instance().Dispose();
-    }
+    void TearDown() override { app::RunReset(); }
 
     static Manager& manager() { return Manager::Instance(); }
     static NxaNative::RedPacket::RedpacketData& data() { return Manager::redpacketData; }

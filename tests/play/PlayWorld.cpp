@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/RunReset.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "engine/animation/Animator.h"
@@ -33,12 +34,10 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/PlayServices.h"
-#include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "services/analytics/AnalyticsWrapper.h"
 #include "support/ScriptedSeams.h"
-#include "ui/screens/GameSeams.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
@@ -172,10 +171,9 @@ T& Installed() {
 
 }  // namespace
 
-PlayWorld::PlayWorld() : analytics(Installed<RecordingAnalytics>()), rewards(Installed<ScriptedRewards>()) {
-    engine::Engine::Reset();
-    GlobalEvent::Instance().Dispose();
-    PlayState::Reset();
+// A fresh run first: it would take the stand-ins out again.
+PlayWorld::PlayWorld()
+    : analytics((app::RunReset(), Installed<RecordingAnalytics>())), rewards(Installed<ScriptedRewards>()) {
     NxaUtils::PlatformRandom::SetSeed(7);
     engine::AudioBackend::Install(nullptr);
     for (const char* se : {"select", "link_success", "link_fail", "firework", "win", "fail"})
@@ -212,12 +210,7 @@ PlayWorld::PlayWorld() : analytics(Installed<RecordingAnalytics>()), rewards(Ins
                                  this, 1, [this](const Vector3& p, const float& d) { coins.emplace_back(p, d); }));
 }
 
-PlayWorld::~PlayWorld() {
-    engine::Engine::Reset();
-    GlobalEvent::Instance().Dispose();
-    PlayState::Reset();
-    GameSeams::InstallReal();
-}
+PlayWorld::~PlayWorld() { app::RunReset(); }
 
 void PlayWorld::Listen(const std::string& name) {
     static int key = 100;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunReset.h"
 #include "app/templates/GameSceneUI.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -29,7 +30,6 @@
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
 #include "ui/UIManager.h"
-#include "ui/screens/GameSeams.h"
 
 namespace screentest {
 
@@ -38,7 +38,7 @@ using namespace engine;
 class ScreenScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        app::RunReset();
         NxaEvents::MessageCenter::Instance().ClearAll();
         platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
@@ -60,8 +60,7 @@ protected:
         manager = UIManager::Instance;
     }
     void TearDown() override {
-        GameSeams::InstallReal();
-        Engine::Reset();
+        app::RunReset();
         NxaEvents::MessageCenter::Instance().ClearAll();
         AudioBackend::Install(nullptr);
         Platform::Install(nullptr);
