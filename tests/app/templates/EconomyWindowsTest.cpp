@@ -254,7 +254,8 @@ TEST_F(EconomyWindowsTest, TheLuckyButtonSpinsTheWheelOnceAndCreditsTheSegmentIt
     TapOn(*wheel, "content/wheel/go");
     EXPECT_EQ(data().rollAmount, 9) << "a tap during the spin takes no spin";
     EXPECT_EQ(service.videoCalls, 0);
-    RunFor(6);
+    // Five laps, then step by slowing step to the prize: 6.7 s for the last segment.
+    RunFor(7);
     EXPECT_FALSE(wheel->logic().OnRotate);
 
     std::vector<int> lit;
