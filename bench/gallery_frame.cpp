@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/scenes/GalleryScene.h"
+#include "app/dev/scenes/GalleryScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "linkboard/LinkBoard.h"

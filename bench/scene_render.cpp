@@ -13,8 +13,8 @@
 #include <string>
 
 #include "FullBoardTable.h"
-#include "app/DevWindows.h"
 #include "app/HeadlessGame.h"
+#include "app/dev/DevWindows.h"
 #include "app/scenes/GameScene.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Log.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/WorldScene.h"
+#include "app/dev/scenes/WorldScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/SceneManager.h"

@@ -45,7 +45,7 @@ include(cmake/PairPath.cmake)
 
 # The desktop's layers; what only the desktop has stays out (the opener program, the desktop's
 # event pump keeps its place: SDL's web backend speaks through it).
-pp_layer(pp_linkboard PLAIN DIRS src/linkboard src/foundation/random)
+pp_layer(pp_linkboard PLAIN DIRS src/linkboard src/foundation/random src/foundation/log)
 pp_layer(pp_engine DIRS src/engine EXCLUDE /sdl/ /platform/java/ /platform/web/ /platform/UrlLauncher.cpp
   DEPS spdlog::spdlog fmt::fmt nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::IMGUI)
 # Dear ImGui keeps its copy of stb_truetype to itself; the console's font atlas uses the one of
@@ -64,7 +64,7 @@ if(NOT PP_JNI_INCLUDE_DIR)
 endif()
 pp_layer(pp_java DIRS src/engine/platform/java DEPS pp_engine)
 target_include_directories(pp_java PRIVATE ${PP_JNI_INCLUDE_DIR} ${PP_JNI_INCLUDE_DIR}/linux)
-pp_layer(pp_foundation DIRS src/foundation EXCLUDE /random/ DEPS pp_engine pp_linkboard)
+pp_layer(pp_foundation DIRS src/foundation EXCLUDE /random/ /log/ DEPS pp_engine pp_linkboard)
 pp_layer(pp_game DIRS src/play src/economy src/services src/ui DEPS pp_foundation pp_engine pp_java pp_linkboard)
 pp_layer(pp_engine_sdl DIRS src/engine SELECT "/sdl/|/platform/web/" DEPS pp_engine PkgConfig::SDL2)
 target_include_directories(pp_engine_sdl PRIVATE ${D}/include/imgui/backends)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/ArrayTool.h"
-#include "foundation/random/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "linkboard/ParseIntOrZero.h"
 #include "linkboard/SplitText.h"

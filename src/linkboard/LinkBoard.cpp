@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "linkboard/BoardString.h"
 #include "linkboard/ILinkChess.h"

@@ -1,6 +1,6 @@
 #include "linkboard/LinkSlot.h"
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "linkboard/ILinkChess.h"
 #include "linkboard/LinkBoard.h"
 

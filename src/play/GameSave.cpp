@@ -5,10 +5,10 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "engine/store/CounterFit.h"
+#include "engine/store/IntFloorClamp.h"
 
 void GameSave::SaveData::KeepInRange(std::string_view key) {
-    engine::CounterFit fit(key);
+    engine::IntFloorClamp fit(key);
     Members(fit);
     if (const int fitted = FitLevel(level); fitted != level) {
         engine::Log::Warning("{}: level {} is out of range; set to {}", key, level, fitted);

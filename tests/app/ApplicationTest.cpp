@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/DevWindows.h"
+#include "app/dev/DevWindows.h"
 
 #include <gtest/gtest.h>
 

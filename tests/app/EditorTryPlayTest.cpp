@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "app/SimulatedPlayer.h"
+#include "app/dev/SimulatedPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/InputField.h"

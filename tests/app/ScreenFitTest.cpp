@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/DevWindows.h"
 #include "app/HeadlessGame.h"
+#include "app/dev/DevWindows.h"
 #include "app/scenes/GameScene.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"

@@ -42,6 +42,7 @@ TEST(TurnPhone, SidewaysStopsTheLevelClockAndTheTapsUntilTurnedBack) {
     auto* turn = overlay->GetComponent<UITurnPhone>();
     ASSERT_NE(turn, nullptr);
     EXPECT_FALSE(turn->showing());
+    EXPECT_EQ(turn->picture, nullptr) << "not built before it is needed";
     const float before = GameManager::Instance->gameTimeLeft;
     ASSERT_LT(before, 150.0f) << "the level's clock runs";
 

@@ -7,7 +7,7 @@
 #include "FuzzQuiet.h"
 #include "economy/data/RedpacketData.h"
 #include "economy/wechat/WeChatData.h"
-#include "engine/store/CounterFit.h"
+#include "engine/store/IntFloorClamp.h"
 #include "engine/store/Json.h"
 #include "play/GameSave.h"
 
@@ -17,7 +17,7 @@ template <class T>
 void RoundTrip(std::string_view text) {
     auto record = engine::Json::FromJson<T>(text, "fuzz");
     if (!record) return;
-    engine::CounterFit fit("fuzz");
+    engine::IntFloorClamp fit("fuzz");
     record->Members(fit);
     const std::string written = engine::Json::ToJson(*record);
     const auto back = engine::Json::FromJson<T>(written, "fuzz");

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 
 // Collects everything written to CoreLog while alive; restores the previous sink afterwards.
 class CoreLogCapture {

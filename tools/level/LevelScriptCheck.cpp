@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "linkboard/BoardString.h"
 #include "linkboard/LinkBoard.h"
 #include "linkboard/ParseIntOrZero.h"

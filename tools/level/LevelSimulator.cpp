@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/SimulatedPlayer.h"
+#include "app/dev/SimulatedPlayer.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "level/QuietEngineLog.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelLine.h"
+#include "app/dev/LevelLine.h"
 
 // Plays levels of a table headless with the real game code, at a player's pace, and reports how
 // each went.

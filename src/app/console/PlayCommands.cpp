@@ -7,7 +7,7 @@
 #include <charconv>
 #include <optional>
 
-#include "app/DevWindows.h"
+#include "app/dev/DevWindows.h"
 #include "engine/console/ConsoleCommands.h"
 #include "foundation/random/MyRandom.h"
 #include "play/BoardManager.h"

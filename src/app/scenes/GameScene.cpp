@@ -4,7 +4,7 @@
 #include "app/scenes/GameScenePreload.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/GameSceneUI.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -50,7 +50,7 @@ void GameScene::BuildWithoutWindows(engine::Scene&) {
     canvasObject->AddComponent<engine::Canvas>();
     engine::Transform* canvas = &canvasObject->transform();
     engine::Image& background = BoardTemplates::MakeBackground(canvas);
-    engine::GameObject* safe = templates::UiKit::Stretch("safeArea", canvas);
+    engine::GameObject* safe = templates::ThemeKit::Stretch("safeArea", canvas);
     safe->AddComponent<UISafeArea>();
     BoardTemplates::MakeBoard(&safe->transform(), &background);
 

@@ -1,7 +1,7 @@
 #include "app/templates/DailyBoardTemplate.h"
 
 #include "app/templates/EconomyKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -28,33 +28,34 @@ constexpr Day kDays[7] = {{{-219, 110}, 140},  {{-73, 110}, 140},  {{73, 110}, 1
 void DayCard(Transform* layout, int i) {
     const Day& d = kDays[i];
     const bool big = i == 6;
-    GameObject* card = UiKit::Node("day" + std::to_string(i + 1), layout, d.at, {d.width, 190});
-    UiKit::Picture(card, "day_card").SetRaycastTarget(false);
-    GameObject* title = UiKit::Node("Text", &card->transform(), {0, 70}, {d.width - 10, 40});
-    UiKit::Label(title, "", "small", UiKit::Colour("textOnRed")).SetFontStyle(FontStyle::Bold);
+    GameObject* card = ThemeKit::Node("day" + std::to_string(i + 1), layout, d.at, {d.width, 190});
+    ThemeKit::Picture(card, "day_card").SetRaycastTarget(false);
+    GameObject* title = ThemeKit::Node("Text", &card->transform(), {0, 70}, {d.width - 10, 40});
+    ThemeKit::Label(title, "", "small", ThemeKit::Colour("textOnRed")).SetFontStyle(FontStyle::Bold);
     if (big) {
-        GameObject* glow = UiKit::Node("glow", &card->transform(), {-66, -12}, {150, 150});
-        UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
+        GameObject* glow = ThemeKit::Node("glow", &card->transform(), {-66, -12}, {150, 150});
+        ThemeKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
     }
-    GameObject* prize =
-        UiKit::Node("prize", &card->transform(), {big ? -66.0f : 0.0f, -10}, big ? Vector2{104, 104} : Vector2{78, 78});
-    UiKit::Picture(prize, big ? "icon_gift" : "icon_redpacket").SetRaycastTarget(false);
-    GameObject* caption = UiKit::Node("caption", &card->transform(), {big ? 62.0f : 0.0f, big ? -10.0f : -66.0f},
-                                      {big ? 140.0f : d.width, 34});
-    UiKit::Label(caption, big ? "超级大红包" : "现金红包", big ? "small" : "tiny", UiKit::Colour(big ? "red" : "brown"))
+    GameObject* prize = ThemeKit::Node("prize", &card->transform(), {big ? -66.0f : 0.0f, -10},
+                                       big ? Vector2{104, 104} : Vector2{78, 78});
+    ThemeKit::Picture(prize, big ? "icon_gift" : "icon_redpacket").SetRaycastTarget(false);
+    GameObject* caption = ThemeKit::Node("caption", &card->transform(), {big ? 62.0f : 0.0f, big ? -10.0f : -66.0f},
+                                         {big ? 140.0f : d.width, 34});
+    ThemeKit::Label(caption, big ? "超级大红包" : "现金红包", big ? "small" : "tiny",
+                    ThemeKit::Colour(big ? "red" : "brown"))
         .SetFontStyle(big ? FontStyle::Bold : FontStyle::Normal);
     // The tick over a signed day: the card dims and a green tick sits on it.
-    GameObject* sign = UiKit::Stretch("Sign", &card->transform());
-    UiKit::Picture(sign, "white", Color{1, 0.96f, 0.85f, 0.55f}).SetRaycastTarget(false);
-    GameObject* tick = UiKit::Node("tick", &sign->transform(), {0, -8}, {84, 84});
-    UiKit::Picture(tick, "icon_tick").SetRaycastTarget(false);
+    GameObject* sign = ThemeKit::Stretch("Sign", &card->transform());
+    ThemeKit::Picture(sign, "white", Color{1, 0.96f, 0.85f, 0.55f}).SetRaycastTarget(false);
+    GameObject* tick = ThemeKit::Node("tick", &sign->transform(), {0, -8}, {84, 84});
+    ThemeKit::Picture(tick, "icon_tick").SetRaycastTarget(false);
     sign->SetActive(false);
 }
 
 }  // namespace
 
 GameObject* DailyBoardTemplate::Make(Transform* parent) {
-    UiKit::Popup frame = UiKit::PopupFrame("UIDailyBoard", parent, {640, 820}, "每日签到");
+    ThemeKit::Popup frame = ThemeKit::PopupFrame("UIDailyBoard", parent, {640, 820}, "每日签到");
     auto& window = frame.root->AddComponent<UIDailyBoard>();
     Handle<UIDailyBoard> w(&window);
     auto press = [w](const char* word) {
@@ -65,17 +66,17 @@ GameObject* DailyBoardTemplate::Make(Transform* parent) {
     Transform* panel = &frame.panel->transform();
     EconomyKit::CloseCross(panel, {282, 372}, press("close"));
 
-    GameObject* note = UiKit::Node("note", panel, {0, 286}, {560, 40});
-    UiKit::Label(note, "连续签到7天，天天领现金红包", "small", UiKit::Colour("brown"));
+    GameObject* note = ThemeKit::Node("note", panel, {0, 286}, {560, 40});
+    ThemeKit::Label(note, "连续签到7天，天天领现金红包", "small", ThemeKit::Colour("brown"));
 
-    GameObject* layout = UiKit::Node("layout", panel, {0, 30}, {600, 420});
+    GameObject* layout = ThemeKit::Node("layout", panel, {0, 30}, {600, 420});
     for (int i = 0; i < 7; ++i) DayCard(&layout->transform(), i);
     window.layout = &layout->transform();
 
-    GameObject* amount = UiKit::Node("signAmount", panel, {0, -218}, {560, 44});
-    window.signAmountText = &UiKit::Label(amount, "", "body", UiKit::Colour("brown"));
+    GameObject* amount = ThemeKit::Node("signAmount", panel, {0, -218}, {560, 44});
+    window.signAmountText = &ThemeKit::Label(amount, "", "body", ThemeKit::Colour("brown"));
 
-    Button& sign = UiKit::TextButton("sign", panel, {0, -318}, {380, 116}, "red", "点击签到", press("sign"));
+    Button& sign = ThemeKit::TextButton("sign", panel, {0, -318}, {380, 116}, "red", "点击签到", press("sign"));
     auto& pulse = sign.gameObject().AddComponent<BhvSine>();
     pulse.movement = BhvSine::Movement::scale;
     pulse.period = 1.2f;

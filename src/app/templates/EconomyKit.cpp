@@ -1,6 +1,6 @@
 #include "app/templates/EconomyKit.h"
 
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,8 +13,8 @@ using namespace engine;
 namespace templates {
 
 Button& EconomyKit::CloseCross(Transform* parent, Vector2 at, std::function<void()> onClick, float size) {
-    GameObject* go = UiKit::Node("close", parent, at, {size, size});
-    UiKit::Picture(go, "icon_close");
+    GameObject* go = ThemeKit::Node("close", parent, at, {size, size});
+    ThemeKit::Picture(go, "icon_close");
     Button& button = go->AddComponent<Button>();
     if (onClick) button.onClick().AddListener(std::move(onClick));
     return button;
@@ -22,9 +22,9 @@ Button& EconomyKit::CloseCross(Transform* parent, Vector2 at, std::function<void
 
 UIImageFlyTo& EconomyKit::Emitter(const std::string& name, Transform* parent, Vector2 at, const std::string& sprite,
                                   Vector2 image, GameObject* target) {
-    GameObject* emitter = UiKit::Node(name, parent, at, {10, 10});
-    GameObject* picture = UiKit::Node("image", &emitter->transform(), {0, 0}, image);
-    UiKit::Picture(picture, sprite).SetRaycastTarget(false);
+    GameObject* emitter = ThemeKit::Node(name, parent, at, {10, 10});
+    GameObject* picture = ThemeKit::Node("image", &emitter->transform(), {0, 0}, image);
+    ThemeKit::Picture(picture, sprite).SetRaycastTarget(false);
     emitter->AddComponent<NxaUtils::BhvEasyPool>();
     auto& fly = emitter->AddComponent<UIImageFlyTo>();
     fly.targetObject = target;
@@ -33,13 +33,13 @@ UIImageFlyTo& EconomyKit::Emitter(const std::string& name, Transform* parent, Ve
 
 Image& EconomyKit::Bar(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
                        const std::string& fillSprite) {
-    GameObject* track = UiKit::Node(name, parent, at, size);
-    UiKit::Picture(track, "bar_bg").SetRaycastTarget(false);
-    GameObject* fill = UiKit::Stretch("fill", &track->transform());
+    GameObject* track = ThemeKit::Node(name, parent, at, size);
+    ThemeKit::Picture(track, "bar_bg").SetRaycastTarget(false);
+    GameObject* fill = ThemeKit::Stretch("fill", &track->transform());
     auto* rect = fill->GetComponent<RectTransform>();
     rect->SetOffsetMin({3, 3});
     rect->SetOffsetMax({-3, -3});
-    Image& bar = UiKit::Picture(fill, fillSprite);
+    Image& bar = ThemeKit::Picture(fill, fillSprite);
     bar.SetRaycastTarget(false);
     bar.SetType(Image::Type::Filled);
     bar.SetFillMethod(FillMethod::Horizontal);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,32 +31,32 @@ RectTransform& RectOf(GameObject* go) { return *go->GetComponent<RectTransform>(
 
 Text& LabelAt(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const std::string& text,
               const std::string& role, Color colour, TextAnchor align = TextAnchor::MiddleCenter) {
-    return UiKit::Label(UiKit::Node(name, parent, at, size), text, role, colour, align);
+    return ThemeKit::Label(ThemeKit::Node(name, parent, at, size), text, role, colour, align);
 }
 
 Button& SmallButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const std::string& colour,
                     const std::string& text, int fontSize, std::function<void()> onClick) {
-    Button& b = UiKit::TextButton(name, parent, at, size, colour, text, std::move(onClick));
+    Button& b = ThemeKit::TextButton(name, parent, at, size, colour, text, std::move(onClick));
     b.transform().Find("label")->gameObject().GetComponent<Text>()->SetFontSize(fontSize);
     return b;
 }
 
 InputField& Field(const std::string& name, Transform* parent, Vector2 at, Vector2 size, int fontSize,
                   const std::string& hint, TextAnchor align = TextAnchor::MiddleLeft) {
-    GameObject* go = UiKit::Node(name, parent, at, size);
-    Image& back = UiKit::Picture(go, "panel_inner");
+    GameObject* go = ThemeKit::Node(name, parent, at, size);
+    Image& back = ThemeKit::Picture(go, "panel_inner");
     InputField& field = go->AddComponent<InputField>();
     field.SetTargetGraphic(&back);
-    GameObject* textArea = UiKit::Stretch("text", &go->transform());
+    GameObject* textArea = ThemeKit::Stretch("text", &go->transform());
     RectOf(textArea).SetOffsetMin({12, 6});
     RectOf(textArea).SetOffsetMax({-12, -6});
-    Text& text = UiKit::Label(textArea, "", "body", UiKit::Colour("brown"), align);
+    Text& text = ThemeKit::Label(textArea, "", "body", ThemeKit::Colour("brown"), align);
     text.SetFontSize(fontSize);
     text.SetVerticalOverflow(Text::VerticalOverflow::Truncate);
-    GameObject* hintArea = UiKit::Stretch("placeholder", &go->transform());
+    GameObject* hintArea = ThemeKit::Stretch("placeholder", &go->transform());
     RectOf(hintArea).SetOffsetMin({12, 6});
     RectOf(hintArea).SetOffsetMax({-12, -6});
-    Text& placeholder = UiKit::Label(hintArea, hint, "body", UiKit::Colour("grey"), align);
+    Text& placeholder = ThemeKit::Label(hintArea, hint, "body", ThemeKit::Colour("grey"), align);
     placeholder.SetFontSize(fontSize);
     field.SetTextComponent(&text);
     field.SetPlaceholder(&placeholder);
@@ -66,14 +66,14 @@ InputField& Field(const std::string& name, Transform* parent, Vector2 at, Vector
 // A chip that stays lit while chosen; the chips of one group exclude each other.
 Toggle& Chip(const std::string& name, Transform* parent, Vector2 at, const std::string& text, ToggleGroup& group,
              bool on, std::function<void()> onChosen) {
-    GameObject* go = UiKit::Node(name, parent, at, {104, 64});
-    Image& back = UiKit::Picture(go, "button_grey");
-    GameObject* lit = UiKit::Stretch("on", &go->transform());
-    Image& light = UiKit::Picture(lit, "button_gold");
+    GameObject* go = ThemeKit::Node(name, parent, at, {104, 64});
+    Image& back = ThemeKit::Picture(go, "button_grey");
+    GameObject* lit = ThemeKit::Stretch("on", &go->transform());
+    Image& light = ThemeKit::Picture(lit, "button_gold");
     light.SetRaycastTarget(false);
-    GameObject* label = UiKit::Stretch("label", &go->transform());
+    GameObject* label = ThemeKit::Stretch("label", &go->transform());
     RectOf(label).SetAnchoredPosition({0, 3});
-    UiKit::Label(label, text, "small", UiKit::Colour("brown")).SetFontSize(26);
+    ThemeKit::Label(label, text, "small", ThemeKit::Colour("brown")).SetFontSize(26);
     Toggle& toggle = go->AddComponent<Toggle>();
     toggle.SetTargetGraphic(&back);
     toggle.SetGraphic(&light);
@@ -97,13 +97,13 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
     Text& status = LabelAt("status", t, {0, FromTop(132)}, {680, 48}, "", "body", Color::white());
     status.SetFontStyle(FontStyle::Bold);
     drawer.blockInfoText = &status;
-    main.drawHint =
-        &LabelAt("hint", t, {0, FromTop(172)}, {680, 32}, UIEditMain::kDrawHint, "small", UiKit::Colour("goldLight"));
+    main.drawHint = &LabelAt("hint", t, {0, FromTop(172)}, {680, 32}, UIEditMain::kDrawHint, "small",
+                             ThemeKit::Colour("goldLight"));
 
-    GameObject* content =
-        UiKit::Node("content", t, {0, FromTop(470)}, {EditBoardTemplate::kGridWidth, EditBoardTemplate::kGridHeight});
+    GameObject* content = ThemeKit::Node("content", t, {0, FromTop(470)},
+                                         {EditBoardTemplate::kGridWidth, EditBoardTemplate::kGridHeight});
     // Clear but hit: presses on the grid and between its cells reach the drawer, not what lies below.
-    UiKit::Picture(content, "white", Color::clear());
+    ThemeKit::Picture(content, "white", Color::clear());
     drawer.boardContent = &content->transform();
     drawer.cellTemplate = Template("EditCell", &EditBoardTemplate::MakeCell);
 
@@ -137,14 +137,14 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
 
     // Brushes: what the primary button paints, and the shape.
     const float chipsY = FromTop(866);
-    auto& tools = UiKit::Node("tools", t, {0, 0}, {0, 0})->AddComponent<ToggleGroup>();
+    auto& tools = ThemeKit::Node("tools", t, {0, 0}, {0, 0})->AddComponent<ToggleGroup>();
     Chip("tool_tile", t, {-288, chipsY}, "画方块", tools, true, [d] {
         if (d) d->SetDrawTool(1);
     });
     Chip("tool_empty", t, {-178, chipsY}, "画空格", tools, false, [d] {
         if (d) d->SetDrawTool(0);
     });
-    auto& shapes = UiKit::Node("shapes", t, {0, 0}, {0, 0})->AddComponent<ToggleGroup>();
+    auto& shapes = ThemeKit::Node("shapes", t, {0, 0}, {0, 0})->AddComponent<ToggleGroup>();
     const char* shapeNames[] = {"单格", "田字", "十字", "全部"};
     for (int i = 0; i < 4; ++i) {
         Chip("shape_" + std::to_string(i), t, {-56 + 114.0f * i, chipsY}, shapeNames[i], shapes, i == 0, [d, i] {
@@ -168,8 +168,8 @@ void BuildDrawer(GameObject* root, BoardDrawer& drawer, UIEditMain& main) {
 void BuildCommandEditor(GameObject* root, UIEditMain& main) {
     Handle<UIEditMain> m(&main);
     Transform* t = &root->transform();
-    UiKit::Picture(root, "panel");
-    LabelAt("title", t, {0, 380}, {600, 60}, "移动脚本", "heading", UiKit::Colour("brown"));
+    ThemeKit::Picture(root, "panel");
+    LabelAt("title", t, {0, 380}, {600, 60}, "移动脚本", "heading", ThemeKit::Colour("brown"));
     InputField& field =
         Field("commandField", t, {0, 230}, {620, 200}, 30, "例如 wait,1;left;keep,3", TextAnchor::UpperLeft);
     // One line however long: Return ends the edit; the box wraps what it shows.
@@ -187,7 +187,7 @@ void BuildCommandEditor(GameObject* root, UIEditMain& main) {
             "random：随机一个方向\n"
             "wait,N：停 N 步　keep,N：重复上一步\n"
             "restart：从头再来　clear：忘掉上一个方向",
-            "small", UiKit::Colour("brown"), TextAnchor::UpperLeft)
+            "small", ThemeKit::Colour("brown"), TextAnchor::UpperLeft)
         .SetLineSpacing(1.25f);
     SmallButton("close", t, {0, -380}, {200, 72}, "grey", "收起", 32, [m] {
         if (m) m->OnButtonDown("command");
@@ -198,18 +198,18 @@ void BuildCommandEditor(GameObject* root, UIEditMain& main) {
 
 GameObject* EditBoardTemplate::MakeCell(Transform* parent) {
     GameObject* cell = GameObject::Create<RectTransform>("EditCell", parent);
-    UiKit::Picture(cell, "white", kCellRim).SetRaycastTarget(false);
-    GameObject* face = UiKit::Stretch("face", &cell->transform());
+    ThemeKit::Picture(cell, "white", kCellRim).SetRaycastTarget(false);
+    GameObject* face = ThemeKit::Stretch("face", &cell->transform());
     // The rim shows between neighbours as grid lines.
     RectOf(face).SetOffsetMin({2, 2});
     RectOf(face).SetOffsetMax({-2, -2});
-    UiKit::Picture(face, "white").SetRaycastTarget(false);
+    ThemeKit::Picture(face, "white").SetRaycastTarget(false);
     return cell;
 }
 
 GameObject* EditBoardTemplate::Make(Transform* parent) {
-    GameObject* root = UiKit::Stretch("UIEditMain", parent);
-    UiKit::Picture(root, "white", kBackground);
+    GameObject* root = ThemeKit::Stretch("UIEditMain", parent);
+    ThemeKit::Picture(root, "white", kBackground);
     // Added before the drawer below exists, so the stored values are read before it draws them.
     auto& main = root->AddComponent<UIEditMain>();
     Handle<UIEditMain> m(&main);
@@ -220,27 +220,27 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
     };
     Transform* t = &root->transform();
 
-    GameObject* header = UiKit::Anchored("header", t, {0.5f, 1}, {0, -50}, {720, 100});
-    UiKit::Picture(header, "white", UiKit::Colour("redDark"));
+    GameObject* header = ThemeKit::Anchored("header", t, {0.5f, 1}, {0, -50}, {720, 100});
+    ThemeKit::Picture(header, "white", ThemeKit::Colour("redDark"));
     SmallButton("home", &header->transform(), {-262, 0}, {164, 72}, "grey", "返回", 32, press("home"));
-    LabelAt("title", &header->transform(), {40, 0}, {400, 80}, "关卡编辑器", "heading", UiKit::Colour("goldLight"));
+    LabelAt("title", &header->transform(), {40, 0}, {400, 80}, "关卡编辑器", "heading", ThemeKit::Colour("goldLight"));
 
-    GameObject* boardEdit = UiKit::Stretch("BoardEdit", t);
+    GameObject* boardEdit = ThemeKit::Stretch("BoardEdit", t);
     auto& drawer = boardEdit->AddComponent<BoardDrawer>();
     BuildDrawer(boardEdit, drawer, main);
     main.rootBoardEdit = boardEdit;
 
     // The bot's figures for the board as drawn, beside the title.
-    GameObject* figures = UiKit::Node("figures", &header->transform(), {262, 0}, {184, 84});
-    UiKit::Picture(figures, "white", kPanel).SetRaycastTarget(false);
+    GameObject* figures = ThemeKit::Node("figures", &header->transform(), {262, 0}, {184, 84});
+    ThemeKit::Picture(figures, "white", kPanel).SetRaycastTarget(false);
     auto& panel = figures->AddComponent<EditFiguresPanel>();
     panel.secondsText = &LabelAt("seconds", &figures->transform(), {0, 19}, {180, 40}, "", "small", Color::white());
     panel.tightnessText =
-        &LabelAt("tightness", &figures->transform(), {0, -19}, {180, 40}, "", "small", UiKit::Colour("goldLight"));
+        &LabelAt("tightness", &figures->transform(), {0, -19}, {180, 40}, "", "small", ThemeKit::Colour("goldLight"));
     panel.drawerRoot = boardEdit;
 
-    GameObject* footer = UiKit::Anchored("footer", t, {0.5f, 0}, {0, 140}, {720, 280});
-    UiKit::Picture(footer, "white", kPanel);
+    GameObject* footer = ThemeKit::Anchored("footer", t, {0.5f, 0}, {0, 140}, {720, 280});
+    ThemeKit::Picture(footer, "white", kPanel);
     Transform* f = &footer->transform();
     LabelAt("boardCaption", f, {-310, 80}, {80, 80}, "棋盘", "body", Color::white());
     InputField& board = Field("boardField", f, {40, 80}, {600, 88}, 19, "4x4:1111111111111111", TextAnchor::UpperLeft);
@@ -258,7 +258,7 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
     });
     main.pairsField = &pairs;
     LabelAt("commandCaption", f, {-100, -2}, {80, 64}, "脚本", "body", Color::white());
-    Text& preview = LabelAt("commandPreview", f, {135, -2}, {390, 60}, "", "small", UiKit::Colour("goldLight"),
+    Text& preview = LabelAt("commandPreview", f, {135, -2}, {390, 60}, "", "small", ThemeKit::Colour("goldLight"),
                             TextAnchor::MiddleLeft);
     preview.SetHorizontalOverflow(Text::HorizontalOverflow::Wrap);
     preview.SetVerticalOverflow(Text::VerticalOverflow::Truncate);
@@ -281,7 +281,7 @@ GameObject* EditBoardTemplate::Make(Transform* parent) {
     }
 
     // Over the grid while open.
-    GameObject* commandEdit = UiKit::Node("CommandEdit", t, {0, FromTop(555)}, {700, 890});
+    GameObject* commandEdit = ThemeKit::Node("CommandEdit", t, {0, FromTop(555)}, {700, 890});
     BuildCommandEditor(commandEdit, main);
     main.rootCommandEdit = commandEdit;
     commandEdit->SetActive(false);

@@ -15,10 +15,10 @@
 #include "app/templates/RollWndTemplate.h"
 #include "app/templates/SettingsTemplate.h"
 #include "app/templates/TestInterstitialTemplate.h"
+#include "app/templates/ThemeKit.h"
 #include "app/templates/TopMessageTemplate.h"
 #include "app/templates/TopStateTemplate.h"
 #include "app/templates/TutorialTemplate.h"
-#include "app/templates/UiKit.h"
 #include "app/templates/WithdrawTemplate.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +64,7 @@ UIManager& GameSceneUI::MakeRoot(const char* canvasName, Transform* parent) {
     // and spreads only its backdrop or background beyond it (UIFullBleed).
     scaler.SetFitsSafeArea(true);
     canvas->AddComponent<Canvas>();
-    GameObject* root = UiKit::Stretch("UIRoot", &canvas->transform());
+    GameObject* root = ThemeKit::Stretch("UIRoot", &canvas->transform());
     root->AddComponent<UISafeArea>();
     auto& manager = root->AddComponent<UIManager>();
     manager.hideOnStart = true;

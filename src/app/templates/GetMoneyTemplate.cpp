@@ -1,7 +1,7 @@
 #include "app/templates/GetMoneyTemplate.h"
 
 #include "app/templates/EconomyKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "economy/windows/GetMoneyLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,41 +17,41 @@ using NxaNative::RedPacket::UIGetMoney;
 namespace templates {
 
 GameObject* GetMoneyTemplate::Make(Transform* parent) {
-    GameObject* root = UiKit::Stretch("UIGetMoney", parent);
-    Image& backdrop = UiKit::Backdrop(root);
+    GameObject* root = ThemeKit::Stretch("UIGetMoney", parent);
+    Image& backdrop = ThemeKit::Backdrop(root);
     auto& window = root->AddComponent<UIGetMoney>();
     root->AddComponent<GetMoneyLogic>();
     Handle<UIGetMoney> w(&window);
 
-    GameObject* content = UiKit::Node("content", &root->transform(), {0, 0}, {600, 760});
+    GameObject* content = ThemeKit::Node("content", &root->transform(), {0, 0}, {600, 760});
     Transform* c = &content->transform();
-    GameObject* glow = UiKit::Node("glow", c, {0, 250}, {640, 640});
-    UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
-    GameObject* panel = UiKit::Node("panel", c, {0, -40}, {600, 680});
-    UiKit::Picture(panel, "panel_red");
+    GameObject* glow = ThemeKit::Node("glow", c, {0, 250}, {640, 640});
+    ThemeKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
+    GameObject* panel = ThemeKit::Node("panel", c, {0, -40}, {600, 680});
+    ThemeKit::Picture(panel, "panel_red");
     Transform* p = &panel->transform();
-    GameObject* ribbon = UiKit::Anchored("ribbon", p, {0.5f, 1}, {0, 10}, {480, 112});
-    UiKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
-    GameObject* caption = UiKit::Stretch("title", &ribbon->transform());
+    GameObject* ribbon = ThemeKit::Anchored("ribbon", p, {0.5f, 1}, {0, 10}, {480, 112});
+    ThemeKit::Picture(ribbon, "ribbon").SetRaycastTarget(false);
+    GameObject* caption = ThemeKit::Stretch("title", &ribbon->transform());
     caption->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
-    UiKit::Label(caption, "恭喜获得", "heading", UiKit::Colour("textOnRed"));
+    ThemeKit::Label(caption, "恭喜获得", "heading", ThemeKit::Colour("textOnRed"));
 
-    GameObject* packet = UiKit::Node("packet", p, {0, 170}, {110, 110});
-    UiKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
-    GameObject* amount = UiKit::Node("amount", p, {0, 52}, {560, 130});
-    Text& amountText = UiKit::Label(amount, "", "title", UiKit::Colour("goldLight"));
+    GameObject* packet = ThemeKit::Node("packet", p, {0, 170}, {110, 110});
+    ThemeKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
+    GameObject* amount = ThemeKit::Node("amount", p, {0, 52}, {560, 130});
+    Text& amountText = ThemeKit::Label(amount, "", "title", ThemeKit::Colour("goldLight"));
     amountText.SetFontSize(112);
     amountText.SetSupportRichText(true);
     window.GetMoney_Txt = &amountText;
-    GameObject* now = UiKit::Node("now", p, {0, -36}, {540, 44});
-    window.NowMoney_Txt = &UiKit::Label(now, "", "body", UiKit::Colour("cream"));
+    GameObject* now = ThemeKit::Node("now", p, {0, -36}, {540, 44});
+    window.NowMoney_Txt = &ThemeKit::Label(now, "", "body", ThemeKit::Colour("cream"));
 
-    GameObject* view = UiKit::Node("TxView", p, {0, -116}, {520, 110});
-    UiKit::Picture(view, "panel_inner").SetRaycastTarget(false);
-    GameObject* remaining = UiKit::Node("remaining", &view->transform(), {0, 24}, {500, 40});
-    window.TxMoney_Txt = &UiKit::Label(remaining, "", "small", UiKit::Colour("red"));
-    GameObject* balance = UiKit::Node("balance", &view->transform(), {0, -22}, {500, 44});
-    Text& balanceText = UiKit::Label(balance, "", "body", UiKit::Colour("brown"));
+    GameObject* view = ThemeKit::Node("TxView", p, {0, -116}, {520, 110});
+    ThemeKit::Picture(view, "panel_inner").SetRaycastTarget(false);
+    GameObject* remaining = ThemeKit::Node("remaining", &view->transform(), {0, 24}, {500, 40});
+    window.TxMoney_Txt = &ThemeKit::Label(remaining, "", "small", ThemeKit::Colour("red"));
+    GameObject* balance = ThemeKit::Node("balance", &view->transform(), {0, -22}, {500, 44});
+    Text& balanceText = ThemeKit::Label(balance, "", "body", ThemeKit::Colour("brown"));
     balanceText.SetFontStyle(FontStyle::Bold);
     auto& roll = balance->AddComponent<UIRollNumber>();
     roll.textLabel = &balanceText;
@@ -61,14 +61,14 @@ GameObject* GetMoneyTemplate::Make(Transform* parent) {
     window.TxView = view;
     view->SetActive(false);
 
-    Button& collect = UiKit::TextButton("collect", p, {0, -262}, {400, 116}, "gold", "开心收下", [w] {
+    Button& collect = ThemeKit::TextButton("collect", p, {0, -262}, {400, 116}, "gold", "开心收下", [w] {
         if (w) w->OnClickBtn();
     });
-    collect.transform().Find("label")->gameObject().GetComponent<Text>()->SetFontSize(UiKit::FontSize("heading"));
+    collect.transform().Find("label")->gameObject().GetComponent<Text>()->SetFontSize(ThemeKit::FontSize("heading"));
 
     window._uIImageFlyTo = &EconomyKit::Emitter("flyCoins", p, {0, 52}, "icon_coin", {56, 56}, view);
 
-    UiKit::WindowPop(root, &backdrop, content, 0.4f);
+    ThemeKit::WindowPop(root, &backdrop, content, 0.4f);
     return root;
 }
 

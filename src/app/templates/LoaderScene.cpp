@@ -3,7 +3,7 @@
 #include "app/templates/GameSceneUI.h"
 #include "app/templates/MessageBoxTemplate.h"
 #include "app/templates/PrivacyTemplate.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +24,7 @@ namespace {
 Image& LoaderPicture(GameObject* go, const std::string& name) {
     const auto atlas = Resources::Shared().LoadSpriteAtlas(LoaderScene::kAtlas);
     auto sprite = atlas ? atlas->GetSprite(name) : nullptr;
-    if (!sprite) return UiKit::Picture(go, name);
+    if (!sprite) return ThemeKit::Picture(go, name);
     Image& image = go->AddComponent<Image>();
     image.SetSprite(sprite);
     if (sprite->hasBorder()) image.SetType(Image::Type::Sliced);
@@ -53,29 +53,30 @@ UILoader& LoaderScene::Make() {
     };
     Transform* canvas = manager.transform().parent();
     // The layout sits under the windows: first child of the canvas.
-    GameObject* layout = UiKit::Stretch("Loader", canvas);
+    GameObject* layout = ThemeKit::Stretch("Loader", canvas);
     layout->transform().SetAsFirstSibling();
-    UiKit::HomeBackground(layout);
-    GameObject* ribbon = UiKit::Node("ribbon", &layout->transform(), {0, 260}, {620, 150});
+    ThemeKit::HomeBackground(layout);
+    GameObject* ribbon = ThemeKit::Node("ribbon", &layout->transform(), {0, 260}, {620, 150});
     LoaderPicture(ribbon, "ribbon");
-    GameObject* name = UiKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});
-    UiKit::Label(name, "连连消", "title", UiKit::Colour("textOnRed")).SetFontSize(80);
+    GameObject* name = ThemeKit::Node("name", &ribbon->transform(), {0, 10}, {560, 110});
+    ThemeKit::Label(name, "连连消", "title", ThemeKit::Colour("textOnRed")).SetFontSize(80);
 
-    GameObject* track = UiKit::Node("bar", &layout->transform(), {0, -420}, {520, 36});
+    GameObject* track = ThemeKit::Node("bar", &layout->transform(), {0, -420}, {520, 36});
     LoaderPicture(track, "bar_bg");
-    GameObject* fillObject = UiKit::Stretch("fill", &track->transform());
+    GameObject* fillObject = ThemeKit::Stretch("fill", &track->transform());
     Image& fill = LoaderPicture(fillObject, "bar_fill");
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(FillMethod::Horizontal);
     fill.SetFillOrigin(0);
     fill.SetFillAmount(0);
-    GameObject* caption = UiKit::Node("caption", &layout->transform(), {0, -480}, {520, 50});
-    UiKit::Label(caption, "正在加载，请稍候…", "small", UiKit::Colour("goldLight"));
-    GameObject* notice = UiKit::Node("notice", &layout->transform(), {0, -580}, {640, 80});
-    UiKit::Label(notice,
-                 "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，"
-                 "享受健康生活。",
-                 "tiny", UiKit::Colour("cream"));
+    GameObject* caption = ThemeKit::Node("caption", &layout->transform(), {0, -480}, {520, 50});
+    ThemeKit::Label(caption, "正在加载，请稍候…", "small", ThemeKit::Colour("goldLight"));
+    GameObject* notice = ThemeKit::Node("notice", &layout->transform(), {0, -580}, {640, 80});
+    ThemeKit::Label(
+        notice,
+        "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，"
+        "享受健康生活。",
+        "tiny", ThemeKit::Colour("cream"));
 
     auto& loader = layout->AddComponent<UILoader>();
     loader.uiBar = &fill;

@@ -1,7 +1,7 @@
 #include "app/templates/PauseTemplate.h"
 
 #include "app/templates/AudioSwitchRow.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "ui/screens/UIGamePause.h"
 
@@ -10,7 +10,7 @@ using namespace engine;
 namespace templates {
 
 GameObject* PauseTemplate::Make(Transform* parent) {
-    UiKit::Popup f = UiKit::PopupFrame("UIGamePause", parent, {600, 760}, "游戏暂停");
+    ThemeKit::Popup f = ThemeKit::PopupFrame("UIGamePause", parent, {600, 760}, "游戏暂停");
     auto& window = f.root->AddComponent<UIGamePause>();
     Handle<UIGamePause> w(&window);
     Transform* panel = &f.panel->transform();
@@ -22,9 +22,9 @@ GameObject* PauseTemplate::Make(Transform* parent) {
             if (w) w->OnButtonDown(word);
         };
     };
-    UiKit::TextButton("close", panel, {0, -20}, {400, 104}, "green", "继续游戏", press("close"));
-    UiKit::TextButton("replay", panel, {0, -140}, {400, 104}, "gold", "重新开始", press("replay"));
-    UiKit::TextButton("home", panel, {0, -260}, {400, 104}, "red", "返回首页", press("home"));
+    ThemeKit::TextButton("close", panel, {0, -20}, {400, 104}, "green", "继续游戏", press("close"));
+    ThemeKit::TextButton("replay", panel, {0, -140}, {400, 104}, "gold", "重新开始", press("replay"));
+    ThemeKit::TextButton("home", panel, {0, -260}, {400, 104}, "red", "返回首页", press("home"));
     return f.root;
 }
 

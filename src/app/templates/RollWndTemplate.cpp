@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/templates/EconomyKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "economy/lottery/RollWndLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -42,21 +42,21 @@ Vector2 SegmentAt(int i, float radius) {
 // A collection bar: its picture, the bar with the text above it and the redeem button.
 Image& BarRow(Transform* panel, const char* name, float y, const char* icon, const char* fill, Text*& text,
               const char* button, std::function<void()> onRedeem, GameObject*& iconObject) {
-    GameObject* row = UiKit::Node(name, panel, {0, y}, {620, 96});
-    UiKit::Picture(row, "panel_inner").SetRaycastTarget(false);
+    GameObject* row = ThemeKit::Node(name, panel, {0, y}, {620, 96});
+    ThemeKit::Picture(row, "panel_inner").SetRaycastTarget(false);
     Transform* r = &row->transform();
-    iconObject = UiKit::Node("icon", r, {-262, 0}, {72, 72});
-    UiKit::Picture(iconObject, icon).SetRaycastTarget(false);
-    GameObject* label = UiKit::Node("text", r, {-40, 20}, {360, 34});
-    text = &UiKit::Label(label, "", "small", UiKit::Colour("brown"), TextAnchor::MiddleLeft);
+    iconObject = ThemeKit::Node("icon", r, {-262, 0}, {72, 72});
+    ThemeKit::Picture(iconObject, icon).SetRaycastTarget(false);
+    GameObject* label = ThemeKit::Node("text", r, {-40, 20}, {360, 34});
+    text = &ThemeKit::Label(label, "", "small", ThemeKit::Colour("brown"), TextAnchor::MiddleLeft);
     text->SetFontStyle(FontStyle::Bold);
     Image& bar = EconomyKit::Bar("bar", r, {-40, -18}, {360, 26}, fill);
-    UiKit::TextButton("redeem", r, {230, 0}, {130, 70}, "gold", button, std::move(onRedeem))
+    ThemeKit::TextButton("redeem", r, {230, 0}, {130, 70}, "gold", button, std::move(onRedeem))
         .transform()
         .Find("label")
         ->gameObject()
         .GetComponent<Text>()
-        ->SetFontSize(UiKit::FontSize("small") + 2);
+        ->SetFontSize(ThemeKit::FontSize("small") + 2);
     return bar;
 }
 
@@ -64,7 +64,7 @@ Image& BarRow(Transform* panel, const char* name, float y, const char* icon, con
 
 GameObject* RollWndTemplate::Make(Transform* parent) {
     // Low enough that its title ribbon stays clear of the top bar.
-    UiKit::Popup frame = UiKit::PopupFrame("UIRollWnd", parent, {680, 1060}, "幸运大转盘");
+    ThemeKit::Popup frame = ThemeKit::PopupFrame("UIRollWnd", parent, {680, 1060}, "幸运大转盘");
     frame.panel->transform().SetLocalPosition({0, -60, 0});
     auto& window = frame.root->AddComponent<UIRollWnd>();
     auto& rules = frame.root->AddComponent<RollWndLogic>();
@@ -75,67 +75,67 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     });
 
     // Coins and the winners ticker.
-    GameObject* coins = UiKit::Node("coins", panel, {0, 398}, {300, 64});
-    UiKit::Picture(coins, "panel_inner").SetRaycastTarget(false);
-    GameObject* coin = UiKit::Node("coin", &coins->transform(), {-120, 0}, {56, 56});
-    UiKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
-    GameObject* number = UiKit::Node("number", &coins->transform(), {20, 0}, {220, 50});
-    Text& coinText = UiKit::Label(number, "0", "body", UiKit::Colour("brown"));
+    GameObject* coins = ThemeKit::Node("coins", panel, {0, 398}, {300, 64});
+    ThemeKit::Picture(coins, "panel_inner").SetRaycastTarget(false);
+    GameObject* coin = ThemeKit::Node("coin", &coins->transform(), {-120, 0}, {56, 56});
+    ThemeKit::Picture(coin, "icon_coin").SetRaycastTarget(false);
+    GameObject* number = ThemeKit::Node("number", &coins->transform(), {20, 0}, {220, 50});
+    Text& coinText = ThemeKit::Label(number, "0", "body", ThemeKit::Colour("brown"));
     coinText.SetFontStyle(FontStyle::Bold);
     auto& roll = number->AddComponent<UIRollNumber>();
     roll.textLabel = &coinText;
     window.uiRollNumber = &roll;
 
-    GameObject* ticker = UiKit::Node("ticker", panel, {0, 326}, {600, 56});
-    UiKit::Picture(ticker, "white", UiKit::Colour("redDark")).SetRaycastTarget(false);
-    GameObject* mask = UiKit::Node("mask", &ticker->transform(), {0, 0}, {580, 56});
+    GameObject* ticker = ThemeKit::Node("ticker", panel, {0, 326}, {600, 56});
+    ThemeKit::Picture(ticker, "white", ThemeKit::Colour("redDark")).SetRaycastTarget(false);
+    GameObject* mask = ThemeKit::Node("mask", &ticker->transform(), {0, 0}, {580, 56});
     mask->AddComponent<RectMask2D>();
     // The two lines sit in a box twice the mask's height: the upper one shows, a scroll brings
     // the lower one up.
-    GameObject* lines = UiKit::Node("GetTxtBar", &mask->transform(), {0, UIRollWnd::kTickerRestY}, {580, 112});
-    Text& tickerText = UiKit::Label(lines, "", "small", UiKit::Colour("goldLight"));
+    GameObject* lines = ThemeKit::Node("GetTxtBar", &mask->transform(), {0, UIRollWnd::kTickerRestY}, {580, 112});
+    Text& tickerText = ThemeKit::Label(lines, "", "small", ThemeKit::Colour("goldLight"));
     tickerText.SetLineSpacing(2.0f);
     lines->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
     window.GetTxtBar = &tickerText;
 
     // The wheel, its highlights (in segment parents) and its prizes.
-    GameObject* wheel = UiKit::Node("wheel", panel, {0, 20}, {kWheel, kWheel});
-    UiKit::Picture(wheel, "wheel_board").SetRaycastTarget(false);
-    GameObject* highlights = UiKit::Stretch("highlights", &wheel->transform());
-    GameObject* prizes = UiKit::Stretch("prizes", &wheel->transform());
+    GameObject* wheel = ThemeKit::Node("wheel", panel, {0, 20}, {kWheel, kWheel});
+    ThemeKit::Picture(wheel, "wheel_board").SetRaycastTarget(false);
+    GameObject* highlights = ThemeKit::Stretch("highlights", &wheel->transform());
+    GameObject* prizes = ThemeKit::Stretch("prizes", &wheel->transform());
     for (int i = 0; i < 8; ++i) {
         const Vector2 at = SegmentAt(i, kPrizeRadius);
-        GameObject* segment = UiKit::Node("segment" + std::to_string(i), &highlights->transform(), at, {10, 10});
-        GameObject* light = UiKit::Node("Choose_img", &segment->transform(), {-at.x, -at.y}, {kWheel, kWheel});
-        UiKit::Picture(light, "wheel_highlight").SetRaycastTarget(false);
+        GameObject* segment = ThemeKit::Node("segment" + std::to_string(i), &highlights->transform(), at, {10, 10});
+        GameObject* light = ThemeKit::Node("Choose_img", &segment->transform(), {-at.x, -at.y}, {kWheel, kWheel});
+        ThemeKit::Picture(light, "wheel_highlight").SetRaycastTarget(false);
         light->transform().SetLocalEulerAngles({0, 0, -45.0f * static_cast<float>(i)});
         light->SetActive(false);
         rules.Choose_img.push_back(light);
         window.segments.emplace_back(&segment->transform());
 
-        GameObject* prize = UiKit::Node("prize" + std::to_string(i), &prizes->transform(), at, {120, 130});
-        GameObject* picture = UiKit::Node("picture", &prize->transform(), {0, -10}, {80, 80});
-        UiKit::Picture(picture, kPrizes[i].sprite).SetRaycastTarget(false);
-        GameObject* caption = UiKit::Node("caption", &prize->transform(), {0, 46}, {130, 34});
-        UiKit::Label(caption, kPrizes[i].text, "small", UiKit::Colour("red")).SetFontStyle(FontStyle::Bold);
+        GameObject* prize = ThemeKit::Node("prize" + std::to_string(i), &prizes->transform(), at, {120, 130});
+        GameObject* picture = ThemeKit::Node("picture", &prize->transform(), {0, -10}, {80, 80});
+        ThemeKit::Picture(picture, kPrizes[i].sprite).SetRaycastTarget(false);
+        GameObject* caption = ThemeKit::Node("caption", &prize->transform(), {0, 46}, {130, 34});
+        ThemeKit::Label(caption, kPrizes[i].text, "small", ThemeKit::Colour("red")).SetFontStyle(FontStyle::Bold);
     }
-    GameObject* go = UiKit::Node("go", &wheel->transform(), {0, 15}, {170, 200});
-    UiKit::Picture(go, "wheel_go");
+    GameObject* go = ThemeKit::Node("go", &wheel->transform(), {0, 15}, {170, 200});
+    ThemeKit::Picture(go, "wheel_go");
     auto& looks = go->AddComponent<UIFrameIndex>();
-    looks.sprites = {UiKit::Sprite("wheel_go"), UiKit::Sprite("wheel_go_video")};
+    looks.sprites = {ThemeKit::Sprite("wheel_go"), ThemeKit::Sprite("wheel_go_video")};
     looks.lockedSize = true;
     go->AddComponent<Button>().onClick().AddListener([w] {
         if (w) w->OnClickLottery();
     });
     window.ClickRollImg = &looks;
-    GameObject* goText = UiKit::Node("label", &go->transform(), {0, -15}, {120, 90});
-    Text& goLabel = UiKit::Label(goText, "免费\n抽奖", "body", UiKit::Colour("textOnRed"));
+    GameObject* goText = ThemeKit::Node("label", &go->transform(), {0, -15}, {120, 90});
+    Text& goLabel = ThemeKit::Label(goText, "免费\n抽奖", "body", ThemeKit::Colour("textOnRed"));
     goLabel.SetFontStyle(FontStyle::Bold);
     goLabel.SetLineSpacing(0.95f);
     window.clickRollText = &goLabel;
 
-    GameObject* count = UiKit::Node("count", panel, {0, -260}, {560, 44});
-    window.CanClickIndex = &UiKit::Label(count, "", "body", UiKit::Colour("red"));
+    GameObject* count = ThemeKit::Node("count", panel, {0, -260}, {560, 44});
+    window.CanClickIndex = &ThemeKit::Label(count, "", "body", ThemeKit::Colour("red"));
     window.CanClickIndex->SetFontStyle(FontStyle::Bold);
 
     GameObject* hbIcon = nullptr;
@@ -157,8 +157,8 @@ GameObject* RollWndTemplate::Make(Transform* parent) {
     window.HB_Txt = hbText;
     window.Phone_Txt = phoneText;
 
-    GameObject* footer = UiKit::Node("footer", panel, {0, -496}, {600, 34});
-    UiKit::Label(footer, "每天可抽10次，前2次免费", "tiny", UiKit::Colour("greyDark"));
+    GameObject* footer = ThemeKit::Node("footer", panel, {0, -496}, {600, 34});
+    ThemeKit::Label(footer, "每天可抽10次，前2次免费", "tiny", ThemeKit::Colour("greyDark"));
 
     Transform* effects = &frame.root->transform();
     window.Fly_HB = &EconomyKit::Emitter("Fly_HB", effects, {0, 0}, "icon_redpacket", {64, 64}, hbIcon);

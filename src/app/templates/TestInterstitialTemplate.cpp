@@ -1,6 +1,6 @@
 #include "app/templates/TestInterstitialTemplate.h"
 
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,13 +15,13 @@ namespace templates {
 
 GameObject* TestInterstitialTemplate::Make(Transform* parent) {
     // Opaque and touch-catching: nothing of the game shows or reacts while the ad is up.
-    GameObject* root = UiKit::Stretch("UITestInterstitial", parent);
+    GameObject* root = ThemeKit::Stretch("UITestInterstitial", parent);
     root->AddComponent<Image>().SetColor(Color{0.22f, 0.22f, 0.24f, 1});
     auto& window = root->AddComponent<UITestInterstitial>();
 
-    GameObject* bar = UiKit::Anchored("title", &root->transform(), {0.5f, 1}, {0, -48}, {720, 72});
+    GameObject* bar = ThemeKit::Anchored("title", &root->transform(), {0.5f, 1}, {0, -48}, {720, 72});
     window.titleText =
-        &UiKit::Label(bar, BaseAdManager::kTestWindowTitle, "body", Color::white(), TextAnchor::MiddleCenter);
+        &ThemeKit::Label(bar, BaseAdManager::kTestWindowTitle, "body", Color::white(), TextAnchor::MiddleCenter);
 
     GameObject* button = GameObject::Create<RectTransform>("start", &root->transform());
     auto* rect = button->GetComponent<RectTransform>();
@@ -34,8 +34,8 @@ GameObject* TestInterstitialTemplate::Make(Transform* parent) {
     button->AddComponent<Button>().onClick().AddListener([w] {
         if (w) w->OnButtonDown();
     });
-    GameObject* label = UiKit::Stretch("label", &button->transform());
-    UiKit::Label(label, BaseAdManager::kTestButtonText, "body", Color{0.1f, 0.1f, 0.1f, 1})
+    GameObject* label = ThemeKit::Stretch("label", &button->transform());
+    ThemeKit::Label(label, BaseAdManager::kTestButtonText, "body", Color{0.1f, 0.1f, 0.1f, 1})
         .SetFontSize(BaseAdManager::kTestButtonFontSize);
     return root;
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/templates/EconomyKit.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "economy/topbar/ClickOnStraight.h"
 #include "economy/topbar/CountDownHbCtrl.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +22,10 @@ namespace templates {
 namespace {
 
 Text& OutlinedLabel(GameObject* go, const std::string& text, const std::string& role, Color colour) {
-    Text& label = UiKit::Label(go, text, role, colour);
+    Text& label = ThemeKit::Label(go, text, role, colour);
     label.SetFontStyle(FontStyle::Bold);
     auto& shadow = go->AddComponent<Shadow>();
-    shadow.SetEffectColor(UiKit::Colour("brown"));
+    shadow.SetEffectColor(ThemeKit::Colour("brown"));
     shadow.SetEffectDistance({2, -2});
     return label;
 }
@@ -44,33 +44,33 @@ void PauseLevelAroundWindows(Button& button) {
 }
 
 void AddCountdown(UITopState& window, Transform* root) {
-    GameObject* node = UiKit::Anchored("countDownHb", root, {0, 0}, {74, 100}, {124, 150});
+    GameObject* node = ThemeKit::Anchored("countDownHb", root, {0, 0}, {74, 100}, {124, 150});
     auto& ctrl = node->AddComponent<CountDownHbCtrl>();
     PauseLevelAroundWindows(ctrl);
     Handle<CountDownHbCtrl> c(&ctrl);
     Transform* t = &node->transform();
-    GameObject* glow = UiKit::Node("Lightbg", t, {0, 14}, {190, 190});
-    UiKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
+    GameObject* glow = ThemeKit::Node("Lightbg", t, {0, 14}, {190, 190});
+    ThemeKit::Picture(glow, "glow_rays").SetRaycastTarget(false);
     // Shown with the glow, where the time was.
-    GameObject* ready = UiKit::Node("ready", &glow->transform(), {0, -64}, {120, 36});
-    UiKit::Picture(ready, "bar_fill").SetRaycastTarget(false);
-    GameObject* readyText = UiKit::Stretch("label", &ready->transform());
-    OutlinedLabel(readyText, "点击领取", "tiny", UiKit::Colour("white"));
+    GameObject* ready = ThemeKit::Node("ready", &glow->transform(), {0, -64}, {120, 36});
+    ThemeKit::Picture(ready, "bar_fill").SetRaycastTarget(false);
+    GameObject* readyText = ThemeKit::Stretch("label", &ready->transform());
+    OutlinedLabel(readyText, "点击领取", "tiny", ThemeKit::Colour("white"));
     glow->SetActive(false);
-    GameObject* disc = UiKit::Node("frame", t, {0, 14}, {100, 107});
-    UiKit::Picture(disc, "button_round_red");
+    GameObject* disc = ThemeKit::Node("frame", t, {0, 14}, {100, 107});
+    ThemeKit::Picture(disc, "button_round_red");
     auto& frames = disc->AddComponent<UIFrameIndex>();
-    frames.sprites = {UiKit::Sprite("button_round_red"), UiKit::Sprite("button_round_gold")};
+    frames.sprites = {ThemeKit::Sprite("button_round_red"), ThemeKit::Sprite("button_round_gold")};
     frames.lockedSize = true;
     disc->AddComponent<Button>().onClick().AddListener([c] {
         if (c) c->OnClickBtn();
     });
-    GameObject* packet = UiKit::Node("Hbimg", t, {0, 24.6f}, {66, 66});
-    UiKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
-    GameObject* pill = UiKit::Node("Time_Txt", t, {0, -50}, {120, 36});
-    UiKit::Picture(pill, "toast").SetRaycastTarget(false);
-    GameObject* time = UiKit::Stretch("label", &pill->transform());
-    ctrl.timeLabel = &OutlinedLabel(time, "", "tiny", UiKit::Colour("goldLight"));
+    GameObject* packet = ThemeKit::Node("Hbimg", t, {0, 24.6f}, {66, 66});
+    ThemeKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
+    GameObject* pill = ThemeKit::Node("Time_Txt", t, {0, -50}, {120, 36});
+    ThemeKit::Picture(pill, "toast").SetRaycastTarget(false);
+    GameObject* time = ThemeKit::Stretch("label", &pill->transform());
+    ctrl.timeLabel = &OutlinedLabel(time, "", "tiny", ThemeKit::Colour("goldLight"));
     ctrl.timeText = CountDownHbCtrl::ParseTimeStamp(ctrl.TickTime, "sec");
     ctrl.Time_Txt = pill;
     ctrl.Lightbg = glow;
@@ -81,21 +81,21 @@ void AddCountdown(UITopState& window, Transform* root) {
 
 void AddRapidTap(UITopState& window, Transform* root, GameObject* cashIcon) {
     // The holder keeps running while the button's root is hidden, so it can show it again.
-    GameObject* holder = UiKit::Anchored("clickOnStraight", root, {1, 0}, {-74, 100}, {124, 150});
+    GameObject* holder = ThemeKit::Anchored("clickOnStraight", root, {1, 0}, {-74, 100}, {124, 150});
     auto& tap = holder->AddComponent<ClickOnStraight>();
     PauseLevelAroundWindows(tap);
     Handle<ClickOnStraight> h(&tap);
-    GameObject* body = UiKit::Stretch("root", &holder->transform());
+    GameObject* body = ThemeKit::Stretch("root", &holder->transform());
     Transform* t = &body->transform();
-    GameObject* disc = UiKit::Node("button", t, {0, 30}, {100, 107});
-    UiKit::Picture(disc, "button_round_gold");
+    GameObject* disc = ThemeKit::Node("button", t, {0, 30}, {100, 107});
+    ThemeKit::Picture(disc, "button_round_gold");
     disc->AddComponent<Button>().onClick().AddListener([h] {
         if (h) h->OnClick();
     });
-    GameObject* packet = UiKit::Node("icon", &disc->transform(), {0, 6}, {64, 64});
-    UiKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
-    GameObject* mask = UiKit::Node("BtnMask", t, {0, 34}, {100, 100});
-    Image& maskImage = UiKit::Picture(mask, "disc_dark");
+    GameObject* packet = ThemeKit::Node("icon", &disc->transform(), {0, 6}, {64, 64});
+    ThemeKit::Picture(packet, "icon_redpacket").SetRaycastTarget(false);
+    GameObject* mask = ThemeKit::Node("BtnMask", t, {0, 34}, {100, 100});
+    Image& maskImage = ThemeKit::Picture(mask, "disc_dark");
     maskImage.SetRaycastTarget(false);
     maskImage.SetType(Image::Type::Filled);
     maskImage.SetFillMethod(FillMethod::Radial360);
@@ -103,12 +103,12 @@ void AddRapidTap(UITopState& window, Transform* root, GameObject* cashIcon) {
     maskImage.SetFillAmount(0);
     mask->SetActive(false);
     Image& bar = EconomyKit::Bar("bar", t, {0, -34}, {108, 22}, "bar_fill_red");
-    GameObject* caption = UiKit::Node("caption", t, {0, -63}, {130, 26});
-    OutlinedLabel(caption, "连点领红包", "tiny", UiKit::Colour("white"));
-    GameObject* hand = UiKit::Node("HandTrans", t, {38, 96}, {62, 62});
-    UiKit::Picture(hand, "icon_hand").SetRaycastTarget(false);
-    GameObject* reward = UiKit::Node("TxtMoney", t, {0, -18}, {160, 44});
-    OutlinedLabel(reward, "+0.01元", "body", UiKit::Colour("goldLight"));
+    GameObject* caption = ThemeKit::Node("caption", t, {0, -63}, {130, 26});
+    OutlinedLabel(caption, "连点领红包", "tiny", ThemeKit::Colour("white"));
+    GameObject* hand = ThemeKit::Node("HandTrans", t, {38, 96}, {62, 62});
+    ThemeKit::Picture(hand, "icon_hand").SetRaycastTarget(false);
+    GameObject* reward = ThemeKit::Node("TxtMoney", t, {0, -18}, {160, 44});
+    OutlinedLabel(reward, "+0.01元", "body", ThemeKit::Colour("goldLight"));
     reward->SetActive(false);
 
     UIImageFlyTo& spark = EconomyKit::Emitter("spark", t, {0, 30}, "particle_star", {34, 34}, &bar.gameObject());

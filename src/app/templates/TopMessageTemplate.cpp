@@ -1,6 +1,6 @@
 #include "app/templates/TopMessageTemplate.h"
 
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/screens/UITopMessage.h"
@@ -10,16 +10,16 @@ using namespace engine;
 namespace templates {
 
 GameObject* TopMessageTemplate::Make(Transform* parent) {
-    GameObject* root = UiKit::Stretch("UITopMessage", parent);
+    GameObject* root = ThemeKit::Stretch("UITopMessage", parent);
     auto& window = root->AddComponent<UITopMessage>();
     // Below the middle of the screen: clear of the balance, title and close button of the window
     // a message is about, and of the top bar.
-    GameObject* panel = UiKit::Node("message", &root->transform(), {0, -100}, {600, 110});
-    UiKit::Picture(panel, "toast").SetRaycastTarget(false);
+    GameObject* panel = ThemeKit::Node("message", &root->transform(), {0, -100}, {600, 110});
+    ThemeKit::Picture(panel, "toast").SetRaycastTarget(false);
     auto& group = panel->AddComponent<CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    GameObject* text = UiKit::Node("text", &panel->transform(), {0, 0}, {560, 90});
-    UiKit::Label(text, "", "body", UiKit::Colour("white"));
+    GameObject* text = ThemeKit::Node("text", &panel->transform(), {0, 0}, {560, 90});
+    ThemeKit::Label(text, "", "body", ThemeKit::Colour("white"));
     panel->SetActive(false);
     window.message = &panel->transform();
     return root;

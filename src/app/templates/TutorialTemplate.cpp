@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -23,64 +23,66 @@ std::shared_ptr<const Sprite> FromAtlas(const char* atlas, const char* name) {
 // Two tiles with the same picture joined over the top by a path with two corners: the rule at
 // a glance.
 void LinkedPair(Transform* panel) {
-    GameObject* art = UiKit::Node("icon", panel, {0, 125}, {420, 200});
+    GameObject* art = ThemeKit::Node("icon", panel, {0, 125}, {420, 200});
     const float tileW = 96, tileH = 105;
     for (float x : {-150.0f, 150.0f}) {
-        GameObject* tile = UiKit::Node("tile", &art->transform(), {x, -40}, {tileW, tileH});
+        GameObject* tile = ThemeKit::Node("tile", &art->transform(), {x, -40}, {tileW, tileH});
         Image& face = tile->AddComponent<Image>();
         face.SetSprite(FromAtlas("tile", "face"));
         face.SetRaycastTarget(false);
-        GameObject* picture = UiKit::Node("picture", &tile->transform(), {0, 6}, {78, 78});
+        GameObject* picture = ThemeKit::Node("picture", &tile->transform(), {0, 6}, {78, 78});
         Image& p = picture->AddComponent<Image>();
         p.SetSprite(FromAtlas("img1", "3"));
         p.SetPreserveAspect(true);
         p.SetRaycastTarget(false);
     }
-    const Color gold = UiKit::Colour("gold");
+    const Color gold = ThemeKit::Colour("gold");
     struct Segment {
         Vector2 at, size;
     };
     const float top = -40 + tileH / 2, up = 80;
     for (const Segment& s : {Segment{{-150, (top + up) / 2}, {12, up - top + 12}}, Segment{{0, up}, {312, 12}},
                              Segment{{150, (top + up) / 2}, {12, up - top + 12}}}) {
-        GameObject* line = UiKit::Node("path", &art->transform(), s.at, s.size);
-        UiKit::Picture(line, "white", gold).SetRaycastTarget(false);
+        GameObject* line = ThemeKit::Node("path", &art->transform(), s.at, s.size);
+        ThemeKit::Picture(line, "white", gold).SetRaycastTarget(false);
     }
     for (float x : {-150.0f, 150.0f}) {
-        GameObject* dot = UiKit::Node("corner", &art->transform(), {x, up}, {26, 26});
-        UiKit::Picture(dot, "particle_star").SetRaycastTarget(false);
+        GameObject* dot = ThemeKit::Node("corner", &art->transform(), {x, up}, {26, 26});
+        ThemeKit::Picture(dot, "particle_star").SetRaycastTarget(false);
     }
 }
 
 // The two item buttons as the HUD shows them, each with its name.
 void ItemPair(Transform* panel) {
-    GameObject* art = UiKit::Node("icon", panel, {0, 110}, {420, 180});
+    GameObject* art = ThemeKit::Node("icon", panel, {0, 110}, {420, 180});
     struct Item {
         const char* icon;
         const char* name;
         float x;
     };
     for (const Item& item : {Item{"icon_shuffle", "刷新", -100}, Item{"icon_skin", "换肤", 100}}) {
-        GameObject* disc = UiKit::Node(item.name, &art->transform(), {item.x, 14}, {120, 120});
-        UiKit::Picture(disc, "button_round_gold").SetRaycastTarget(false);
-        UiKit::Picture(UiKit::Node("icon", &disc->transform(), {0, 4}, {78, 78}), item.icon).SetRaycastTarget(false);
-        GameObject* plate = UiKit::Anchored("caption", &disc->transform(), {0.5f, 0}, {0, -4}, {112, 34});
-        UiKit::Picture(plate, "bar_bg").SetRaycastTarget(false);
-        UiKit::Label(UiKit::Stretch("text", &plate->transform()), item.name, "small", UiKit::Colour("goldLight"));
+        GameObject* disc = ThemeKit::Node(item.name, &art->transform(), {item.x, 14}, {120, 120});
+        ThemeKit::Picture(disc, "button_round_gold").SetRaycastTarget(false);
+        ThemeKit::Picture(ThemeKit::Node("icon", &disc->transform(), {0, 4}, {78, 78}), item.icon)
+            .SetRaycastTarget(false);
+        GameObject* plate = ThemeKit::Anchored("caption", &disc->transform(), {0.5f, 0}, {0, -4}, {112, 34});
+        ThemeKit::Picture(plate, "bar_bg").SetRaycastTarget(false);
+        ThemeKit::Label(ThemeKit::Stretch("text", &plate->transform()), item.name, "small",
+                        ThemeKit::Colour("goldLight"));
     }
 }
 
 template <class W>
 GameObject* Make(Transform* parent, const char* name, const char* title, const char* line,
                  const std::function<void(Transform*)>& picture) {
-    UiKit::Popup f = UiKit::PopupFrame(name, parent, {600, 640}, title);
+    ThemeKit::Popup f = ThemeKit::PopupFrame(name, parent, {600, 640}, title);
     auto& window = f.root->AddComponent<W>();
     Handle<W> w(&window);
     Transform* panel = &f.panel->transform();
     picture(panel);
-    GameObject* body = UiKit::Node("text", panel, {0, -70}, {540, 130});
-    UiKit::Label(body, line, "body", UiKit::Colour("text")).SetLineSpacing(1.2f);
-    UiKit::TextButton("ok", panel, {0, -215}, {320, 104}, "red", "我知道了", [w] {
+    GameObject* body = ThemeKit::Node("text", panel, {0, -70}, {540, 130});
+    ThemeKit::Label(body, line, "body", ThemeKit::Colour("text")).SetLineSpacing(1.2f);
+    ThemeKit::TextButton("ok", panel, {0, -215}, {320, 104}, "red", "我知道了", [w] {
         if (w) w->Close();
     });
     return f.root;

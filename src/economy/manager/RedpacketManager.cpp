@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SaturatingAdd.h"
 #include "engine/core/WallClock.h"
-#include "engine/store/CounterFit.h"
+#include "engine/store/IntFloorClamp.h"
 #include "engine/store/Json.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoredRecord.h"
@@ -85,7 +85,7 @@ void RedpacketManager::OnCoinsChanged(int, int, int totalCoins, int) { redpacket
 void RedpacketManager::LoadData() {
     auto loaded = engine::StoredRecord::Load<RedpacketData>(engine::SettingsStore::Shared(), kStoreKey);
     if (!loaded) return;
-    engine::CounterFit fit(kStoreKey);
+    engine::IntFloorClamp fit(kStoreKey);
     loaded->Members(fit);
     if (loaded->FitQuestSteps()) {
         engine::Log::Warning("{}: questStep did not hold one entry per quest; fitted to {}", kStoreKey,

@@ -11,6 +11,10 @@ Component::~Component() {
     Lifecycle::Forget(this);
 }
 
+void Component::Update() { Lifecycle::Unlist(this, 0); }
+
+void Component::LateUpdate() { Lifecycle::Unlist(this, 1); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 const std::string& Component::name() const { return owner_->name(); }

@@ -71,8 +71,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Reached only for a class without its own: the component then leaves that per-frame list.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTransformParentChanged() {}
@@ -93,7 +94,10 @@ private:
     bool startQueued_ = false;
     bool pendingDestroy_ = false;
     bool destroying_ = false;
-    int updateIndex_ = -1;
+    // Per phase (Update, LateUpdate): the place in the per-frame list, and whether the class has
+    // been seen to have no call of its own there.
+    int frameIndex_[2] = {-1, -1};
+    bool noFrameCall_[2] = {false, false};
     int tasks_ = 0;
     int invokes_ = 0;
 };

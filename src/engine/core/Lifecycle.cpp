@@ -22,10 +22,11 @@ struct PendingDestroy {
 };
 
 struct LifeState {
-    // Enabled components in the order they were enabled; removed entries are nulled and compacted
-    // when nothing iterates.
-    std::vector<Component*> updateList;
-    size_t holes = 0;
+    // Per phase (Update, LateUpdate): enabled components in the order they were enabled, less
+    // those whose class has no call there; removed entries are nulled and compacted when nothing
+    // iterates.
+    std::vector<Component*> frameLists[2];
+    size_t holes[2] = {0, 0};
     int iterating = 0;
     std::vector<Handle<Component>> startQueue;
     int buildDepth = 0;
@@ -59,29 +60,46 @@ void Lifecycle::GuardFailed(const Component* c, const char* what) {
 }
 
 void Lifecycle::AddToUpdate(Component* c) {
-    if (c->updateIndex_ >= 0) return;
-    c->updateIndex_ = static_cast<int>(S().updateList.size());
-    S().updateList.push_back(c);
+    for (int phase = 0; phase < 2; ++phase) {
+        if (c->frameIndex_[phase] >= 0 || c->noFrameCall_[phase]) continue;
+        std::vector<Component*>& list = S().frameLists[phase];
+        c->frameIndex_[phase] = static_cast<int>(list.size());
+        list.push_back(c);
+    }
+}
+
+void Lifecycle::Remove(Component* c, int phase) {
+    if (c->frameIndex_[phase] < 0) return;
+    S().frameLists[phase][static_cast<size_t>(c->frameIndex_[phase])] = nullptr;
+    c->frameIndex_[phase] = -1;
+    ++S().holes[phase];
 }
 
 void Lifecycle::RemoveFromUpdate(Component* c) {
-    if (c->updateIndex_ < 0) return;
-    S().updateList[static_cast<size_t>(c->updateIndex_)] = nullptr;
-    c->updateIndex_ = -1;
-    ++S().holes;
+    Remove(c, 0);
+    Remove(c, 1);
+}
+
+void Lifecycle::Unlist(Component* c, int phase) {
+    c->noFrameCall_[phase] = true;
+    Remove(c, phase);
 }
 
 void Lifecycle::Compact() {
     LifeState& s = S();
-    if (s.iterating > 0 || s.holes == 0) return;
-    size_t w = 0;
-    for (Component* c : s.updateList) {
-        if (!c) continue;
-        c->updateIndex_ = static_cast<int>(w);
-        s.updateList[w++] = c;
+    if (s.iterating > 0) return;
+    for (int phase = 0; phase < 2; ++phase) {
+        if (s.holes[phase] == 0) continue;
+        std::vector<Component*>& list = s.frameLists[phase];
+        size_t w = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->frameIndex_[phase] = static_cast<int>(w);
+            list[w++] = c;
+        }
+        list.resize(w);
+        s.holes[phase] = 0;
     }
-    s.updateList.resize(w);
-    s.holes = 0;
 }
 
 void Lifecycle::Forget(Component* c) { RemoveFromUpdate(c); }
@@ -192,21 +210,22 @@ void Lifecycle::RunStart() {
 }
 
 // Components added during the pass wait for the next frame: the list's length is taken first.
-void Lifecycle::RunPerFrame(const char* phase, void (Component::*call)()) {
+void Lifecycle::RunPerFrame(int phase, const char* name, void (Component::*call)()) {
     LifeState& s = S();
     ++s.iterating;
-    size_t n = s.updateList.size();
+    const std::vector<Component*>& list = s.frameLists[phase];
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = s.updateList[i];
+        Component* c = list[i];
         if (Skipped(c)) continue;
-        Guard(c, phase, [c, call] { (c->*call)(); });
+        Guard(c, name, [c, call] { (c->*call)(); });
     }
     --s.iterating;
 }
 
-void Lifecycle::RunUpdate() { RunPerFrame("Update", &Component::Update); }
+void Lifecycle::RunUpdate() { RunPerFrame(0, "Update", &Component::Update); }
 
-void Lifecycle::RunLateUpdate() { RunPerFrame("LateUpdate", &Component::LateUpdate); }
+void Lifecycle::RunLateUpdate() { RunPerFrame(1, "LateUpdate", &Component::LateUpdate); }
 
 void Lifecycle::MarkDestroy(GameObject* o, float delay) {
     if (!o || o->destroying_ || o->ownerScene_) return;
@@ -325,10 +344,12 @@ void Lifecycle::DestroyNow(Component* c) {
 
 void Lifecycle::Reset() {
     LifeState& s = S();
-    for (Component* c : s.updateList)
-        if (c) c->updateIndex_ = -1;
-    s.updateList.clear();
-    s.holes = 0;
+    for (int phase = 0; phase < 2; ++phase) {
+        for (Component* c : s.frameLists[phase])
+            if (c) c->frameIndex_[phase] = -1;
+        s.frameLists[phase].clear();
+        s.holes[phase] = 0;
+    }
     s.startQueue.clear();
     s.held.clear();
     s.buildDepth = 0;

@@ -33,6 +33,9 @@ public:
     static void DestroyNow(Component* component);
     // Called by a component's destructor.
     static void Forget(Component* c);
+    // Called by the empty Update (phase 0) and LateUpdate (1) of Component: a class without its
+    // own is not called there again. Most components have neither, and a frame walked them all.
+    static void Unlist(Component* c, int phase);
 
     static void Reset();
 
@@ -41,12 +44,13 @@ public:
     static void Guard(const Component* c, const char* what, F&& f);
 
 private:
-    static void RunPerFrame(const char* phase, void (Component::*call)());
+    static void RunPerFrame(int phase, const char* name, void (Component::*call)());
     static void GuardFailed(const Component* c, const char* what);
     static void CollectChanged(GameObject* o, bool target, std::vector<Handle<GameObject>>& out);
     static void CollectForDestroy(GameObject* o, std::vector<Handle<GameObject>>& out);
     static void AddToUpdate(Component* c);
     static void RemoveFromUpdate(Component* c);
+    static void Remove(Component* c, int phase);
     static void Compact();
     static bool Skipped(const Component* c);
 };

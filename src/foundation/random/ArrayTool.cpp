@@ -1,6 +1,6 @@
 #include "foundation/random/ArrayTool.h"
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 
 namespace NxaUtils {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/PlatformRandom.h"
 
 namespace NxaUtils {

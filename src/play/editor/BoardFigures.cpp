@@ -5,7 +5,7 @@
 #include <random>
 #include <string_view>
 
-#include "foundation/random/CoreLog.h"
+#include "foundation/log/CoreLog.h"
 #include "foundation/random/MyRandom.h"
 #include "foundation/random/PlatformRandom.h"
 #include "linkboard/BoardString.h"

@@ -17,6 +17,7 @@ void UITurnPhone::OnDestroy() {
 void UITurnPhone::Show(bool show) {
     if (show == showing_) return;
     showing_ = show;
+    if (show && !picture && makePicture) picture = makePicture();
     if (picture) picture->SetActive(show);
     if (show) {
         heldScale_ = Time::timeScale();

@@ -2,6 +2,8 @@
 // Over every scene on a handheld held sideways: a picture asking for the phone to be turned
 // upright. While it shows, the game's clock stands still (the level timer too) and no tap gets
 // through; turned back, the game goes on where it was.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -11,8 +13,11 @@ class GameObject;
 
 class UITurnPhone : public engine::Component {
 public:
-    // Shown and hidden as a whole; it catches every tap while shown.
+    // Shown and hidden as a whole; it catches every tap while shown. Made by `makePicture` the
+    // first time it is needed: most players never turn the phone, and its pictures would
+    // otherwise be decoded before the first frame.
     engine::GameObject* picture = nullptr;
+    std::function<engine::GameObject*()> makePicture;
 
     bool showing() const { return showing_; }
 

@@ -2,8 +2,8 @@
 // game, keyboard play and the game's own text fields see none of them.
 #include <gtest/gtest.h>
 
-#include "app/DevWindows.h"
 #include "app/console/ConsoleScene.h"
+#include "app/dev/DevWindows.h"
 #include "engine/ui/InputField.h"
 #include "services/compliance/UIPopRealNameAuth.h"
 

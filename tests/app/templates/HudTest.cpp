@@ -1,6 +1,6 @@
 // The HUD over a level: countdown, item buttons, flying stars and the combo counter.
 #include "ScreenScene.h"
-#include "app/templates/UiKit.h"
+#include "app/templates/ThemeKit.h"
 #include "economy/manager/RedpacketManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -65,7 +65,7 @@ TEST_F(HudTest, TheCountdownTakesItsWarningColourForTheLastTenSeconds) {
         Frames();
         EXPECT_EQ(hud->timerText->text(), c.text) << c.left;
         EXPECT_EQ(hud->timerText->color(),
-                  c.warning ? templates::UiKit::Colour("goldLight") : templates::UiKit::Colour("white"))
+                  c.warning ? templates::ThemeKit::Colour("goldLight") : templates::ThemeKit::Colour("white"))
             << c.left;
     }
     EXPECT_EQ(hud->levelText->text(), "关卡1");

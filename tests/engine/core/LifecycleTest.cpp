@@ -11,6 +11,7 @@
 
 using namespace engine;
 using enginetest::EngineTest;
+using enginetest::Journal;
 using enginetest::Recorder;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -100,6 +101,49 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenFirstEnabled) {
     driver.RunFrames(1);
     EXPECT_THAT(journal.Take(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
     EXPECT_TRUE(r.isActiveAndEnabled());
+}
+
+// Components with only one of the per-frame calls, or none, beside each other.
+struct UpdateOnly : Component {
+    explicit UpdateOnly(Journal& j) : journal(j) {}
+    void Update() override { journal.Add(name() + ".Update"); }
+    Journal& journal;
+};
+struct LateOnly : Component {
+    explicit LateOnly(Journal& j) : journal(j) {}
+    void LateUpdate() override { journal.Add(name() + ".LateUpdate"); }
+    Journal& journal;
+};
+struct Neither : Component {};
+struct UpdateInherited : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+};
+
+TEST_F(LifecycleTest, EachPerFrameCallReachesTheComponentsWithOneOfTheirOwn) {
+    GameObject* a = Make("a");
+    GameObject* b = Make("b");
+    GameObject* c = Make("c");
+    auto& neither = a->AddComponent<Neither>();
+    auto& update = a->AddComponent<UpdateOnly>(journal);
+    b->AddComponent<LateOnly>(journal);
+    c->AddComponent<UpdateInherited>(journal);
+    const std::vector<std::string> frame{"a.Update", "c.Update", "b.LateUpdate"};
+    for (int i = 0; i < 3; ++i) {
+        driver.RunFrames(1);
+        EXPECT_THAT(journal.Take(), ElementsAreArray(frame)) << "frame " << i;
+    }
+    // Enabled again: at the end of the enabled order, as before; one without calls stays without.
+    update.SetEnabled(false);
+    neither.SetEnabled(false);
+    driver.RunFrames(1);
+    EXPECT_THAT(journal.Take(), ElementsAre("c.Update", "b.LateUpdate"));
+    neither.SetEnabled(true);
+    update.SetEnabled(true);
+    Make("d")->AddComponent<Neither>();
+    Make("e")->AddComponent<LateOnly>(journal);
+    driver.RunFrames(2);
+    EXPECT_THAT(journal.Take(), ElementsAre("c.Update", "a.Update", "b.LateUpdate", "e.LateUpdate", "c.Update",
+                                            "a.Update", "b.LateUpdate", "e.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartUpdatingNextFrame) {

@@ -1,7 +1,5 @@
 #include "engine/media/sdl/PngBands.h"
 
-#include <png.h>
-
 #include <csetjmp>
 #include <cstring>
 #include <string>
@@ -35,6 +33,19 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
 
 }  // namespace
 
+bool PngBands::ReadsAsRgba(png_structp png, png_infop info, png_uint_32& width, png_uint_32& height) {
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+    if (depth != 8 || interlace != PNG_INTERLACE_NONE || width == 0 || height == 0 || width > 16384 || height > 16384)
+        return false;
+    if (colour == PNG_COLOR_TYPE_RGBA) return true;
+    // A colour key would make some pixels clear; SDL's general path knows how.
+    if (colour != PNG_COLOR_TYPE_RGB || png_get_valid(png, info, PNG_INFO_tRNS) != 0) return false;
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return true;
+}
+
 PngBands::PngBands(AssetFile file) : state_(std::make_unique<State>()) { state_->file = std::move(file); }
 
 PngBands::~PngBands() {
@@ -56,11 +67,7 @@ std::unique_ptr<TextureBands> PngBands::Open(AssetFile file) {
 #endif
     png_read_info(s.png, s.info);
     png_uint_32 w = 0, h = 0;
-    int depth = 0, colour = 0, interlace = 0;
-    png_get_IHDR(s.png, s.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
-    if (depth != 8 || colour != PNG_COLOR_TYPE_RGBA || interlace != PNG_INTERLACE_NONE || w == 0 || h == 0 ||
-        w > 16384 || h > 16384)
-        return nullptr;
+    if (!ReadsAsRgba(s.png, s.info, w, h)) return nullptr;
     Texture& t = *bands->texture_;
     t.name = s.file.path;
     t.width = static_cast<int>(w);

@@ -1,6 +1,8 @@
 #pragma once
-// 8-bit RGBA non-interlaced PNGs (all the generated pictures) read with libpng a band of rows at a
-// time, straight into the texture.
+// 8-bit RGBA or RGB non-interlaced PNGs (all the generated pictures) read with libpng a band of
+// rows at a time, straight into the texture.
+#include <png.h>
+
 #include <memory>
 
 #include "engine/resources/AssetFile.h"
@@ -12,6 +14,10 @@ class PngBands : public TextureBands {
 public:
     // Null for any other kind of picture, or a broken header.
     static std::unique_ptr<TextureBands> Open(AssetFile file);
+    // After png_read_info: true when the picture is one that reads straight into RGBA rows (8-bit,
+    // not interlaced, RGBA, or RGB without a colour key, which gets an opaque alpha), with its
+    // size. The reader is then set up for it.
+    static bool ReadsAsRgba(png_structp png, png_infop info, png_uint_32& width, png_uint_32& height);
     ~PngBands() override;
     PngBands(const PngBands&) = delete;
     PngBands& operator=(const PngBands&) = delete;

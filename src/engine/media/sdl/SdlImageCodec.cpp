@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -38,6 +39,7 @@ bool WriteFastPng(const Texture& image, const std::filesystem::path& file, std::
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, out);
         png_set_compression_level(png, 1);
+        png_set_compression_strategy(png, Z_RLE);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
         png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                      PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -75,10 +77,10 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
     r->at += count;
 }
 
-// The game's own pictures are 8-bit RGBA without interlacing: their rows are read straight into
-// the texture, without the surface, conversion and copy of the general path. Null for any other
-// kind of PNG (or a broken one), which the general path then reads.
-std::shared_ptr<Texture> DecodeRgbaPng(const AssetFile& file) {
+// The game's own pictures are 8-bit RGBA or RGB without interlacing: their rows are read straight
+// into the texture, without the surface, conversion and copy of the general path. Null for any
+// other kind of PNG (or a broken one), which the general path then reads.
+std::shared_ptr<Texture> DecodePlainPng(const AssetFile& file) {
     const auto& bytes = file.bytes;
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) return nullptr;
     std::string error;
@@ -96,10 +98,7 @@ std::shared_ptr<Texture> DecodeRgbaPng(const AssetFile& file) {
 #endif
         png_read_info(png, info);
         png_uint_32 w = 0, h = 0;
-        int depth = 0, colour = 0, interlace = 0;
-        png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
-        if (depth == 8 && colour == PNG_COLOR_TYPE_RGBA && interlace == PNG_INTERLACE_NONE && w > 0 && h > 0 &&
-            w <= 16384 && h <= 16384) {
+        if (PngBands::ReadsAsRgba(png, info, w, h)) {
             Texture& t = *reader.texture;
             t.name = file.path;
             t.width = static_cast<int>(w);
@@ -118,7 +117,7 @@ std::shared_ptr<Texture> DecodeRgbaPng(const AssetFile& file) {
 }  // namespace
 
 std::shared_ptr<Texture> SdlImageCodec::Decode(const AssetFile& file) {
-    if (auto fast = DecodeRgbaPng(file)) return fast;
+    if (auto fast = DecodePlainPng(file)) return fast;
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) return nullptr;

@@ -1,7 +1,11 @@
 // Pictures loaded a band of rows at a time (the loader's slices): the same pixels as loaded
 // whole, and a draw of a half-uploaded texture finishes it first.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <memory>
@@ -29,6 +33,43 @@ Texture Pattern(int w, int h) {
             p[2] = static_cast<std::uint8_t>(x + y), p[3] = static_cast<std::uint8_t>(255 - (x * y) % 200);
         }
     return t;
+}
+
+// An 8-bit RGB PNG of the pattern's colours, with a colour key (tRNS) when asked.
+void WriteRgbPng(const Texture& t, const std::filesystem::path& file, const png_color_16* key) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, t.width, t.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (key) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16*>(key));
+    png_write_info(png, info);
+    std::vector<std::uint8_t> row(static_cast<size_t>(t.width) * 3);
+    for (int y = 0; y < t.height; ++y) {
+        for (int x = 0; x < t.width; ++x)
+            std::copy_n(&t.pixels[(static_cast<size_t>(y) * t.width + x) * 4], 3, &row[static_cast<size_t>(x) * 3]);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+}
+
+// The picture as SDL_image reads it, in RGBA.
+std::vector<std::uint8_t> ReadBySdl(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        pixels.insert(pixels.end(), row, row + static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
 }
 
 class BandedLoadTest : public ::testing::Test {
@@ -59,6 +100,29 @@ TEST_F(BandedLoadTest, APictureDecodedInBandsIsThePictureDecodedWhole) {
         EXPECT_EQ(texture->height, 53);
         EXPECT_TRUE(texture->pixels == source.pixels);
         EXPECT_EQ(banded.LoadSprite("pic")->texture, texture) << "one texture for every load";
+    }
+}
+
+TEST_F(BandedLoadTest, RgbPicturesReadAsSdlReadsThemWholeAndInBands) {
+    const Texture source = Pattern(29, 31);
+    // The key is a colour the pattern has (x = 3, y = 4): those pixels turn clear.
+    const png_color_16 key{0, 21, 20, 7, 0};
+    for (const bool keyed : {false, true}) {
+        SCOPED_TRACE(keyed ? "colour key" : "opaque");
+        const auto file = folder.Path() / (keyed ? "keyed.png" : "rgb.png");
+        WriteRgbPng(source, file, keyed ? &key : nullptr);
+        const std::vector<std::uint8_t> expected = ReadBySdl(file);
+        ASSERT_EQ(expected.size(), source.pixels.size());
+        EXPECT_EQ(expected[(4 * 29 + 3) * 4 + 3], keyed ? 0 : 255) << "the keyed colour";
+        Resources whole(folder.Path(), SdlImageCodec::WithImages());
+        const auto texture = whole.LoadTexture(file.stem().string());
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->pixels == expected);
+        Resources banded(folder.Path(), SdlImageCodec::WithImages());
+        while (!banded.DecodeSome(file.stem().string(), false, 29 * 4)) {
+        }
+        ASSERT_NE(banded.LoadTexture(file.stem().string()), nullptr);
+        EXPECT_TRUE(banded.LoadTexture(file.stem().string())->pixels == expected);
     }
 }
 
