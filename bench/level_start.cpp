@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
+#include "app/RunReset.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,7 +37,7 @@ struct Scene {
     engine::FixedStepDriver driver;
     explicit Scene(const std::string& table = kFullBoardTable) {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         game = std::make_unique<HeadlessGame>(table);
         game->game().StartGame();
         driver.RunFor(1.0f);

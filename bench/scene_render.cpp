@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
+#include "app/RunReset.h"
 
 #include <cmath>
 #include <memory>
@@ -38,7 +39,7 @@ void RenderFrames(benchmark::State& state, const char* window) {
             state.SkipWithError("no font");
             return;
         }
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         auto game = std::make_unique<HeadlessGame>(kFullBoardTable);
         game->game().StartGame();
         FixedStepDriver driver;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -101,7 +101,7 @@ LoaderRun RunLoaderToGame() {
     LoaderRun run;
     SharedStoreSandbox store;
     engine::sdl::OffscreenGraphics sdl;
-    HeadlessGame::ForgetPlay();
+    app::RunReset();
     engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
     engine::AudioBackend::Install(nullptr);
     NxaNative::Compliance::AntiAddictionUIKit::Reset();
@@ -140,7 +140,7 @@ LoaderRun RunLoaderToGame() {
         }
     }
     engine::SceneManager::sceneLoaded().Disconnect(hook);
-    HeadlessGame::ForgetPlay();
+    app::RunReset();
     engine::Renderer::Install(nullptr);
     engine::Platform::Install(nullptr);
     return run;

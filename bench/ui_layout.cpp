@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
+#include "app/RunReset.h"
 
 #include <chrono>
 #include <memory>
@@ -98,7 +99,7 @@ struct GameScene {
     std::vector<Vector2> taps;
     GameScene() {
         Log::SetStderrLevel(LogLevel::Error);
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         game = std::make_unique<HeadlessGame>(kFullBoardTable);
         game->game().StartGame();
         driver.RunFor(1.0f);

@@ -3,32 +3,22 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/RunReset.h"
 #include "app/scenes/GameScene.h"
-#include "economy/manager/RedpacketManager.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/csv/CsvHelper.h"
-#include "foundation/events/GlobalEvent.h"
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
-#include "play/GameSave.h"
 #include "play/PlayServices.h"
-#include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 
-void HeadlessGame::ForgetPlay() {
-    engine::Engine::Reset();
-    NxaEvents::GlobalEvent::Instance().Dispose();
-    PlayState::Reset();
-}
-
 HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
-    ForgetPlay();
+    app::RunReset();
     PlayServices::SetAnalytics(services.analytics);
     PlayServices::SetRewards(services.rewards);
     PlayWindows::SetBackend(std::move(services.windows));
@@ -41,11 +31,11 @@ HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
     board_ = BoardManager::Instance;
     game_ = GameManager::Instance;
     if (!board_ || !game_) {
-        ForgetPlay();
+        app::RunReset();
         throw std::runtime_error("the game scene made no board or no game");
     }
 }
 
 HeadlessGame::HeadlessGame(const std::string& levelTable) : HeadlessGame(levelTable, Services{}) {}
 
-HeadlessGame::~HeadlessGame() { ForgetPlay(); }
+HeadlessGame::~HeadlessGame() { app::RunReset(); }

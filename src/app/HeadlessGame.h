@@ -1,8 +1,7 @@
 #pragma once
 // The game scene "Game" without a window, built as the game builds it (GameScene over the assets
-// folder) but playing a level table of the caller's. Play state left by earlier games (the
-// engine, the event bus, play statics and singletons, the service stand-ins) is forgotten on the
-// way in and on the way out; the settings store is the caller's business.
+// folder) but playing a level table of the caller's. It starts and ends with app::RunReset, so no
+// state of an earlier game reaches it; the settings store is the caller's business.
 #include <string>
 
 #include "play/PlayWindows.h"
@@ -38,8 +37,6 @@ public:
 
     BoardManager& board() const { return *board_; }
     GameManager& game() const { return *game_; }
-
-    static void ForgetPlay();
 
 private:
     BoardManager* board_ = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/scenes/GameScene.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
@@ -51,7 +52,7 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         // The scene as the game loads it, its windows included, playing the shipped table.
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         NxaUtils::EasyCSV::CsvHelper::Create(HeadlessGame::kTableName, text.str(), true, true);
         GameScene::Register(true);
         engine::SceneManager::LoadScene(GameScene::kName);
@@ -134,7 +135,7 @@ protected:
         driver.RunFrames(1);
     }
 
-    void TearDown() override { HeadlessGame::ForgetPlay(); }
+    void TearDown() override { app::RunReset(); }
 
     SharedStoreSandbox store;
     engine::FixedStepDriver driver;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/RunReset.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/singleton/Singleton.h"
 #include "play/GameManager.h"
-#include "play/PlayState.h"
 #include "play/UIGameMain.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "support/TempFolder.h"
@@ -53,7 +53,7 @@ double DigitContrast(const pptest::Picture& crop) {
 }
 
 TEST(CountdownContrast, TheDigitsStayReadableOnThePillAlsoInTheLastTenSeconds) {
-    PlayState::Reset();
+    app::RunReset();
     NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
     engine::SettingsStore::ResetShared();
     TempFolder tmp;

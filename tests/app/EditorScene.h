@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/scenes/EditBoardScene.h"
 #include "app/scenes/GameScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -36,7 +36,7 @@ using namespace engine;
 class EditorScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         audio = HeadlessAudioBackend::Installed();
@@ -46,7 +46,7 @@ protected:
         GameScene::Register();
     }
     void TearDown() override {
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         Resources::ResetShared();
         AssetsFolder::ClearOverride();
         AudioBackend::Install(nullptr);

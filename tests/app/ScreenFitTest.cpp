@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/dev/DevWindows.h"
 #include "app/scenes/GameScene.h"
 #include "engine/core/FixedStepDriver.h"
@@ -71,7 +71,7 @@ protected:
         platform->SetScreenSize(screen);
         safe = {0, insetBottom, screen.width, screen.height - insetTop - insetBottom};
         if (insetTop + insetBottom > 0) platform->SetSafeArea(safe);
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         SeedPlayer(store.Store(), kTallLevel);
         GameScene::Register(true);
         engine::SceneManager::LoadScene(GameScene::kName);
@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(BoardManager::Instance && GameManager::Instance && UIManager::Instance);
     }
     void TearDown() override {
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         engine::Platform::Install(nullptr);
     }
 
@@ -173,7 +173,7 @@ TEST_P(ScreenFitLayoutTest, ALevelsBarsHudItemRowAndBoardKeepToTheScreenAndApart
         if (out.portrait() && out.h * 720 > out.w * 1280 * 1.1 && !notch) {
             EXPECT_GT(half * 2, 50.0f);
         }
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
     }
 }
 
@@ -213,7 +213,7 @@ TEST_P(ScreenFitLayoutTest, HomeAndTheRedPacketWindowKeepToTheScreenAndApart) {
         const Box s = SafeBox();
         for (const Box& b : window)
             EXPECT_TRUE(b.Within(s.x0, s.y0, s.x1, s.y1)) << b.Text() << " outside " << s.Text();
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
     }
 }
 

@@ -2,7 +2,7 @@
 // still and taps stop at the picture; turned upright, the level goes on where it was.
 #include <gtest/gtest.h>
 
-#include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/TurnPhoneTemplate.h"
 #include "engine/core/FixedStepDriver.h"
@@ -24,7 +24,7 @@ TEST(TurnPhone, SidewaysStopsTheLevelClockAndTheTapsUntilTurnedBack) {
     SharedStoreSandbox store;
     engine::HeadlessPlatform* platform = testsupport::FreshHeadlessPlatform();
     platform->SetHandheld(true);
-    HeadlessGame::ForgetPlay();
+    app::RunReset();
     store.Store().SetInt("agree", 1);
     store.Store().SetInt("RealNameAuth", 1);
     store.Store().SetString("recpacket_data", R"({"hasGetFirstBigRedpacket":true})");
@@ -64,7 +64,7 @@ TEST(TurnPhone, SidewaysStopsTheLevelClockAndTheTapsUntilTurnedBack) {
     EXPECT_NEAR(GameManager::Instance->gameTimeLeft, before - 2.0f, 0.1f) << "and went on when turned back";
     engine::Destroy(overlay);
     driver.RunFrames(1);
-    HeadlessGame::ForgetPlay();
+    app::RunReset();
     engine::Platform::Install(nullptr);
 }
 

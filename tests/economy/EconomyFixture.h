@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunReset.h"
 #include "economy/manager/IRewardWindows.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
@@ -167,28 +168,14 @@ protected:
     using Manager = NxaNative::RedPacket::RedpacketManager;
 
     void SetUp() override {
-        engine::Engine::Reset();
-        ResetEconomy();
+        app::RunReset();
         engine::WallClock::Set(engine::WallClock::FromLocal(2024, 3, 5, 10, 0, 0));
         NxaNative::RedPacket::RewardService::Override(&service);
         auto recording = std::make_unique<RecordingWindows>();
         windows = recording.get();
         NxaNative::RedPacket::RewardWindows::Install(std::move(recording));
     }
-    void TearDown() override {
-        NxaNative::RedPacket::RewardWindows::Install(nullptr);
-        NxaNative::RedPacket::RewardService::Override(nullptr);
-        ResetEconomy();
-        engine::Engine::Reset();
-    }
-
-    static void ResetEconomy() {
-        NxaUtils::Singleton<Manager>::Destroy();
-        Manager::redpacketData = {};
-        Manager::firstPopDailyFlag = false;
-        NxaUtils::Singleton<GameSave>::Destroy();
-        NxaEvents::GlobalEvent::Instance().Dispose();
-    }
+    void TearDown() override { app::RunReset(); }
 
     static Manager& manager() { return Manager::Instance(); }
     static NxaNative::RedPacket::RedpacketData& data() { return Manager::redpacketData; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,7 @@ using namespace engine;
 class CameraSurroundTest : public ::testing::Test {
 protected:
     CameraSurroundTest() {
-        Engine::Reset();
+        app::RunReset();
         pivot = GameObject::Create("pivot");
         GameObject* eye = GameObject::Create("eye", &pivot->transform());
         camera = &eye->AddComponent<Camera>();
@@ -24,7 +25,7 @@ protected:
         orbit = &pivot->AddComponent<CameraSurround>();
         orbit->limitTop = 30;
     }
-    ~CameraSurroundTest() override { Engine::Reset(); }
+    ~CameraSurroundTest() override { app::RunReset(); }
 
     // Press, then one frame later move by `by` in one step.
     void DragOnce(Vector2 from, Vector2 by) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/RunReset.h"
 #include "economy/manager/RedpacketManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -32,7 +33,6 @@
 #include "play/GameSave.h"
 #include "play/PathDrawer.h"
 #include "play/PlayServices.h"
-#include "play/PlayState.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
 #include "ui/widgets/UIFrameIndex.h"
@@ -157,9 +157,7 @@ GameObject* MakeHammer(Transform* parent) {
 }  // namespace
 
 PlayWorld::PlayWorld() {
-    engine::Engine::Reset();
-    GlobalEvent::Instance().Dispose();
-    PlayState::Reset();
+    app::RunReset();
     NxaUtils::PlatformRandom::SetSeed(7);
     PlayServices::SetAnalytics(&analytics);
     PlayServices::SetRewards(&rewards);
@@ -196,11 +194,7 @@ PlayWorld::PlayWorld() {
                                  this, 1, [this](const Vector3& p, const float& d) { coins.emplace_back(p, d); }));
 }
 
-PlayWorld::~PlayWorld() {
-    engine::Engine::Reset();
-    GlobalEvent::Instance().Dispose();
-    PlayState::Reset();
-}
+PlayWorld::~PlayWorld() { app::RunReset(); }
 
 void PlayWorld::Listen(const std::string& name) {
     static int key = 100;

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/RunReset.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "level/BoardPicture.h"
 #include "level/ContactSheet.h"
 #include "level/ProgressBar.h"
 #include "level/SimulatedScene.h"
-#include "play/PlayState.h"
 #include "support/SharedStoreSandbox.h"
 #include "support/TempFolder.h"
 #include "tools/LevelToolRun.h"
@@ -300,7 +300,7 @@ TEST_F(LevelReportTool, TheSheetsPictureOfARowIsTheGamesOwnScreenshotOfThatBoard
         player.SetInt("agree", 1);
         player.SetInt("RealNameAuth", 1);
     }
-    PlayState::Reset();
+    app::RunReset();
     engine::SettingsStore::ResetShared();
     app::AppOptions o;
     o.headless = true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RunReset.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
@@ -36,7 +37,7 @@ using namespace engine;
 class UiWindowScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        app::RunReset();
         platform = testsupport::FreshHeadlessPlatform();
         canvasObject = &testsupport::ScaledCanvas("Canvas").gameObject();
         GameObject* rootObject = Stretched("UIRoot", &canvasObject->transform());
@@ -44,7 +45,7 @@ protected:
         manager = &rootObject->AddComponent<UIManager>();
     }
     void TearDown() override {
-        Engine::Reset();
+        app::RunReset();
         Platform::Install(nullptr);
     }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/templates/BoardTemplates.h"
 #include "engine/core/Template.h"
 #include "engine/store/DataFolder.h"
@@ -60,7 +61,7 @@ SimulatedScene::SimulatedScene(const std::string& csvText)
     : playerFolder_(engine::DataFolder::Path()),
       dataFolder_(MakeTempFolder()),
       services_(std::make_unique<Services>()) {
-    HeadlessGame::ForgetPlay();
+    app::RunReset();
     // The player's own settings are never touched.
     engine::SettingsStore::ResetShared();
     engine::DataFolder::SetOverride(dataFolder_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -62,26 +63,32 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
+    }
+    // GetComponents without the list: f(T&) for each.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components_)
+            if (auto* t = ComponentCast<T>(c.get())) f(*t);
     }
     // Self first, then descendants depth-first in sibling order; inactive objects are skipped unless
     // includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindInChildren(&Matches<T>, includeInactive));
     }
     // Self first, then each ancestor.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInParent(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindInParent(&Matches<T>, includeInactive));
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -89,7 +96,7 @@ public:
         CollectInChildren(&Matches<T>, includeInactive, found);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
+        for (Component* c : found) out.push_back(ComponentCast<T>(c));
         return out;
     }
 
@@ -112,7 +119,7 @@ private:
     using Matcher = bool (*)(const Component*);
     template <class T>
     static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return ComponentCast<T>(c) != nullptr;
     }
 
     explicit GameObject(std::string name);

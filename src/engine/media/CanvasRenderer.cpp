@@ -33,15 +33,15 @@ const CanvasRenderer::Masks* CanvasRenderer::MasksAt(const Transform* t) {
     if (!t) return nullptr;
     if (auto it = masks_.find(t); it != masks_.end()) return &it->second;
     Masks here;
-    for (const RectMask2D* m : t->gameObject().GetComponents<RectMask2D>()) {
-        if (!m->isActiveAndEnabled() || !m->rectTransform()) continue;
-        const auto corners = m->rectTransform()->GetWorldCorners();
+    t->gameObject().ForEachComponent<RectMask2D>([&here](const RectMask2D& m) {
+        if (!m.isActiveAndEnabled() || !m.rectTransform()) return;
+        const auto corners = m.rectTransform()->GetWorldCorners();
         float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
         for (const Vector3& c : corners) {
             x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
         }
         here.boxes.push_back({x0, y0, x1, y1});
-    }
+    });
     const Masks* parent = MasksAt(t->parent());
     here.next = parent && parent->boxes.empty() ? parent->next : parent;
     return &masks_.emplace(t, std::move(here)).first->second;
@@ -231,34 +231,33 @@ void CanvasRenderer::DrawGraphic(Renderer& renderer, const Graphic& g) {
     if (color.a <= 0) return;
     const Matrix4x4 m = g.transform().localToWorldMatrix();
     // Shadows first, under the graphic, moved in its local units.
-    for (const Shadow* shadow : g.gameObject().GetComponents<Shadow>()) {
-        if (!shadow->enabled()) continue;
-        Color c = shadow->effectColor();
-        if (shadow->useGraphicAlpha()) c.a *= color.a;
-        const Vector2 d = shadow->effectDistance();
+    g.gameObject().ForEachComponent<Shadow>([&](const Shadow& shadow) {
+        if (!shadow.enabled()) return;
+        Color c = shadow.effectColor();
+        if (shadow.useGraphicAlpha()) c.a *= color.a;
+        const Vector2 d = shadow.effectDistance();
         if (c.a > 0) DrawAs(renderer, g, m * Matrix4x4::TRS({d.x, d.y, 0}, Quaternion::identity(), {1, 1, 1}), c, true);
-    }
+    });
     DrawAs(renderer, g, m, color, false);
 }
 
 void CanvasRenderer::DrawAs(Renderer& renderer, const Graphic& g, const Matrix4x4& m, Color color, bool shadow) {
-    if (const auto* text = dynamic_cast<const Text*>(&g)) {
+    if (const auto* text = ComponentCast<Text>(&g)) {
         DrawText(renderer, *text, m, color);
         return;
     }
-    if (const auto* particles = dynamic_cast<const ParticleRenderer*>(&g)) {
+    if (const auto* particles = ComponentCast<ParticleRenderer>(&g)) {
         DrawParticles(renderer, *particles, m, color, shadow);
         return;
     }
-    if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
+    if (const auto* raw = ComponentCast<RawImage>(&g)) {
         DrawRawImage(renderer, *raw, m, color);
         return;
     }
     const UIMesh mesh = g.BuildMesh();
     if (mesh.indices.empty()) return;
     std::shared_ptr<const Texture> texture;
-    if (const auto* image = dynamic_cast<const Image*>(&g); image && image->sprite())
-        texture = image->sprite()->texture;
+    if (const auto* image = ComponentCast<Image>(&g); image && image->sprite()) texture = image->sprite()->texture;
     DrawMesh(renderer, texture, mesh, m, color);
 }
 

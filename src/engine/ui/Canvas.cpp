@@ -26,8 +26,9 @@ Registry& R() {
 
 void Collect(const Transform& t, std::vector<Graphic*>& out) {
     if (!t.gameObject().activeInHierarchy()) return;
-    for (Graphic* g : t.gameObject().GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    t.gameObject().ForEachComponent<Graphic>([&out](Graphic& g) {
+        if (g.enabled()) out.push_back(&g);
+    });
     for (int i = 0; i < t.childCount(); ++i) Collect(*t.GetChild(i), out);
 }
 

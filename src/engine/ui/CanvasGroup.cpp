@@ -13,11 +13,11 @@ template <class Visit>
 void ForEachGroup(const Transform& at, Visit visit) {
     for (const Transform* t = &at; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            visit(*g);
-            stop = stop || g->ignoreParentGroups();
-        }
+        t->gameObject().ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+            if (!g.isActiveAndEnabled()) return;
+            visit(g);
+            stop = stop || g.ignoreParentGroups();
+        });
         if (stop) return;
     }
 }
@@ -39,11 +39,11 @@ float KeptAlphaAt(const Transform& t) {
     if (const auto it = kept.at.find(&t); it != kept.at.end()) return it->second;
     float a = 1.0f;
     bool stop = false;
-    for (CanvasGroup* g : t.gameObject().GetComponents<CanvasGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        a *= g->alpha();
-        stop = stop || g->ignoreParentGroups();
-    }
+    t.gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+        if (!g.isActiveAndEnabled()) return;
+        a *= g.alpha();
+        stop = stop || g.ignoreParentGroups();
+    });
     if (!stop && t.parent()) a *= KeptAlphaAt(*t.parent());
     kept.at.emplace(&t, a);
     return a;

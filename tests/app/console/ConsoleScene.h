@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/console/GameConsole.h"
 #include "app/scenes/GameScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -36,7 +36,7 @@ using namespace engine;
 class ConsoleScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
         testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         console.reset();
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
         Resources::ResetShared();
         AssetsFolder::ClearOverride();

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/RunReset.h"
 #include "engine/core/LogCapture.h"
 #include "engine/store/SettingsStore.h"
 #include "foundation/singleton/Singleton.h"
-#include "play/PlayState.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "tools/assets/AssetFolder.h"
 
@@ -38,7 +38,7 @@ BotRun PlayIn(const fs::path& dir, int levels, float pace, int frameCeiling, flo
               const std::string& assets = pptest::GeneratedAssets().string()) {
     // What a process keeps for its whole run starts afresh, as in a new process: the play state
     // and the local reward service's cash total.
-    PlayState::Reset();
+    app::RunReset();
     NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
     engine::SettingsStore::ResetShared();
     AppOptions o;

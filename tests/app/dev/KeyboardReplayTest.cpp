@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/RunReset.h"
 #include "engine/core/LogCapture.h"
 #include "engine/store/SettingsStore.h"
 #include "foundation/singleton/Singleton.h"
-#include "play/PlayState.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "tools/assets/AssetFolder.h"
 
@@ -80,7 +80,7 @@ protected:
     // Replays `session` headless on a fresh player's folder, recording the input to `recording`;
     // the saved record afterwards.
     std::string Replay(const fs::path& session, const fs::path& recording, const std::string& folder) {
-        PlayState::Reset();
+        app::RunReset();
         NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
         engine::SettingsStore::ResetShared();
         AppOptions o;

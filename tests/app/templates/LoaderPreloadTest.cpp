@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/HeadlessGame.h"
+#include "app/RunReset.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/GameScenePreload.h"
 #include "app/templates/LoaderScene.h"
@@ -51,7 +51,7 @@ public:
 class LoaderPreloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         Resources::ResetShared();  // the generated assets beside the test program
         testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override {
         draw = ScopedHook();
-        HeadlessGame::ForgetPlay();
+        app::RunReset();
         Renderer::Install(nullptr);
         Platform::Install(nullptr);
         Resources::ResetShared();

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "app/RunReset.h"
 #include "app/templates/LoaderScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -35,7 +36,7 @@ using NxaNative::Compliance::AntiAddictionUIKit;
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        app::RunReset();
         platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
         AntiAddictionUIKit::Reset();
@@ -44,7 +45,7 @@ protected:
         SceneManager::LoadScene(templates::LoaderScene::kName);
     }
     void TearDown() override {
-        Engine::Reset();
+        app::RunReset();
         AntiAddictionUIKit::Reset();
         Platform::Install(nullptr);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunReset.h"
 #include "app/templates/GameSceneUI.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -36,7 +37,7 @@ using namespace engine;
 class ScreenScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        app::RunReset();
         NxaEvents::MessageCenter::Instance().ClearAll();
         platform = testsupport::FreshHeadlessPlatform();
         AudioBackend::Install(nullptr);
@@ -60,7 +61,7 @@ protected:
     void TearDown() override {
         UIGameFlow::SetBackend({});
         UIEconomy::SetBackend({});
-        Engine::Reset();
+        app::RunReset();
         NxaEvents::MessageCenter::Instance().ClearAll();
         AudioBackend::Install(nullptr);
         Platform::Install(nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -109,6 +110,46 @@ TEST_F(ComponentLookupTest, ByInterfaceAndInOrderAdded) {
     EXPECT_THAT(Tags(root->GetComponents<Marker>()), ElementsAre("root", "second"));
     EXPECT_EQ(Tag(root->GetComponent<Marker>()), "root");
     EXPECT_EQ(on->GetComponent<IClickable>(), nullptr);
+}
+
+// Classes whose interface part lies at a different place in each, a third without it.
+struct Counted {
+    virtual ~Counted() = default;
+    int count = 0;
+};
+template <int N>
+struct Padding {
+    char bytes[N * 8] = {};
+};
+template <int N>
+struct PaddedCounted : Component, Padding<N + 1>, Counted {};
+template <int N>
+struct Padded : Component, Padding<N + 1> {};
+
+template <int... N>
+void AddKinds(GameObject* go, std::integer_sequence<int, N...>) {
+    (..., (N % 3 == 0 ? static_cast<void>(go->AddComponent<Padded<N>>())
+                      : static_cast<void>(go->AddComponent<PaddedCounted<N>>())));
+}
+
+// Many classes asked about in turn, each again: every answer is dynamic_cast's.
+TEST_F(ComponentLookupTest, RememberedCastsAnswerAsDynamicCast) {
+    GameObject* go = Make("kinds");
+    AddKinds(go, std::make_integer_sequence<int, 24>());
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 1; i <= 24; ++i) {
+            SCOPED_TRACE(i);
+            Component* c = go->GetComponentAt(i);
+            EXPECT_EQ(ComponentCast<Counted>(c), dynamic_cast<Counted*>(c));
+            EXPECT_EQ(ComponentCast<Marker>(c), nullptr);
+            EXPECT_EQ(ComponentCast<Component>(c), c);
+        }
+        int counted = 0;
+        go->ForEachComponent<Counted>([&counted](Counted& k) { ++k.count, ++counted; });
+        EXPECT_EQ(counted, 16) << "two of every three kinds";
+    }
+    for (size_t i = 1; i <= 24; ++i)
+        if (auto* k = dynamic_cast<Counted*>(go->GetComponentAt(i))) EXPECT_EQ(k->count, 3) << i;
 }
 
 TEST_F(ComponentLookupTest, FindObjectsOfTypeAcrossTheScene) {

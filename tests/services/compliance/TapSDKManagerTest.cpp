@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/LogCapture.h"
@@ -24,13 +25,13 @@ constexpr const char* kClientID = "abcDEF123456ghiJKL";
 class TapSDKManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        app::RunReset();
         AntiAddictionUIKit::Reset();
         manager = std::make_unique<TapSDKManager>();
         manager->Init(kClientID);
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        app::RunReset();
         AntiAddictionUIKit::Reset();
     }
 
@@ -166,7 +167,7 @@ TEST_F(TapSDKManagerTest, MalformedClientIdIsReportedAsAKitException) {
 
 TEST(TapSDKManagerSingleton, LoginLastsForTheRun) {
     TempSettings settings;
-    engine::Engine::Reset();
+    app::RunReset();
     AntiAddictionUIKit::Reset();
     TapSDKManager::Instance().Init(kClientID);
     TapSDKManager::Instance().Startup(nullptr);
@@ -176,7 +177,7 @@ TEST(TapSDKManagerSingleton, LoginLastsForTheRun) {
     EXPECT_FALSE(TapSDKManager::Instance().HasLogin());
     TapSDKManager::Destroy();
     AntiAddictionUIKit::Reset();
-    engine::Engine::Reset();
+    app::RunReset();
 }
 
 struct ClientIdCase {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/LogCapture.h"
@@ -35,7 +36,7 @@ protected:
     void TearDown() override { FreshRun(); }
 
     static void FreshRun() {
-        engine::Engine::Reset();
+        app::RunReset();
         AntiAddictionUIKit::Reset();
         TapSDKManager::Destroy();
         NxaUtils::Singleton<Ads::BaseRPAdManager>::Destroy();

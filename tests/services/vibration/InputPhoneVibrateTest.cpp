@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/FrameLoop.h"
@@ -18,13 +19,13 @@ public:
 
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        app::RunReset();
         PhoneMotion::Reset();
         detector = &engine::GameObject::Create("shake")->AddComponent<InputPhoneVibrate>();
         detector->OnPhoneVibrate.AddListener(this, &InputPhoneVibrateTest::OnShake);
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        app::RunReset();
         PhoneMotion::Reset();
     }
 

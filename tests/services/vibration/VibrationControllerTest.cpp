@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/RunReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,7 @@ namespace {
 class VibrationControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        app::RunReset();
         auto headless = std::make_unique<engine::HeadlessPlatform>();
         platform = headless.get();
         previousPlatform = engine::Platform::Install(std::move(headless));
@@ -36,7 +37,7 @@ protected:
         Haptics::Install(std::move(desktop));
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        app::RunReset();
         Haptics::Install(nullptr);
         engine::Platform::Install(std::move(previousPlatform));
     }
@@ -108,7 +109,7 @@ TEST_F(VibrationControllerTest, SwitchedOffPlaysNothingAndIsRemembered) {
     EXPECT_EQ(settings.Store().GetInt("_ctrl_vibrate", -1), 0);
 
     // The next run.
-    engine::Engine::Reset();
+    app::RunReset();
     settings.Reopen();
     VibrationController& next = MakeController();
     EXPECT_FALSE(next.CanVibrate());

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/RunReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +32,7 @@ class WorldSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_Init(SDL_INIT_EVENTS);
-        Engine::Reset();
+        app::RunReset();
         testsupport::FreshHeadlessPlatform();
         NxaUtils::PlatformRandom::SetSeed(19);
         WorldScene::Register();
@@ -40,7 +41,7 @@ protected:
         pivot = &GameObject::Find("Pivot")->transform();
     }
     void TearDown() override {
-        Engine::Reset();
+        app::RunReset();
         Platform::Install(nullptr);
         SDL_Quit();
     }

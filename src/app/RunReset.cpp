@@ -1,0 +1,49 @@
+#include "app/RunReset.h"
+
+#include "app/dev/scenes/GalleryScene.h"
+#include "economy/data/LotteryData.h"
+#include "economy/data/RedpacketConfig.h"
+#include "economy/manager/EconomyRunState.h"
+#include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardWindows.h"
+#include "engine/core/Engine.h"
+#include "foundation/csv/CsvHelper.h"
+#include "foundation/events/GlobalEvent.h"
+#include "foundation/fsm/PausingBehaviour.h"
+#include "play/GameSave.h"
+#include "play/PlayRunState.h"
+#include "ui/UIEconomy.h"
+#include "ui/UIGameFlow.h"
+#include "ui/screens/HomeRunState.h"
+#include "ui/screens/UIPopPrivacyWindow.h"
+
+namespace app {
+
+using NxaNative::RedPacket::RedpacketConfig;
+
+void RunReset() {
+    // The engine first: destroying the scenes runs OnDestroy, which may still reach the rest.
+    engine::Engine::Reset();
+    NxaEvents::GlobalEvent::Instance().Dispose();
+
+    GameSave::Destroy();
+    NxaUtils::EasyCSV::CsvHelper::Clear();
+    PlayRunState::current = {};
+
+    NxaNative::RedPacket::RedpacketManager::Destroy();
+    NxaNative::RedPacket::EconomyRunState::current = {};
+    NxaNative::RedPacket::RewardWindows::Install(nullptr);
+    // Derived from fixed weights: rebuilt, as start-up builds them, not left empty.
+    NxaNative::RedPacket::LotteryData::Init();
+
+    HomeRunState::current = {};
+    UIGameFlow::SetBackend({});
+    UIEconomy::SetBackend({});
+    UIPopPrivacyWindow::SetPrivacyPolicyURL(RedpacketConfig::kDefaultPrivacyPolicy);
+    UIPopPrivacyWindow::SetUserAgreementURL(RedpacketConfig::kDefaultUserAgreement);
+
+    NxaUtils::PausingBehaviour::pause = false;
+    GalleryScene::startPage = 0;
+}
+
+}  // namespace app
