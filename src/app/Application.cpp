@@ -233,8 +233,10 @@ bool Application::Start() {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
         scene = DefaultScene();
     }
-    if (options_.autoplay > 0)
+    if (options_.autoplay > 0) {
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+        autoPlayer_->TapFirst(options_.autoplayFirst);
+    }
     if (options_.guide) {
         BotTaps::SetRelay([this, count = 0](Vector2 at, const std::string& text) mutable {
             if (!text.empty()) return Log::Info("Guide {}: type {}", ++count, text);

@@ -326,6 +326,8 @@ test("first visit: bytes transferred, and the manifest with its icons", async ()
   }
 });
 
+require("./platform")({ test, expect, openBrowser, firstPage, serverUrl: () => server.url, outDir, storedSettings });
+
 // Not in the default run: the criterion is not met yet (see the note of the web build).
 test("performance (--only performance): a bot-played level at 4x CPU slow-down", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-perf"));
