@@ -74,6 +74,8 @@ function(pp_tests name)
   if(A_PLAIN)
     pp_precompile(${name} TESTS)
   else()
+    # Programs over the engine run with it started (PLAIN ones have no engine).
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/StartedEngine.cpp)
     pp_precompile(${name} LIBS TESTS)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

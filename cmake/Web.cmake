@@ -108,8 +108,12 @@ add_custom_command(TARGET pairpath POST_BUILD
 # are the machine's.
 # Run by scripts/web/test.sh (no CTest: its test discovery would run them at build time).
 function(pp_web_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   pp_collect(files DIRS ${A_DIRS} EXCLUDE ${A_EXCLUDE})
+  if(NOT A_PLAIN)
+    # Programs over the engine run with it started, as on the desktop.
+    list(APPEND files ${CMAKE_SOURCE_DIR}/tests/support/StartedEngine.cpp)
+  endif()
   add_executable(${name} ${files})
   set_target_properties(${name} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -118,7 +122,7 @@ function(pp_web_tests name)
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
   pp_precompile(${name} LIBS TESTS)
 endfunction()
-pp_web_tests(test_linkboard DIRS tests/linkboard tests/foundation/random DEPS pp_linkboard)
+pp_web_tests(test_linkboard PLAIN DIRS tests/linkboard tests/foundation/random DEPS pp_linkboard)
 pp_web_tests(test_foundation DIRS tests/foundation EXCLUDE /random/ DEPS pp_foundation)
 pp_web_tests(test_engine_logic DIRS tests/engine/core tests/engine/flow tests/engine/tween tests/engine/store
   DEPS pp_engine_sdl pp_engine)

@@ -72,16 +72,22 @@ class Game {
           }
           if (!this.driving) return;
           if (tap) {
-            await this.page.touchscreen.tap(Number(tap[1]), Number(tap[2]));
+            this.lastTap = { x: Number(tap[1]), y: Number(tap[2]) };
+            await this.page.touchscreen.tap(this.lastTap.x, this.lastTap.y);
           } else {
-            // One key press per character: the canvas has no text field for the browser to type into.
-            const cdp = await this.cdp();
-            for (const ch of type[1]) await cdp.send("Input.dispatchKeyEvent", { type: "char", text: ch });
+            // Into the page's text box, once the game has laid it over the field just tapped.
+            await this.page.waitForFunction(editorAt, this.lastTap, { timeout: 30000 });
+            await this.typeText(type[1]);
           }
         }).catch((e) => this.errors.push(`guide: ${e.message}`));
       }
     }
     for (const w of [...this.waiters]) w.check();
+  }
+
+  // How the guide's typing is done; a test may type something else, another way.
+  async typeText(text) {
+    await this.page.keyboard.type(text);
   }
 
   async cdp() {
@@ -122,6 +128,14 @@ class Game {
   }
 }
 
+// In the page: the game's text box has focus and lies over the point.
+function editorAt(point) {
+  const box = document.getElementById("pp-editor");
+  if (!box || document.activeElement !== box || !point) return false;
+  const r = box.getBoundingClientRect();
+  return point.x >= r.left && point.x <= r.right && point.y >= r.top && point.y <= r.bottom;
+}
+
 function withTimeout(promise, seconds, what) {
   let timer;
   return Promise.race([promise, new Promise((_, reject) => {
@@ -129,4 +143,4 @@ function withTimeout(promise, seconds, what) {
   })]).finally(() => clearTimeout(timer));
 }
 
-module.exports = { Game };
+module.exports = { Game, editorAt };

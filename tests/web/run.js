@@ -351,6 +351,8 @@ test("performance (--only performance): a bot-played level at 4x CPU slow-down",
   }
 }, { optIn: true });
 
+require("./phone")({ test, expect, openBrowser, firstPage, outDir, serverUrl: () => server.url, storedSettings });
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   server = await startServer();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/AppVersion.h"
@@ -30,9 +31,17 @@ public:
     bool QuitRequested() const override { return quitRequested_; }
 
     void BeginTextEditing(const TextEditing& field) override { editing_ = field; }
-    void EndTextEditing() override { editing_.reset(); }
+    void EndTextEditing() override {
+        editing_.reset();
+        editorInput_ = {};
+    }
+    EditorInput TakeEditorInput() override { return std::exchange(editorInput_, {}); }
     // The field being edited, as last described; none when no field has focus.
     const std::optional<TextEditing>& Editing() const { return editing_; }
+    // A phone's editor over the field: its whole text now, and Return or Escape pressed in it.
+    void TypeInEditor(std::string text) { editorInput_.text = std::move(text); }
+    void SubmitEditor() { editorInput_.submitted = true; }
+    void CancelEditor() { editorInput_.cancelled = true; }
 
     // Links handed on by OpenURL, in order.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
@@ -63,6 +72,7 @@ private:
     bool sideways_ = false;
     std::vector<std::string> openedUrls_;
     std::optional<TextEditing> editing_;
+    EditorInput editorInput_;
 };
 
 }  // namespace engine

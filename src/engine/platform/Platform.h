@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,24 @@ namespace engine {
 
 // A text field taking typed text: where it is (screen units, origin lower-left, y up: the space
 // of ScreenSize), what it holds and what it takes. A platform whose keyboard is on the screen (a
-// phone's browser) lays an editor of its own over that rectangle and hands what is typed there
-// to InputField::TakeEditorText; the desktop types through its key and text events.
+// phone's browser) lays an editor of its own over that rectangle; the focused field takes what is
+// typed there each frame (EditorInput) under its own rules. The desktop types through its key and
+// text events.
 struct TextEditing {
     float x = 0, y = 0, width = 0, height = 0;
     std::string text;
     int characterLimit = 0;  // code points; 0: none
     bool numeric = false;
     bool multiLine = false;
+
+    bool operator==(const TextEditing&) const = default;
+};
+
+// What the player did in the platform's editor since the field last asked.
+struct EditorInput {
+    std::optional<std::string> text;  // the editor's whole text, when it changed
+    bool submitted = false;           // Return in a one-line editor: the edit ends
+    bool cancelled = false;           // Escape: the edit ends with the text it began with
 };
 
 // What the game asks of the device: clipboard, links, device facts, quitting. A backend (the SDL
@@ -49,6 +60,8 @@ public:
     // A field took focus (again: its place or text changed) / lost it.
     virtual void BeginTextEditing(const TextEditing& field) { (void)field; }
     virtual void EndTextEditing() {}
+    // Taken by the focused field once a frame; empty without an editor of the platform's own.
+    virtual EditorInput TakeEditorInput() { return {}; }
 
     // Asks the frame loop to stop at the end of this frame.
     virtual void Quit() = 0;

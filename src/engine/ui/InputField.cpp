@@ -122,13 +122,18 @@ void InputField::OnSelect() {
     original_ = text_;
     caret_ = static_cast<int>(ToChars(text_).size());
     Focused() = this;
-    Platform::Current().BeginTextEditing(Describe());
+    described_ = Describe();
+    Platform::Current().BeginTextEditing(described_);
 }
 
 void InputField::OnDeselect() { EndEdit(); }
 
 void InputField::EndEdit() {
     if (!focused_) return;
+    // What was typed in the platform's editor in the frame the edit ends still counts.
+    if (Focused().get() == this) {
+        if (EditorInput last = Platform::Current().TakeEditorInput(); last.text) TakeEditorText(*last.text);
+    }
     focused_ = false;
     if (Focused().get() == this) {
         Focused() = nullptr;
@@ -183,8 +188,32 @@ void InputField::Edited(std::u32string chars) {
     onValueChanged_.Invoke(text_);
 }
 
+bool InputField::FollowEditor() {
+    EditorInput typed = Platform::Current().TakeEditorInput();
+    if (typed.text) TakeEditorText(*typed.text);
+    if (typed.cancelled && original_ != text_) Assign(original_, true);
+    if (typed.submitted || typed.cancelled) {
+        DeactivateInputField();
+        return false;
+    }
+    return true;
+}
+
 void InputField::OnUpdateSelected() {
     if (!focused_) return;
+    const Handle<InputField> self(this);
+    if (!FollowEditor() || !self || !focused_) return;
+    KeysAndText();
+    // The editor shows what the field holds (its rules may have cut what was typed; keys may have
+    // changed it) where the field is now (a window may be moving in).
+    if (!self || !focused_ || Focused().get() != this) return;
+    if (TextEditing now = Describe(); !(now == described_)) {
+        described_ = std::move(now);
+        Platform::Current().BeginTextEditing(described_);
+    }
+}
+
+void InputField::KeysAndText() {
     const Handle<InputField> self(this);
     const bool ctrl = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
     const std::vector<InputEvent> events = Input::FrameEvents();

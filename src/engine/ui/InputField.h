@@ -5,7 +5,9 @@
 // one); Escape puts back the text the edit began with; Ctrl+V pastes the clipboard. Typed and
 // pasted characters are filtered by the content type and the character limit (in code points);
 // control characters and bytes that are not UTF-8 never get in. onValueChanged hears every change,
-// onEndEdit the text when the edit ends.
+// onEndEdit the text when the edit ends. Where the platform lays an editor of its own over the
+// focused field (a browser's <input>, for a phone's keyboard and IME), the field takes that
+// editor's text once a frame under the same rules, and keeps the editor told of its place and text.
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -84,6 +86,9 @@ private:
     void EndEdit();
     void ShowText();
     TextEditing Describe() const;
+    // Takes the platform editor's input; false when it ended the edit.
+    bool FollowEditor();
+    void KeysAndText();
 
     std::string text_;
     std::string original_;
@@ -94,6 +99,7 @@ private:
     bool readOnly_ = false;
     bool focused_ = false;
     int caret_ = 0;
+    TextEditing described_;
     Handle<Text> textComponent_;
     Handle<Graphic> placeholder_;
     UiEvent<const std::string&> onValueChanged_;

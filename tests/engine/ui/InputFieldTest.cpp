@@ -224,5 +224,48 @@ TEST_F(InputFieldTest, ChineseFromThePlatformEditorKeepsToTheLimit) {
     EXPECT_FALSE(platform->Editing()) << "a field switched off ends the edit";
 }
 
+// The editor types a frame at a time: the field keeps what its rules take and tells the editor
+// back, follows its own box as it moves, and ends on the editor's Return or Escape.
+TEST_F(InputFieldTest, FocusedFieldFollowsThePlatformEditorEachFrame) {
+    field->SetContentType(InputField::ContentType::Alphanumeric);
+    field->SetCharacterLimit(4);
+    field->SetText("ab");
+    changes.clear();
+    Tap(onField);
+    platform->TypeInEditor("ab1-2345");
+    Frames();
+    EXPECT_EQ(field->text(), "ab12");
+    ASSERT_TRUE(platform->Editing());
+    EXPECT_EQ(platform->Editing()->text, "ab12") << "the editor shows what the field kept";
+
+    Key(Key::Backspace);  // a desktop key reaches the field as before; the editor hears of it
+    EXPECT_EQ(platform->Editing()->text, "ab1");
+    dynamic_cast<RectTransform&>(field->transform()).SetAnchoredPosition({0, 100});
+    Frames();
+    EXPECT_FLOAT_EQ(platform->Editing()->y, 710);
+
+    platform->TypeInEditor("xyz");
+    platform->CancelEditor();
+    Frames();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(platform->Editing());
+    EXPECT_EQ(field->text(), "ab") << "Escape puts back the text the edit began with";
+
+    Tap({360, 740});
+    platform->TypeInEditor("cd");
+    platform->SubmitEditor();
+    Frames();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->text(), "cd");
+    EXPECT_EQ(ends, (std::vector<std::string>{"ab", "cd"}));
+
+    // Typed just before the game ends the edit (its window closes): still taken.
+    Tap({360, 740});
+    platform->TypeInEditor("cde");
+    field->DeactivateInputField();
+    EXPECT_EQ(field->text(), "cde");
+    EXPECT_EQ(ends.back(), "cde");
+}
+
 }  // namespace
 }  // namespace engine

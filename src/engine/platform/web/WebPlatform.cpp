@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/core/Log.h"
+#include "engine/media/sdl/SdlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,20 @@ EM_JS(void, pp_browser_insets, (float* out), {
     v.push(window.innerWidth, window.innerHeight);
     for (var i = 0; i < 6; ++i) HEAPF32[(out >> 2) + i] = v[i] || 0;
 });
+EM_JS(void, pp_editor_open, (float x, float y, float w, float h, const char* text, int numeric, int multi), {
+    Module.pairpathEditor.open(x, y, w, h, UTF8ToString(text), numeric != 0, multi != 0);
+});
+EM_JS(void, pp_editor_close, (), { Module.pairpathEditor.close(); });
+// The editor's text since the last call (malloc'd; null when unchanged); flags: 1 Return, 2 Escape.
+EM_JS(char*, pp_editor_take, (int* flags), {
+    var was = Module.pairpathEditor.take();
+    HEAP32[flags >> 2] = (was.submitted ? 1 : 0) | (was.cancelled ? 2 : 0);
+    if (was.text === null) return 0;
+    var size = lengthBytesUTF8(was.text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(was.text, out, size);
+    return out;
+});
 // clang-format on
 
 std::string BrowserText(int what) {
@@ -71,6 +86,28 @@ PixelRect WebPlatform::SafeArea() const {
                   left, right);
     }
     return area;
+}
+
+void WebPlatform::BeginTextEditing(const TextEditing& field) {
+    // Screen units to the canvas's pixels, from its top-left corner.
+    const auto* renderer = dynamic_cast<const sdl::SdlRenderer*>(&Renderer::Current());
+    const CanvasViewport v =
+        renderer ? renderer->viewport() : CanvasViewport::Fit(ScreenSize().width, ScreenSize().height);
+    const float left = v.ToOutputX(field.x), top = v.ToOutputY(field.y + field.height);
+    pp_editor_open(left, top, field.width * v.scale, field.height * v.scale, field.text.c_str(), field.numeric ? 1 : 0,
+                   field.multiLine ? 1 : 0);
+}
+
+void WebPlatform::EndTextEditing() { pp_editor_close(); }
+
+EditorInput WebPlatform::TakeEditorInput() {
+    int flags = 0;
+    std::unique_ptr<char, decltype(&std::free)> text(pp_editor_take(&flags), &std::free);
+    EditorInput input;
+    if (text) input.text = std::string(text.get());
+    input.submitted = (flags & 1) != 0;
+    input.cancelled = (flags & 2) != 0;
+    return input;
 }
 
 std::string WebPlatform::DeviceModel() const { return "Browser: " + BrowserText(1); }
