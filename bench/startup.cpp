@@ -6,6 +6,11 @@
 // built and first drawn in (the iteration time), "game_second_ms" the one after (its Start);
 // "loader_worst_work_ms" the most a loader frame spent beside its draw, "loader_over_4ms" how
 // many loader frames spent more than 4 ms beside it, "loader_worst_at" the worst frame's number.
+// BM_SceneFirstFrames/S/B: the developer scene World (S 0) or Gallery (1) reached from an empty
+// one, drawn every frame: "first_ms" is the longest of the frame it is built in and the two after
+// (its Start, its first draw), "loading_worst_ms" the longest frame while its background load
+// runs, and the iteration time the larger of the two. B 0 is the old way, LoadScene: everything
+// decoded and uploaded in the switch; B 1 LoadSceneAsync, as the test scene's buttons now do.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -21,6 +26,8 @@
 #include <vector>
 
 #include "app/RunReset.h"
+#include "app/dev/scenes/GalleryScene.h"
+#include "app/dev/scenes/WorldScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -172,6 +179,82 @@ void BM_LoaderToGame(benchmark::State& state) {
     state.counters["loader_over_4ms"] = sum.loaderOver4 / n;
 }
 BENCHMARK(BM_LoaderToGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+struct SceneRun {
+    double first = 0, loadingWorst = 0;
+    int loadingFrames = 0;
+};
+
+SceneRun RunToScene(const std::string& name, bool background) {
+    SceneRun run;
+    SharedStoreSandbox store;
+    engine::sdl::OffscreenGraphics sdl;
+    app::RunReset();
+    engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
+    engine::AudioBackend::Install(nullptr);
+    engine::Renderer::Install(engine::sdl::SdlRenderer::Offscreen(720, 1280));
+    engine::CanvasRenderer canvas;
+    engine::ScopedHook draw(engine::FramePhase::Render, [&canvas] {
+        canvas.DrawFrame(engine::Renderer::Current(), engine::Color::black());
+        engine::Renderer::Current().EndFrame();
+    });
+    WorldScene::Register();
+    app::GalleryScene::Register();
+    engine::FixedStepDriver driver;
+    driver.RunFrames(2);  // the empty scene
+    int builtAt = -1, frame = 0;
+    auto hook = engine::SceneManager::sceneLoaded().Connect([&](engine::Scene& s) {
+        if (s.name() == name) builtAt = frame;
+    });
+    if (background)
+        engine::SceneManager::LoadSceneAsync(name);
+    else
+        engine::SceneManager::LoadScene(name);
+    for (; frame < 1200; ++frame) {
+        const auto began = Clock::now();
+        driver.RunFrames(1);
+        const double ms = Ms(Clock::now() - began);
+        if (builtAt < 0) {
+            run.loadingWorst = std::max(run.loadingWorst, ms);
+            ++run.loadingFrames;
+        } else if (frame <= builtAt + 2) {
+            run.first = std::max(run.first, ms);
+        } else {
+            break;
+        }
+    }
+    engine::SceneManager::sceneLoaded().Disconnect(hook);
+    if (builtAt < 0) run.first = 0;
+    app::RunReset();
+    engine::Renderer::Install(nullptr);
+    engine::Platform::Install(nullptr);
+    return run;
+}
+
+void BM_SceneFirstFrames(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    const std::string name = state.range(0) == 0 ? WorldScene::kName : app::GalleryScene::kName;
+    SceneRun sum;
+    for (auto _ : state) {
+        const SceneRun run = RunToScene(name, state.range(1) != 0);
+        if (run.first <= 0) {
+            state.SkipWithError(("the scene " + name + " was not reached").c_str());
+            return;
+        }
+        state.SetIterationTime(std::max(run.first, run.loadingWorst) / 1000.0);
+        sum.first += run.first, sum.loadingWorst += run.loadingWorst, sum.loadingFrames += run.loadingFrames;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = sum.first / n;
+    state.counters["loading_worst_ms"] = sum.loadingWorst / n;
+    state.counters["loading_frames"] = sum.loadingFrames / n;
+}
+BENCHMARK(BM_SceneFirstFrames)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"scene", "background"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

@@ -8,8 +8,10 @@
 #include "engine/flow/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyRouter.h"
+#include "engine/resources/TemplateLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/world/Gizmos.h"
 
 namespace engine {
 
@@ -52,6 +54,8 @@ void Engine::Reset() {
     Lifecycle::Reset();
     Time::Reset();
     WallClock::UseSystemClock();
+    TemplateLibrary::Clear();
+    Gizmos::Clear();
     onReset().Emit();
 }
 

@@ -6,8 +6,8 @@
 // again. Without Start() frames run, but no input, UI event, tween or sound advances.
 // Reset() returns the engine to a fresh start (between tests and runs): every object is destroyed
 // with its callbacks, scenes and their builders are dropped, coroutines and delayed calls end,
-// Time restarts and the wall clock follows the system again; the attached systems stay attached
-// and clear their own state from onReset().
+// Time restarts, the wall clock follows the system again, registered templates and gizmo lines
+// are forgotten; the attached systems stay attached and clear their own state from onReset().
 #include "engine/core/Signal.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "app/dev/scenes/WorldBody.h"
 #include "app/dev/scenes/WorldI18NSample.h"
+#include "app/scenes/GameScenePreload.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -131,7 +132,12 @@ public:
     static Transform* Tray(WorldScene& d);
 };
 
-void WorldScene::Register() { SceneManager::RegisterScene(kName, &WorldScene::Build); }
+void WorldScene::Register() {
+    SceneManager::RegisterScene(kName, &WorldScene::Build);
+    // Its pictures are the game's: a background load decodes and uploads them before its first
+    // frame, which would otherwise do it all at once.
+    SceneManager::RegisterPreload(kName, &GameScenePreload::ListPictures);
+}
 
 void WorldScene::Build(Scene&) {
     GameObject* root = GameObject::Create("World");

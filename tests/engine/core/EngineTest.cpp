@@ -1,6 +1,6 @@
 // The systems Engine::Start attaches, seen from a tap, a key and a tween: each advances once a
 // frame while started, nothing advances while stopped, and Stop then Start brings back exactly
-// one of each.
+// one of each. And what Engine::Reset forgets beside the objects.
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyRouter.h"
+#include "engine/resources/TemplateLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiScene.h"
+#include "engine/world/Gizmos.h"
 
 namespace engine {
 namespace {
@@ -77,6 +79,18 @@ TEST_F(EngineStartTest, StopThenStartBringsBackOneOfEachSystemAndStartTwiceAddsN
     EXPECT_EQ(again.clicks, 1) << "events pushed while stopped were forgotten, the new tap counts once";
     EXPECT_EQ(again.presses, 1);
     EXPECT_NEAR(again.moved, 3.0f, 0.01f);
+}
+
+TEST(EngineResetTest, TheNextRunFindsNeitherTheOldTemplatesNorTheOldGizmoLines) {
+    Engine::Reset();
+    TemplateLibrary::Register("effect/star",
+                              Template("Star", [](Transform* parent) { return GameObject::Create("Star", parent); }));
+    Gizmos::DrawLine({0, 0, 0}, {1, 1, 1});
+    ASSERT_EQ(Gizmos::Lines().size(), 1u);
+    Engine::Reset();
+    EXPECT_EQ(TemplateLibrary::Find("effect/star"), nullptr);
+    // Frame numbers start again: a line of the old run's frame 0 is not the new frame 0's.
+    EXPECT_TRUE(Gizmos::Lines().empty());
 }
 
 }  // namespace
