@@ -60,6 +60,20 @@ function(pp_layer name)
   endif()
 endfunction()
 
+# The game's layers, each a library that links only the ones below it, so an include or a call
+# the wrong way round fails to build (scripts/check-layers.sh names the include). From the bottom:
+# the window manager and widgets, the native services, the economy, level play, the screens.
+# pp_game is all of them.
+function(pp_game_layers)
+  pp_layer(pp_ui DIRS src/ui EXCLUDE /src/ui/screens/ DEPS pp_foundation pp_engine pp_linkboard)
+  pp_layer(pp_services DIRS src/services DEPS pp_ui ${ARGN})
+  pp_layer(pp_economy DIRS src/economy DEPS pp_services)
+  pp_layer(pp_play DIRS src/play DEPS pp_economy)
+  pp_layer(pp_screens DIRS src/ui/screens DEPS pp_play)
+  add_library(pp_game INTERFACE)
+  target_link_libraries(pp_game INTERFACE pp_screens)
+endfunction()
+
 function(pp_tests name)
   cmake_parse_arguments(A "PLAIN" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   pp_collect(files DIRS ${A_DIRS} EXCLUDE ${A_EXCLUDE})

@@ -67,6 +67,7 @@
 #include "services/startup/RewardServiceChoice.h"
 #include "services/vibration/DesktopHaptics.h"
 #include "services/vibration/Haptics.h"
+#include "ui/screens/GameSeams.h"
 
 namespace app {
 
@@ -283,6 +284,7 @@ void Application::StartPumpAndConsole() {
 }
 
 void Application::StartServices() {
+    GameSeams::InstallReal();
     // The once-only analytics keys and the economy's record are in place before the first scene.
     NxaNative::RewardServiceChoice::Choose(NxaNative::RewardServiceChoice::Parse(options_.rewardService));
     NxaNative::NativeServices::OnApplicationStart();

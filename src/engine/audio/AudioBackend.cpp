@@ -48,10 +48,12 @@ void AudioBackend::Detach() {
 
 AudioBackend& AudioBackend::Current() { return *State().backend; }
 
-void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
+std::unique_ptr<AudioBackend> AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     BackendState& s = State();
     s.backend->StopAll();
-    s.backend = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();
+    if (!backend) backend = std::make_unique<HeadlessAudioBackend>();
+    std::swap(s.backend, backend);
+    return backend;
 }
 
 }  // namespace engine
