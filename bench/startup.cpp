@@ -188,6 +188,7 @@ struct SceneRun {
 SceneRun RunToScene(const std::string& name, bool background) {
     SceneRun run;
     SharedStoreSandbox store;
+    engine::SettingsStore::Shared();  // open, as the game's is from its start
     engine::sdl::OffscreenGraphics sdl;
     app::RunReset();
     engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());

@@ -292,8 +292,10 @@ void Application::StartServices() {
 }
 
 void Application::StartDevAids() {
-    if (options_.autoplay > 0)
+    if (options_.autoplay > 0) {
         autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+        autoPlayer_->TapFirst(options_.autoplayFirst);
+    }
     if (options_.guide) {
         BotTaps::SetRelay([this, count = 0](Vector2 at, const std::string& text) mutable {
             if (!text.empty()) return Log::Info("Guide {}: type {}", ++count, text);
