@@ -1,9 +1,10 @@
 // Start-up as a player meets it. BM_StartToFirstScreenshot: the game process from exec to the
 // first frame written with --headless --screenshot F --at 0 (wall time per start; "cpu_ms" is
 // user + system time of the child). BM_LoaderToGame: the loader scene and the switch to "Game"
-// in-process, drawn offscreen every frame as the game draws: "loader_worst_ms" is the longest
-// loader frame after its first two (build, Start), "game_first_ms" the frame the game scene is
-// built and first drawn in (the iteration time), "game_second_ms" the one after (its Start);
+// in-process, drawn offscreen every frame as the game draws: "loader_first_ms" is the longer of
+// its first two frames (build, Start), "loader_worst_ms" the longest loader frame after those,
+// "game_first_ms" the frame the game scene is built and first drawn in (the iteration time),
+// "game_second_ms" the one after (its Start);
 // "loader_worst_work_ms" the most a loader frame spent beside its draw, "loader_over_4ms" how
 // many loader frames spent more than 4 ms beside it, "loader_worst_at" the worst frame's number.
 // BM_SceneFirstFrames/S/B: the developer scene World (S 0) or Gallery (1) reached from an empty
@@ -100,7 +101,7 @@ void BM_StartToFirstScreenshot(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 struct LoaderRun {
-    double loaderWorst = 0, loaderWorstWork = 0, gameFirst = 0, gameSecond = 0;
+    double loaderFirst = 0, loaderWorst = 0, loaderWorstWork = 0, gameFirst = 0, gameSecond = 0;
     int loaderFrames = 0, loaderWorstAt = 0, loaderOver4 = 0;
 };
 
@@ -135,6 +136,7 @@ LoaderRun RunLoaderToGame() {
         driver.RunFrames(1);
         const double ms = Ms(Clock::now() - began);
         if (gameFrame < 0) {
+            if (frame < 2) run.loaderFirst = std::max(run.loaderFirst, ms);
             if (frame >= 2 && ms > run.loaderWorst) run.loaderWorst = ms, run.loaderWorstAt = frame;
             if (frame >= 2) run.loaderWorstWork = std::max(run.loaderWorstWork, ms - drawMs);
             if (frame >= 2 && ms - drawMs > 4.0) ++run.loaderOver4;
@@ -163,13 +165,15 @@ void BM_LoaderToGame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.gameFirst / 1000.0);
-        sum.loaderWorst += run.loaderWorst, sum.loaderWorstWork += run.loaderWorstWork, sum.gameFirst += run.gameFirst,
+        sum.loaderFirst += run.loaderFirst, sum.loaderWorst += run.loaderWorst,
+            sum.loaderWorstWork += run.loaderWorstWork, sum.gameFirst += run.gameFirst,
             sum.gameSecond += run.gameSecond;
         sum.loaderFrames += run.loaderFrames;
         sum.loaderWorstAt += run.loaderWorstAt;
         sum.loaderOver4 += run.loaderOver4;
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["loader_first_ms"] = sum.loaderFirst / n;
     state.counters["loader_worst_ms"] = sum.loaderWorst / n;
     state.counters["loader_worst_work_ms"] = sum.loaderWorstWork / n;
     state.counters["game_first_ms"] = sum.gameFirst / n;

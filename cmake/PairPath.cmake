@@ -83,7 +83,8 @@ function(pp_tests name)
   add_executable(${name} ${files})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Tests read shipped files (tables, recordings) from the checkout; the game never does.
-  target_compile_definitions(${name} PRIVATE PP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # PP_JAVA: whether the Java bridge is the real one (tests of the VM skip without it).
+  target_compile_definitions(${name} PRIVATE PP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PP_JAVA=$<BOOL:${PP_JAVA}>)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(A_PLAIN)
     pp_precompile(${name} TESTS)

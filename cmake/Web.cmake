@@ -56,14 +56,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/stb_truetype.cpp "#define STB_TRUETYPE_IMPLEMENTA
 target_sources(pp_engine PRIVATE ${CMAKE_BINARY_DIR}/stb_truetype.cpp)
 set_source_files_properties(${CMAKE_BINARY_DIR}/stb_truetype.cpp PROPERTIES COMPILE_OPTIONS -w)
 target_include_directories(pp_engine SYSTEM PUBLIC ${PP_WEB_HOST_HEADERS})
-# The Java bridge's calls are compiled against the JDK's jni.h; in a browser no VM ever starts.
-find_path(PP_JNI_INCLUDE_DIR jni.h HINTS $ENV{JAVA_HOME}/include /usr/lib/jvm/java-17-openjdk-amd64/include
-  /usr/lib/jvm/java-17-openjdk-arm64/include /usr/lib/jvm/default-java/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT PP_JNI_INCLUDE_DIR)
-  message(FATAL_ERROR "jni.h not found: install openjdk-17-jdk-headless (scripts/packages.txt)")
-endif()
-pp_layer(pp_java DIRS src/engine/platform/java DEPS pp_engine)
-target_include_directories(pp_java PRIVATE ${PP_JNI_INCLUDE_DIR} ${PP_JNI_INCLUDE_DIR}/linux)
+# No Java VM in a browser: the bridge's do-nothing side (PP_JAVA is off here), so no JDK either.
+include(cmake/Java.cmake)
 pp_layer(pp_foundation DIRS src/foundation EXCLUDE /random/ /log/ DEPS pp_engine pp_linkboard)
 pp_game_layers(pp_java)
 pp_layer(pp_engine_sdl DIRS src/engine SELECT "/sdl/|/platform/web/" DEPS pp_engine PkgConfig::SDL2)
