@@ -1,6 +1,7 @@
 #include "play/PlayWindows.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seam.h"
 
 namespace {
 
@@ -24,17 +25,12 @@ private:
     }
 };
 
-std::unique_ptr<IPlayWindows>& Current() {
-    static std::unique_ptr<IPlayWindows> current = std::make_unique<NoPlayWindows>();
-    return current;
-}
+using Slot = engine::Seam<IPlayWindows, NoPlayWindows>;
 
 }  // namespace
 
-IPlayWindows& PlayWindows::Instance() { return *Current(); }
+IPlayWindows& PlayWindows::Instance() { return Slot::Current(); }
 
 std::unique_ptr<IPlayWindows> PlayWindows::Install(std::unique_ptr<IPlayWindows> windows) {
-    if (!windows) windows = std::make_unique<NoPlayWindows>();
-    std::swap(Current(), windows);
-    return windows;
+    return Slot::Install(std::move(windows));
 }

@@ -1,6 +1,7 @@
 #include "ui/UIEconomy.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seam.h"
 
 namespace {
 
@@ -27,19 +28,14 @@ private:
     static void Missing(const char* call) { engine::Log::Warning("no economy for {}", call); }
 };
 
-std::unique_ptr<IUIEconomy>& Current() {
-    static std::unique_ptr<IUIEconomy> current = std::make_unique<NoEconomy>();
-    return current;
-}
+using Slot = engine::Seam<IUIEconomy, NoEconomy>;
 
 }  // namespace
 
-IUIEconomy& UIEconomy::Instance() { return *Current(); }
+IUIEconomy& UIEconomy::Instance() { return Slot::Current(); }
 
 std::unique_ptr<IUIEconomy> UIEconomy::Install(std::unique_ptr<IUIEconomy> economy) {
-    if (!economy) economy = std::make_unique<NoEconomy>();
-    std::swap(Current(), economy);
-    return economy;
+    return Slot::Install(std::move(economy));
 }
 
 void UIEconomy::ShowDrawPhone(Done onClose) {

@@ -1,6 +1,7 @@
 #include "ui/UIGameFlow.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seam.h"
 
 namespace {
 
@@ -22,17 +23,12 @@ private:
     static void Missing(const char* call) { engine::Log::Warning("no game flow for {}", call); }
 };
 
-std::unique_ptr<IUIGameFlow>& Current() {
-    static std::unique_ptr<IUIGameFlow> current = std::make_unique<NoGameFlow>();
-    return current;
-}
+using Slot = engine::Seam<IUIGameFlow, NoGameFlow>;
 
 }  // namespace
 
-IUIGameFlow& UIGameFlow::Instance() { return *Current(); }
+IUIGameFlow& UIGameFlow::Instance() { return Slot::Current(); }
 
 std::unique_ptr<IUIGameFlow> UIGameFlow::Install(std::unique_ptr<IUIGameFlow> flow) {
-    if (!flow) flow = std::make_unique<NoGameFlow>();
-    std::swap(Current(), flow);
-    return flow;
+    return Slot::Install(std::move(flow));
 }

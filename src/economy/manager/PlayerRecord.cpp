@@ -1,5 +1,7 @@
 #include "economy/manager/PlayerRecord.h"
 
+#include "engine/core/Seam.h"
+
 namespace NxaNative::RedPacket {
 namespace {
 
@@ -9,19 +11,14 @@ public:
     int Level() override { return 0; }
 };
 
-std::unique_ptr<IPlayerRecord>& Current() {
-    static std::unique_ptr<IPlayerRecord> current = std::make_unique<NewPlayerRecord>();
-    return current;
-}
+using Slot = engine::Seam<IPlayerRecord, NewPlayerRecord>;
 
 }  // namespace
 
-IPlayerRecord& PlayerRecord::Instance() { return *Current(); }
+IPlayerRecord& PlayerRecord::Instance() { return Slot::Current(); }
 
 std::unique_ptr<IPlayerRecord> PlayerRecord::Install(std::unique_ptr<IPlayerRecord> record) {
-    if (!record) record = std::make_unique<NewPlayerRecord>();
-    std::swap(Current(), record);
-    return record;
+    return Slot::Install(std::move(record));
 }
 
 }  // namespace NxaNative::RedPacket
