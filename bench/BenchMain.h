@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AssetsCheck.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/AssetsFolder.h"
 
 namespace pp_bench {
@@ -40,6 +41,7 @@ inline int Main(int argc, char** argv, Needs needs) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     ErrorNoting reporter;
+    engine::Engine::Start();
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (reporter.failed) {

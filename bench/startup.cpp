@@ -1,11 +1,17 @@
 // Start-up as a player meets it. BM_StartToFirstScreenshot: the game process from exec to the
 // first frame written with --headless --screenshot F --at 0 (wall time per start; "cpu_ms" is
 // user + system time of the child). BM_LoaderToGame: the loader scene and the switch to "Game"
-// in-process, drawn offscreen every frame as the game draws: "loader_worst_ms" is the longest
-// loader frame after its first two (build, Start), "game_first_ms" the frame the game scene is
-// built and first drawn in (the iteration time), "game_second_ms" the one after (its Start);
+// in-process, drawn offscreen every frame as the game draws: "loader_first_ms" is the longer of
+// its first two frames (build, Start), "loader_worst_ms" the longest loader frame after those,
+// "game_first_ms" the frame the game scene is built and first drawn in (the iteration time),
+// "game_second_ms" the one after (its Start);
 // "loader_worst_work_ms" the most a loader frame spent beside its draw, "loader_over_4ms" how
 // many loader frames spent more than 4 ms beside it, "loader_worst_at" the worst frame's number.
+// BM_SceneFirstFrames/S/B: the developer scene World (S 0) or Gallery (1) reached from an empty
+// one, drawn every frame: "first_ms" is the longest of the frame it is built in and the two after
+// (its Start, its first draw), "loading_worst_ms" the longest frame while its background load
+// runs, and the iteration time the larger of the two. B 0 is the old way, LoadScene: everything
+// decoded and uploaded in the switch; B 1 LoadSceneAsync, as the test scene's buttons now do.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -21,6 +27,8 @@
 #include <vector>
 
 #include "app/RunReset.h"
+#include "app/dev/scenes/GalleryScene.h"
+#include "app/dev/scenes/WorldScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/templates/LoaderScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -93,7 +101,7 @@ void BM_StartToFirstScreenshot(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 struct LoaderRun {
-    double loaderWorst = 0, loaderWorstWork = 0, gameFirst = 0, gameSecond = 0;
+    double loaderFirst = 0, loaderWorst = 0, loaderWorstWork = 0, gameFirst = 0, gameSecond = 0;
     int loaderFrames = 0, loaderWorstAt = 0, loaderOver4 = 0;
 };
 
@@ -128,6 +136,7 @@ LoaderRun RunLoaderToGame() {
         driver.RunFrames(1);
         const double ms = Ms(Clock::now() - began);
         if (gameFrame < 0) {
+            if (frame < 2) run.loaderFirst = std::max(run.loaderFirst, ms);
             if (frame >= 2 && ms > run.loaderWorst) run.loaderWorst = ms, run.loaderWorstAt = frame;
             if (frame >= 2) run.loaderWorstWork = std::max(run.loaderWorstWork, ms - drawMs);
             if (frame >= 2 && ms - drawMs > 4.0) ++run.loaderOver4;
@@ -156,13 +165,15 @@ void BM_LoaderToGame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.gameFirst / 1000.0);
-        sum.loaderWorst += run.loaderWorst, sum.loaderWorstWork += run.loaderWorstWork, sum.gameFirst += run.gameFirst,
+        sum.loaderFirst += run.loaderFirst, sum.loaderWorst += run.loaderWorst,
+            sum.loaderWorstWork += run.loaderWorstWork, sum.gameFirst += run.gameFirst,
             sum.gameSecond += run.gameSecond;
         sum.loaderFrames += run.loaderFrames;
         sum.loaderWorstAt += run.loaderWorstAt;
         sum.loaderOver4 += run.loaderOver4;
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["loader_first_ms"] = sum.loaderFirst / n;
     state.counters["loader_worst_ms"] = sum.loaderWorst / n;
     state.counters["loader_worst_work_ms"] = sum.loaderWorstWork / n;
     state.counters["game_first_ms"] = sum.gameFirst / n;
@@ -172,6 +183,83 @@ void BM_LoaderToGame(benchmark::State& state) {
     state.counters["loader_over_4ms"] = sum.loaderOver4 / n;
 }
 BENCHMARK(BM_LoaderToGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+struct SceneRun {
+    double first = 0, loadingWorst = 0;
+    int loadingFrames = 0;
+};
+
+SceneRun RunToScene(const std::string& name, bool background) {
+    SceneRun run;
+    SharedStoreSandbox store;
+    engine::SettingsStore::Shared();  // open, as the game's is from its start
+    engine::sdl::OffscreenGraphics sdl;
+    app::RunReset();
+    engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
+    engine::AudioBackend::Install(nullptr);
+    engine::Renderer::Install(engine::sdl::SdlRenderer::Offscreen(720, 1280));
+    engine::CanvasRenderer canvas;
+    engine::ScopedHook draw(engine::FramePhase::Render, [&canvas] {
+        canvas.DrawFrame(engine::Renderer::Current(), engine::Color::black());
+        engine::Renderer::Current().EndFrame();
+    });
+    WorldScene::Register();
+    app::GalleryScene::Register();
+    engine::FixedStepDriver driver;
+    driver.RunFrames(2);  // the empty scene
+    int builtAt = -1, frame = 0;
+    auto hook = engine::SceneManager::sceneLoaded().Connect([&](engine::Scene& s) {
+        if (s.name() == name) builtAt = frame;
+    });
+    if (background)
+        engine::SceneManager::LoadSceneAsync(name);
+    else
+        engine::SceneManager::LoadScene(name);
+    for (; frame < 1200; ++frame) {
+        const auto began = Clock::now();
+        driver.RunFrames(1);
+        const double ms = Ms(Clock::now() - began);
+        if (builtAt < 0) {
+            run.loadingWorst = std::max(run.loadingWorst, ms);
+            ++run.loadingFrames;
+        } else if (frame <= builtAt + 2) {
+            run.first = std::max(run.first, ms);
+        } else {
+            break;
+        }
+    }
+    engine::SceneManager::sceneLoaded().Disconnect(hook);
+    if (builtAt < 0) run.first = 0;
+    app::RunReset();
+    engine::Renderer::Install(nullptr);
+    engine::Platform::Install(nullptr);
+    return run;
+}
+
+void BM_SceneFirstFrames(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    const std::string name = state.range(0) == 0 ? WorldScene::kName : app::GalleryScene::kName;
+    SceneRun sum;
+    for (auto _ : state) {
+        const SceneRun run = RunToScene(name, state.range(1) != 0);
+        if (run.first <= 0) {
+            state.SkipWithError(("the scene " + name + " was not reached").c_str());
+            return;
+        }
+        state.SetIterationTime(std::max(run.first, run.loadingWorst) / 1000.0);
+        sum.first += run.first, sum.loadingWorst += run.loadingWorst, sum.loadingFrames += run.loadingFrames;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = sum.first / n;
+    state.counters["loading_worst_ms"] = sum.loadingWorst / n;
+    state.counters["loading_frames"] = sum.loadingFrames / n;
+}
+BENCHMARK(BM_SceneFirstFrames)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"scene", "background"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

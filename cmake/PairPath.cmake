@@ -60,6 +60,20 @@ function(pp_layer name)
   endif()
 endfunction()
 
+# The game's layers, each a library that links only the ones below it, so an include or a call
+# the wrong way round fails to build (scripts/check-layers.sh names the include). From the bottom:
+# the window manager and widgets, the native services, the economy, level play, the screens.
+# pp_game is all of them.
+function(pp_game_layers)
+  pp_layer(pp_ui DIRS src/ui EXCLUDE /src/ui/screens/ DEPS pp_foundation pp_engine pp_linkboard)
+  pp_layer(pp_services DIRS src/services DEPS pp_ui ${ARGN})
+  pp_layer(pp_economy DIRS src/economy DEPS pp_services)
+  pp_layer(pp_play DIRS src/play DEPS pp_economy)
+  pp_layer(pp_screens DIRS src/ui/screens DEPS pp_play)
+  add_library(pp_game INTERFACE)
+  target_link_libraries(pp_game INTERFACE pp_screens)
+endfunction()
+
 function(pp_tests name)
   cmake_parse_arguments(A "PLAIN" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   pp_collect(files DIRS ${A_DIRS} EXCLUDE ${A_EXCLUDE})
@@ -69,11 +83,14 @@ function(pp_tests name)
   add_executable(${name} ${files})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Tests read shipped files (tables, recordings) from the checkout; the game never does.
-  target_compile_definitions(${name} PRIVATE PP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # PP_JAVA: whether the Java bridge is the real one (tests of the VM skip without it).
+  target_compile_definitions(${name} PRIVATE PP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PP_JAVA=$<BOOL:${PP_JAVA}>)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(A_PLAIN)
     pp_precompile(${name} TESTS)
   else()
+    # Programs over the engine run with it started (PLAIN ones have no engine).
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/StartedEngine.cpp)
     pp_precompile(${name} LIBS TESTS)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

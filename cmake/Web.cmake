@@ -56,16 +56,10 @@ file(WRITE ${CMAKE_BINARY_DIR}/stb_truetype.cpp "#define STB_TRUETYPE_IMPLEMENTA
 target_sources(pp_engine PRIVATE ${CMAKE_BINARY_DIR}/stb_truetype.cpp)
 set_source_files_properties(${CMAKE_BINARY_DIR}/stb_truetype.cpp PROPERTIES COMPILE_OPTIONS -w)
 target_include_directories(pp_engine SYSTEM PUBLIC ${PP_WEB_HOST_HEADERS})
-# The Java bridge's calls are compiled against the JDK's jni.h; in a browser no VM ever starts.
-find_path(PP_JNI_INCLUDE_DIR jni.h HINTS $ENV{JAVA_HOME}/include /usr/lib/jvm/java-17-openjdk-amd64/include
-  /usr/lib/jvm/java-17-openjdk-arm64/include /usr/lib/jvm/default-java/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT PP_JNI_INCLUDE_DIR)
-  message(FATAL_ERROR "jni.h not found: install openjdk-17-jdk-headless (scripts/packages.txt)")
-endif()
-pp_layer(pp_java DIRS src/engine/platform/java DEPS pp_engine)
-target_include_directories(pp_java PRIVATE ${PP_JNI_INCLUDE_DIR} ${PP_JNI_INCLUDE_DIR}/linux)
+# No Java VM in a browser: the bridge's do-nothing side (PP_JAVA is off here), so no JDK either.
+include(cmake/Java.cmake)
 pp_layer(pp_foundation DIRS src/foundation EXCLUDE /random/ /log/ DEPS pp_engine pp_linkboard)
-pp_layer(pp_game DIRS src/play src/economy src/services src/ui DEPS pp_foundation pp_engine pp_java pp_linkboard)
+pp_game_layers(pp_java)
 pp_layer(pp_engine_sdl DIRS src/engine SELECT "/sdl/|/platform/web/" DEPS pp_engine PkgConfig::SDL2)
 target_include_directories(pp_engine_sdl PRIVATE ${D}/include/imgui/backends)
 pp_layer(pp_app DIRS src/app EXCLUDE /main.cpp DEPS pp_game pp_engine_sdl)
@@ -78,14 +72,16 @@ file(WRITE ${PP_WEB_RUNTIME_RSP} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResu
 # The game page: index.html, pairpath.js, pairpath.wasm and pairpath.data (assets and fonts).
 set(PP_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/engine/platform/web/shell.html)
 set(PP_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/page.js)
+set(PP_WEB_CONSOLE_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/console.js)
 set(PP_WEB_WORKER ${CMAKE_SOURCE_DIR}/src/engine/platform/web/sw.js)
 add_executable(pairpath src/app/main.cpp)
 set_target_properties(pairpath PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
-  LINK_DEPENDS "${PP_WEB_SHELL};${PP_WEB_PAGE_JS};${PP_WEB_WORKER};${PP_WEB_ASSETS}/.stamp")
+  LINK_DEPENDS "${PP_WEB_SHELL};${PP_WEB_PAGE_JS};${PP_WEB_CONSOLE_JS};${PP_WEB_WORKER};${PP_WEB_ASSETS}/.stamp")
 target_link_libraries(pairpath PRIVATE pp_app CLI11::CLI11)
 # SHELL: keeps CMake from merging the repeated --preload-file flags into one.
 target_link_options(pairpath PRIVATE -lidbfs.js @${PP_WEB_RUNTIME_RSP} "SHELL:--shell-file ${PP_WEB_SHELL}" "SHELL:--pre-js ${PP_WEB_PAGE_JS}"
+  "SHELL:--pre-js ${PP_WEB_CONSOLE_JS}"
   -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 "-sEXPORTED_RUNTIME_METHODS=['FS']"
   "SHELL:--preload-file ${PP_WEB_ASSETS}@/assets"
   "SHELL:--preload-file /usr/share/fonts/truetype/wqy/wqy-microhei.ttc@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
@@ -109,8 +105,12 @@ add_custom_command(TARGET pairpath POST_BUILD
 # are the machine's.
 # Run by scripts/web/test.sh (no CTest: its test discovery would run them at build time).
 function(pp_web_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   pp_collect(files DIRS ${A_DIRS} EXCLUDE ${A_EXCLUDE})
+  if(NOT A_PLAIN)
+    # Programs over the engine run with it started, as on the desktop.
+    list(APPEND files ${CMAKE_SOURCE_DIR}/tests/support/StartedEngine.cpp)
+  endif()
   add_executable(${name} ${files})
   set_target_properties(${name} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -119,7 +119,7 @@ function(pp_web_tests name)
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
   pp_precompile(${name} LIBS TESTS)
 endfunction()
-pp_web_tests(test_linkboard DIRS tests/linkboard tests/foundation/random DEPS pp_linkboard)
+pp_web_tests(test_linkboard PLAIN DIRS tests/linkboard tests/foundation/random DEPS pp_linkboard)
 pp_web_tests(test_foundation DIRS tests/foundation EXCLUDE /random/ DEPS pp_foundation)
 pp_web_tests(test_engine_logic DIRS tests/engine/core tests/engine/flow tests/engine/tween tests/engine/store
   DEPS pp_engine_sdl pp_engine)

@@ -51,6 +51,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
                    "run this developer console line once the game scene has started; answers on stdout (repeatable)");
     cli.add_flag("--frame-stats", o.frameStats,
                  "at the end, print update and render times per frame (median, p99, worst) and the worst frame");
+    cli.add_option("--autoplay-first", o.autoplayFirst,
+                   "with --autoplay: buttons (by name, comma-separated) the bot taps before any other answer, each "
+                   "once, on the first window that has it")
+        ->delimiter(',');
     cli.add_flag("--guide", o.guide,
                  "with --autoplay: the bot taps nothing itself but logs where it would (\"Guide N: tap at X, Y\" in "
                  "window pixels, \"Guide N: type TEXT\"), for a browser test to tap there");

@@ -37,11 +37,12 @@ struct AppOptions {
     bool windowGiven = false;
     // Canvas pixels covered at the top, bottom, left and right edge (--safe-area), as on a phone.
     std::optional<std::array<int, 4>> safeArea;
-    bool handheld = false;    // the window stands for a phone's screen: landscape asks to be turned
-    int galleryPage = 0;      // the Gallery scene's first page
-    std::string language;     // a language code to save as the chosen one before the first scene
-    bool guide = false;       // --autoplay only shows its taps (BotTaps)
-    bool frameStats = false;  // print frame time statistics at the end (headless: renders every frame)
+    bool handheld = false;                   // the window stands for a phone's screen: landscape asks to be turned
+    int galleryPage = 0;                     // the Gallery scene's first page
+    std::string language;                    // a language code to save as the chosen one before the first scene
+    bool guide = false;                      // --autoplay only shows its taps (BotTaps)
+    std::vector<std::string> autoplayFirst;  // buttons the bot taps before any other answer
+    bool frameStats = false;                 // print frame time statistics at the end (headless: renders every frame)
 
     // The options, or the exit code when the program should stop at once (--help, --version, or
     // a bad command line, with the message already printed).

@@ -67,6 +67,7 @@
 #include "services/startup/RewardServiceChoice.h"
 #include "services/vibration/DesktopHaptics.h"
 #include "services/vibration/Haptics.h"
+#include "ui/screens/GameSeams.h"
 
 namespace app {
 
@@ -129,26 +130,69 @@ int Application::ExitStatus() const {
 }
 
 bool Application::Start() {
+    // Each step that succeeds leaves its own undoing to Shutdown, which runs them in reverse.
+    if (!UseFolders() || !StartEngine() || !StartSdl() || !OpenFonts()) return false;
+    InstallPlatform();
+    if (!OpenOutput()) return false;
+    StartPumpAndConsole();
+    StartRandomAndClock();
+    StartServices();
+    LoadFirstScene();
+    StartDevAids();
+    return true;
+}
+
+void Application::OnShutdown(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+
+bool Application::UseFolders() {
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
     if (!options_.assetsDir.empty()) AssetsFolder::SetOverride(options_.assetsDir);
+    // The folders given on the command line are for this run only.
+    OnShutdown([this] {
+        if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
+        if (!options_.dataDir.empty()) DataFolder::ClearOverride();
+    });
     Log::SetFileFolder(DataFolder::Path());
     if (const std::string missing = AssetsCheck::Problem(AssetsFolder::Path()); !missing.empty()) {
         Log::Error("{}", missing);
         startFailure_ = AppOptions::ExitBadCommandLine;
-        if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
-        if (!options_.dataDir.empty()) DataFolder::ClearOverride();
         return false;
     }
+    return true;
+}
 
+bool Application::StartEngine() {
+    // A process that started the engine itself (a test) keeps it started.
+    const bool started = Engine::Start();
+    OnShutdown([started] {
+        if (started) Engine::Stop();
+    });
+    return true;
+}
+
+bool Application::StartSdl() {
     const Uint32 systems = SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
         Log::Error("Cannot start SDL: {}", SDL_GetError());
         return false;
     }
-    sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG);
+    OnShutdown([] {
+        IMG_Quit();
+        SDL_Quit();
+    });
+    return true;
+}
+
+bool Application::OpenFonts() {
     std::string error;
     fonts_ = sdl::TtfFonts::Open(&error);
+    OnShutdown([this] {
+        TextRasterizer::Install(nullptr);
+        TextMeasurer::Install(nullptr);
+        fonts_.reset();
+        TTF_Quit();
+    });
     if (!fonts_) {
         Log::Error("{}", error);
         return false;
@@ -157,6 +201,10 @@ bool Application::Start() {
     TextRasterizer::Install(std::make_unique<sdl::TtfTextRasterizer>(fonts_));
     Resources::ResetShared();
     Resources::Shared().SetDecoders(sdl::SdlImageCodec::WithImages());
+    return true;
+}
+
+void Application::InstallPlatform() {
 #ifdef __EMSCRIPTEN__
     auto platform = std::make_unique<web::WebPlatform>();
     web::BrowserStorage::SaveAfterEveryCommit();
@@ -167,9 +215,21 @@ bool Application::Start() {
     if (options_.handheld) platform->SetHandheld(true);
     platform_ = platform.get();
     Platform::Install(std::move(platform));
+    OnShutdown([] { Platform::Install(nullptr); });
     Log::Info("Assets from {}", Resources::Shared().AssetsFolderPath().string());
+}
 
+bool Application::OpenOutput() {
     std::unique_ptr<sdl::SdlRenderer> renderer;
+    OnShutdown([this] {
+        AudioBackend::Install(nullptr);
+        if (rumble_) NxaNative::Vibrations::Haptics::Install(nullptr);
+        rumble_.reset();
+        Renderer::Install(nullptr);
+        renderer_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    });
     if (options_.headless) {
         const int w = options_.windowGiven ? options_.windowWidth : Renderer::kCanvasWidth;
         const int h = options_.windowGiven ? options_.windowHeight : Renderer::kCanvasHeight;
@@ -198,7 +258,10 @@ bool Application::Start() {
               renderer->viewport().outputHeight);
     renderer_ = renderer.get();
     Renderer::Install(std::move(renderer));
+    return true;
+}
 
+void Application::StartPumpAndConsole() {
     pump_ = std::make_unique<sdl::SdlEventPump>();
     const auto fitPlatform = [this] {
         pump_->SetViewport(renderer_->viewport());
@@ -213,12 +276,42 @@ bool Application::Start() {
     renderHook_ = ScopedHook(FramePhase::Render, [this] { Render(); });
     console_ = std::make_unique<GameConsole>(options_.console, out_);
     console_->UseRenderer(renderer_);
+    OnShutdown([this] {
+        renderHook_ = ScopedHook();
+        console_.reset();
+        pump_.reset();
+    });
+}
 
-    StartRandomAndClock();
+void Application::StartServices() {
+    GameSeams::InstallReal();
     // The once-only analytics keys and the economy's record are in place before the first scene.
     NxaNative::RewardServiceChoice::Choose(NxaNative::RewardServiceChoice::Parse(options_.rewardService));
     NxaNative::NativeServices::OnApplicationStart();
     NxaNative::RedPacket::EconomyStartup::OnApplicationStart();
+}
+
+void Application::StartDevAids() {
+    if (options_.autoplay > 0) {
+        autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
+        autoPlayer_->TapFirst(options_.autoplayFirst);
+    }
+    if (options_.guide) {
+        BotTaps::SetRelay([this, count = 0](Vector2 at, const std::string& text) mutable {
+            if (!text.empty()) return Log::Info("Guide {}: type {}", ++count, text);
+            const CanvasViewport& v = renderer_->viewport();
+            Log::Info("Guide {}: tap at {:.1f}, {:.1f}", ++count, v.ToOutputX(at.x), v.ToOutputY(at.y));
+        });
+    }
+    keyboard_ = std::make_unique<KeyboardPlay>();
+    OnShutdown([this] {
+        autoPlayer_.reset();
+        BotTaps::SetRelay(nullptr);
+        keyboard_.reset();
+    });
+}
+
+void Application::LoadFirstScene() {
     TestScene::Register();
     GameScene::Register();
     EditBoardScene::Register();
@@ -233,23 +326,18 @@ bool Application::Start() {
         Log::Error("No scene named \"{}\"; starting in \"{}\"", scene, DefaultScene());
         scene = DefaultScene();
     }
-    if (options_.autoplay > 0)
-        autoPlayer_ = std::make_unique<AutoPlayer>(options_.autoplay, out_, options_.autoplayPace);
-    if (options_.guide) {
-        BotTaps::SetRelay([this, count = 0](Vector2 at, const std::string& text) mutable {
-            if (!text.empty()) return Log::Info("Guide {}: type {}", ++count, text);
-            const CanvasViewport& v = renderer_->viewport();
-            Log::Info("Guide {}: tap at {:.1f}, {:.1f}", ++count, v.ToOutputX(at.x), v.ToOutputY(at.y));
-        });
-    }
-    keyboard_ = std::make_unique<KeyboardPlay>();
     // Above every scene: the picture that asks for a phone held sideways to be turned upright.
     SceneManager::DontDestroyOnLoad(*templates::TurnPhoneTemplate::Make(nullptr));
     // The loader starts the services once consent is given; a run that starts in another scene
     // (a developer's --scene) starts them here, or the SDK would never answer.
     if (scene != DefaultScene()) NxaNative::NativeServices::StartForLoader();
     SceneManager::LoadScene(scene);
-    return true;
+    // The scenes' objects go first, while everything they use is still in place.
+    OnShutdown([] {
+        NxaUtils::ApplicationQuit::Notify();
+        Engine::Reset();
+        Resources::ResetShared();
+    });
 }
 
 void Application::StartRandomAndClock() {
@@ -269,6 +357,11 @@ void Application::StartRandomAndClock() {
         SceneLoadSteps::piecesPerSlice = kLoadPiecesPerFrame;
     }
     if (!options_.recordInput.empty()) recorder_ = std::make_unique<InputRecorder>(options_.recordInput, start);
+    OnShutdown([this] {
+        recorder_.reset();
+        replay_.reset();
+        SceneLoadSteps::piecesPerSlice = 0;
+    });
 }
 
 void Application::HoldForAnswers() {
@@ -402,37 +495,11 @@ void Application::EndLoop() {
 }
 
 void Application::Shutdown() {
-    if (!sdlStarted_) return;
-    renderHook_ = ScopedHook();
-    console_.reset();
-    autoPlayer_.reset();
-    BotTaps::SetRelay(nullptr);
-    keyboard_.reset();
-    recorder_.reset();
-    replay_.reset();
-    NxaUtils::ApplicationQuit::Notify();
-    SceneLoadSteps::piecesPerSlice = 0;
-    Engine::Reset();
-    Resources::ResetShared();
-    // The folders given on the command line were for this run only.
-    if (!options_.assetsDir.empty()) AssetsFolder::ClearOverride();
-    if (!options_.dataDir.empty()) DataFolder::ClearOverride();
-    AudioBackend::Install(nullptr);
-    if (rumble_) NxaNative::Vibrations::Haptics::Install(nullptr);
-    rumble_.reset();
-    Renderer::Install(nullptr);
-    renderer_ = nullptr;
-    TextRasterizer::Install(nullptr);
-    TextMeasurer::Install(nullptr);
-    Platform::Install(nullptr);
-    fonts_.reset();
-    pump_.reset();
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    sdlStarted_ = false;
+    while (!undo_.empty()) {
+        const std::function<void()> undo = std::move(undo_.back());
+        undo_.pop_back();
+        undo();
+    }
 }
 
 }  // namespace app

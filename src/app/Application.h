@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -51,10 +52,22 @@ public:
     static const char* DefaultScene();
 
 private:
+    // The steps of start-up, in order; each leaves its undoing to Shutdown. False: start-up stops.
     bool Start();
+    bool UseFolders();  // --data-dir, --assets-dir and the assets check
+    bool StartEngine();
+    bool StartSdl();
+    bool OpenFonts();  // and the text measurer, rasterizer and picture decoders
+    void InstallPlatform();
+    bool OpenOutput();  // the window (or offscreen), the renderer, sound and rumble
+    void StartPumpAndConsole();
     // Seeds the unseeded generators and the simulated wall clock (from a replay's start line) and
     // opens the recording, which keeps what they started from.
     void StartRandomAndClock();
+    void StartServices();
+    void LoadFirstScene();  // registers the scenes and asks for the first
+    void StartDevAids();    // the bot, the guide's relay, keyboard play
+    void OnShutdown(std::function<void()> undo);
     void Loop();
     // Loop in parts, for a browser that calls each frame: false from RunFrame when it is over.
     void BeginLoop();
@@ -85,11 +98,11 @@ private:
     engine::ScopedHook renderHook_;
     std::vector<bool> shotTaken_;
     bool shotFailed_ = false;
-    int startFailure_ = 1;     // exit status when Start fails
-    bool skipRender_ = false;  // a logic step inside a frame (see Loop)
-    bool opened_ = false;      // --open done
-    bool sdlStarted_ = false;
-    std::unique_ptr<FrameStats> frameStats_;  // --frame-stats
+    int startFailure_ = 1;                     // exit status when Start fails
+    bool skipRender_ = false;                  // a logic step inside a frame (see Loop)
+    bool opened_ = false;                      // --open done
+    std::vector<std::function<void()>> undo_;  // run backwards by Shutdown
+    std::unique_ptr<FrameStats> frameStats_;   // --frame-stats
     std::unique_ptr<engine::RealClockDriver> clock_;
     bool realClock_ = true;
     int framesRun_ = 0;

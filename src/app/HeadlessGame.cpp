@@ -5,23 +5,24 @@
 
 #include "app/RunReset.h"
 #include "app/scenes/GameScene.h"
+#include "economy/manager/RewardService.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/csv/CsvHelper.h"
 #include "play/BoardManager.h"
 #include "play/ConfigManager.h"
 #include "play/GameManager.h"
-#include "play/PlayServices.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "services/analytics/AnalyticsWrapper.h"
 
 using NxaUtils::EasyCSV::CsvHelper;
 
 HeadlessGame::HeadlessGame(const std::string& levelTable, Services services) {
     app::RunReset();
-    PlayServices::SetAnalytics(services.analytics);
-    PlayServices::SetRewards(services.rewards);
-    PlayWindows::SetBackend(std::move(services.windows));
+    NxaNative::Analytics::AnalyticsWrapper::Install(std::move(services.analytics));
+    NxaNative::RedPacket::RewardService::Install(std::move(services.rewards));
+    if (services.windows) PlayWindows::Install(std::move(services.windows));
     // The level table reads a registered table of its name before its own text.
     CsvHelper::Create(kTableName, levelTable, true, true);
     GameScene::Register(false);

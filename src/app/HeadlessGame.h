@@ -2,16 +2,13 @@
 // The game scene "Game" without a window, built as the game builds it (GameScene over the assets
 // folder) but playing a level table of the caller's. It starts and ends with app::RunReset, so no
 // state of an earlier game reaches it; the settings store is the caller's business.
+#include <memory>
 #include <string>
 
-#include "play/PlayWindows.h"
+#include "play/IPlayWindows.h"
+#include "services/ads/IRPAdManager.h"
+#include "services/analytics/IAnalytics.h"
 
-namespace NxaNative::Analytics {
-class IAnalytics;
-}
-namespace NxaNative::Ads {
-class IRPAdManager;
-}
 class BoardManager;
 class GameManager;
 
@@ -22,9 +19,9 @@ public:
 
     // What play reaches outside the scene, in place from before the scene loads until it goes.
     struct Services {
-        NxaNative::Analytics::IAnalytics* analytics = nullptr;  // null: the services' own
-        NxaNative::Ads::IRPAdManager* rewards = nullptr;
-        PlayWindows::Backend windows;  // empty: the scene's own windows (a scene built without any has none)
+        std::unique_ptr<NxaNative::Analytics::IAnalytics> analytics;  // null: the services' own
+        std::unique_ptr<NxaNative::Ads::IRPAdManager> rewards;
+        std::unique_ptr<IPlayWindows> windows;  // null: the scene's own windows (a scene built without any has none)
     };
 
     // `levelTable`: CSV text, a header row, a type row, then "id,level,pairs,command,board" rows.

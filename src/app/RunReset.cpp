@@ -5,15 +5,13 @@
 #include "economy/data/RedpacketConfig.h"
 #include "economy/manager/EconomyRunState.h"
 #include "economy/manager/RedpacketManager.h"
-#include "economy/manager/RewardWindows.h"
 #include "engine/core/Engine.h"
 #include "foundation/csv/CsvHelper.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/fsm/PausingBehaviour.h"
 #include "play/GameSave.h"
 #include "play/PlayRunState.h"
-#include "ui/UIEconomy.h"
-#include "ui/UIGameFlow.h"
+#include "ui/screens/GameSeams.h"
 #include "ui/screens/HomeRunState.h"
 #include "ui/screens/UIPopPrivacyWindow.h"
 
@@ -32,13 +30,12 @@ void RunReset() {
 
     NxaNative::RedPacket::RedpacketManager::Destroy();
     NxaNative::RedPacket::EconomyRunState::current = {};
-    NxaNative::RedPacket::RewardWindows::Install(nullptr);
     // Derived from fixed weights: rebuilt, as start-up builds them, not left empty.
     NxaNative::RedPacket::LotteryData::Init();
 
     HomeRunState::current = {};
-    UIGameFlow::SetBackend({});
-    UIEconomy::SetBackend({});
+    // Every seam back to the real one (test stand-ins go).
+    GameSeams::InstallReal();
     UIPopPrivacyWindow::SetPrivacyPolicyURL(RedpacketConfig::kDefaultPrivacyPolicy);
     UIPopPrivacyWindow::SetUserAgreementURL(RedpacketConfig::kDefaultUserAgreement);
 

@@ -6,11 +6,6 @@
 #include <vector>
 
 #include "play/CSVLevelData.h"
-#include "play/PlayWindowsBackend.h"
-
-namespace NxaNative::Analytics {
-class IAnalytics;
-}
 
 struct PlayRunState {
     // GameManager
@@ -33,10 +28,6 @@ struct PlayRunState {
     std::string lastEditCommand;
     int lastEditPairs = 6;
     bool editFirstEnter = false;
-
-    // Stand-ins a test put in place of the scene's windows and of the analytics service.
-    PlayWindowsBackend windows;
-    NxaNative::Analytics::IAnalytics* analytics = nullptr;
 
     static PlayRunState current;
 };

@@ -4,11 +4,7 @@
 #include "services/analytics/AnalyticsWrapper.h"
 
 NxaNative::Analytics::IAnalytics& PlayServices::Analytics() {
-    return analytics_ ? *analytics_ : NxaNative::Analytics::AnalyticsWrapper::Instance();
+    return NxaNative::Analytics::AnalyticsWrapper::Instance();
 }
 
-NxaNative::Ads::IRPAdManager& PlayServices::Rewards() { return NxaNative::RedPacket::RewardService::Get(); }
-
-void PlayServices::SetRewards(NxaNative::Ads::IRPAdManager* rewards) {
-    NxaNative::RedPacket::RewardService::Override(rewards);
-}
+NxaNative::Ads::IRPAdManager& PlayServices::Rewards() { return NxaNative::RedPacket::RewardService::Instance(); }

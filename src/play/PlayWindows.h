@@ -1,33 +1,29 @@
 #pragma once
-// The windows level play opens, found or made through the scene's window manager and Init()ed.
-// Each call answers whether a window came back: a scene without a window manager, or without the
-// window's template, has none. A test may install a backend that answers in the manager's place.
+// The windows level play opens, through the one installed. The screens lie above level play, so
+// their side is installed with the scene's window manager (GameSeams::InstallReal); until then no
+// window opens.
 #include <functional>
+#include <memory>
 #include <string>
-#include <utility>
 
-#include "play/PlayRunState.h"
-#include "play/PlayWindowsBackend.h"
+#include "play/IPlayWindows.h"
 
 class PlayWindows {
 public:
-    using Backend = PlayWindowsBackend;
+    static IPlayWindows& Instance();
+    // nullptr puts the window-less default back. Returns the previous one.
+    static std::unique_ptr<IPlayWindows> Install(std::unique_ptr<IPlayWindows> windows);
 
-    // A backend with any call set replaces the window manager for every call; an empty one gives
-    // the calls back to it.
-    static void SetBackend(Backend backend) { backend_ = std::move(backend); }
-
-    static bool OpenTopState();
-    static bool OpenHome();
-    static bool OpenGameMain();
-    static void CloseGameMain();
-    static bool OpenGamePause();
-    static bool OpenGameResult(bool isWinner);
-    static bool OpenTutorialTips(std::function<void()> onClose);
-    static bool OpenPopModel(std::function<void()> onClose, const std::string& title, const std::string& content);
-
-private:
-    static bool Installed();
-
-    static inline Backend& backend_ = PlayRunState::current.windows;
+    static bool OpenTopState() { return Instance().OpenTopState(); }
+    static bool OpenHome() { return Instance().OpenHome(); }
+    static bool OpenGameMain() { return Instance().OpenGameMain(); }
+    static void CloseGameMain() { Instance().CloseGameMain(); }
+    static bool OpenGamePause() { return Instance().OpenGamePause(); }
+    static bool OpenGameResult(bool isWinner) { return Instance().OpenGameResult(isWinner); }
+    static bool OpenTutorialTips(std::function<void()> onClose) {
+        return Instance().OpenTutorialTips(std::move(onClose));
+    }
+    static bool OpenPopModel(std::function<void()> onClose, const std::string& title, const std::string& content) {
+        return Instance().OpenPopModel(std::move(onClose), title, content);
+    }
 };

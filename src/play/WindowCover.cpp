@@ -4,12 +4,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "play/UIGameMain.h"
 #include "ui/UIManager.h"
-#include "ui/screens/UITopMessage.h"
-#include "ui/screens/UITopState.h"
 
 bool WindowCover::IsBackdrop(const engine::GameObject& window) {
-    return window.GetComponent<UITopState>() || window.GetComponent<UIGameMain>() ||
-           window.GetComponent<UITopMessage>();
+    return UIManager::Instance && UIManager::Instance->LayerOf(window) != UIManager::Layer::Normal;
 }
 
 bool WindowCover::TakesTaps(const engine::GameObject& window) {

@@ -1,29 +1,26 @@
 #pragma once
-// The windows' calls into the game flow. They go to GameManager::Instance (and its pause flag);
-// a test may install a backend that records them instead.
-#include <functional>
+// The windows' calls into the game flow, through the one installed. Level play lies above the
+// windows, so its side is installed at start-up (GameSeams::InstallReal); until then nothing
+// answers: calls are dropped with a warning and questions answered no.
+#include <memory>
+
+#include "ui/IUIGameFlow.h"
 
 class UIGameFlow {
 public:
-    struct Backend {
-        std::function<void()> startGame, restartGame, nextLevel, resumeGame, goHome, startEditor;
-        std::function<void(bool showPauseWindow)> pauseGame;
-        std::function<bool()> isGamePaused, isTimerRun;
-        std::function<float()> gameTimeLeft;
-    };
+    static IUIGameFlow& Instance();
+    // nullptr puts the answer-nothing default back. Returns the previous one.
+    static std::unique_ptr<IUIGameFlow> Install(std::unique_ptr<IUIGameFlow> flow);
 
-    // An empty backend goes back to GameManager.
-    static void SetBackend(Backend backend);
-    static bool HasBackend();
-
-    static void StartGame();
-    static void RestartGame();
-    static void NextLevel();
-    static void ResumeGame();
-    static void GoHome();
-    static void StartEditor();
-    static void PauseGame(bool showPauseWindow);
-    static bool IsGamePaused();
-    static bool IsTimerRun();
-    static float GameTimeLeft();
+    static void StartGame() { Instance().StartGame(); }
+    static void RestartGame() { Instance().RestartGame(); }
+    static void NextLevel() { Instance().NextLevel(); }
+    static void ResumeGame() { Instance().ResumeGame(); }
+    static void GoHome() { Instance().GoHome(); }
+    static void StartEditor() { Instance().StartEditor(); }
+    static void PauseGame(bool showPauseWindow) { Instance().PauseGame(showPauseWindow); }
+    static bool IsGamePaused() { return Instance().IsGamePaused(); }
+    static bool IsTimerRun() { return Instance().IsTimerRun(); }
+    static float GameTimeLeft() { return Instance().GameTimeLeft(); }
+    static int PlayerGold() { return Instance().PlayerGold(); }
 };

@@ -5,10 +5,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "play/UIGameMain.h"
 #include "ui/UIPopAnimate.h"
-#include "ui/screens/UITopMessage.h"
-#include "ui/screens/UITopState.h"
 
 using namespace engine;
 
@@ -21,9 +18,26 @@ void UIManager::Awake() {
 
 void UIManager::Update() {
     // Taken only where it can be shown: a scene without the toast leaves it to the next one.
-    if (GetFromPrefab<UITopMessage>() == nullptr) return;
+    const auto toast = std::find_if(mPrefabList.begin(), mPrefabList.end(), [](const Prefab& p) { return p.toast; });
+    if (toast == mPrefabList.end()) return;
     if (auto notice = SettingsStore::TakePlayerNotice())
-        if (auto* top = GetWindow<UITopMessage>()) top->ShowMessage(*notice);
+        if (GameObject* window = Open(*toast)) toast->toast(*window)->ShowMessage(*notice);
+}
+
+UIManager::Layer UIManager::LayerOf(const GameObject& window) const {
+    for (const Prefab& p : mPrefabList)
+        if (p.find(window) != nullptr) return p.layer;
+    return Layer::Normal;
+}
+
+GameObject* UIManager::Open(const Prefab& prefab) {
+    for (Transform* child : transform().GetChildren()) {
+        GameObject& go = child->gameObject();
+        if (IsLeaving(go) || prefab.find(go) == nullptr) continue;
+        go.SetActive(true);
+        return &go;
+    }
+    return Make(prefab.templ);
 }
 
 void UIManager::LateUpdate() { CoverLowerPanels(); }
@@ -105,9 +119,7 @@ GameObject* UIManager::Make(const Template& templ) {
     }
     // The top bar and the HUD made while windows are open go under them: a level started under
     // an open window must not draw its HUD over that window. Toasts stay on top.
-    const auto underlay = [](const GameObject& go) {
-        return go.GetComponent<UITopState>() != nullptr || go.GetComponent<UIGameMain>() != nullptr;
-    };
+    const auto underlay = [this](const GameObject& go) { return LayerOf(go) == Layer::Under; };
     if (underlay(*made)) {
         int below = 0;
         for (Transform* child : transform().GetChildren()) {

@@ -11,17 +11,31 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/IUIToast.h"
 
 class UIManager : public engine::Component {
 public:
-    // A window template and the type of the window component its root carries.
+    // Where a kind of window stands among the others. Under: there all through play (the top bar,
+    // the HUD), made under the windows already open. Over: above every window (the toast).
+    // Neither stands between the player and the board.
+    enum class Layer { Normal, Under, Over };
+
+    // A window template, the type of the window component its root carries and its layer. A
+    // toast's window (an IUIToast) is handed the settings store's notices for the player.
     struct Prefab {
         std::type_index type;
         engine::Template templ;
+        Layer layer = Layer::Normal;
+        const engine::Component* (*find)(const engine::GameObject&) = nullptr;
+        IUIToast* (*toast)(engine::GameObject&) = nullptr;
 
         template <class T>
-        static Prefab Of(engine::Template templ) {
-            return {std::type_index(typeid(T)), std::move(templ)};
+        static Prefab Of(engine::Template templ, Layer layer = Layer::Normal) {
+            Prefab p{std::type_index(typeid(T)), std::move(templ), layer,
+                     [](const engine::GameObject& go) -> const engine::Component* { return go.GetComponent<T>(); }};
+            if constexpr (std::is_base_of_v<IUIToast, T>)
+                p.toast = [](engine::GameObject& go) -> IUIToast* { return go.GetComponent<T>(); };
+            return p;
         }
     };
 
@@ -67,6 +81,9 @@ public:
 
     void LockUserTouch(bool lock);
 
+    // The layer of the listed window kind whose component `window` carries; Normal for others.
+    Layer LayerOf(const engine::GameObject& window) const;
+
 protected:
     void Awake() override;
     // Tells the player when the settings store could not use its file.
@@ -81,6 +98,8 @@ private:
     std::vector<engine::Handle<engine::CanvasGroup>> covers_;
 
     static bool IsLeaving(const engine::GameObject& window);
+    // The listed window found among the children or made; switched on.
+    engine::GameObject* Open(const Prefab& prefab);
     // A copy as the root's last child, at rest and stretched over the root; switched on.
     engine::GameObject* Make(const engine::Template& templ);
 };

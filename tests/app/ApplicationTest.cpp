@@ -8,9 +8,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Engine.h"
+#include "engine/core/FixedStepDriver.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/media/HeadlessTextMeasurer.h"
+#include "engine/media/RecordingRenderer.h"
+#include "engine/media/TextMeasurer.h"
+#include "engine/media/TextRasterizer.h"
 #include "engine/media/sdl/SdlImageCodec.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/AssetFile.h"
+#include "engine/resources/AssetsFolder.h"
+#include "engine/store/DataFolder.h"
+#include "engine/tween/Tweens.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace app {
@@ -117,6 +129,42 @@ TEST_F(ApplicationTest, RecordingsThatCannotBeWrittenStopTheRunAndTimesOutOfReac
     engine::LogCapture log;
     EXPECT_EQ(Application(o).Run(), 0) << "ends after the last event it can reach";
     EXPECT_TRUE(log.ContainsPart("line 2 skipped: its time 1e+30 s is beyond the run's reach"));
+}
+
+// Shutdown undoes every step of start-up, also of a start-up that stopped half way: the process
+// (here, the test's) finds its folders, backends and running engine as they were.
+TEST_F(ApplicationTest, ARunLeavesTheProcessAsItFoundItAlsoWhenItsStartUpStopped) {
+    const fs::path assetsBefore = engine::AssetsFolder::Path();
+    const fs::path dataBefore = engine::DataFolder::Path();
+    struct Case {
+        const char* what;
+        std::string assets;
+        int status;
+    };
+    for (const Case& c : {Case{"a run", pptest::GeneratedAssets().string(), 0},
+                          Case{"missing assets", (dir / "missing").string(), 2}}) {
+        SCOPED_TRACE(c.what);
+        AppOptions o = Headless();
+        o.assetsDir = c.assets;
+        o.frames = 5;
+        {
+            engine::LogCapture quiet;
+            ASSERT_EQ(Application(o).Run(), c.status);
+        }
+        EXPECT_EQ(engine::AssetsFolder::Path(), assetsBefore);
+        EXPECT_EQ(engine::DataFolder::Path(), dataBefore);
+        EXPECT_NE(dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current()), nullptr);
+        EXPECT_NE(dynamic_cast<engine::RecordingRenderer*>(&engine::Renderer::Current()), nullptr);
+        EXPECT_NE(dynamic_cast<const engine::HeadlessTextMeasurer*>(&engine::TextMeasurer::Current()), nullptr);
+        EXPECT_EQ(engine::TextRasterizer::Current(), nullptr);
+        // The engine the test started still runs: a tween moves in the next frames.
+        EXPECT_TRUE(engine::Engine::started());
+        engine::GameObject* mover = engine::GameObject::Create("mover");
+        engine::Tweens::LocalMoveX(mover->transform(), 60, 1.0f);
+        engine::FixedStepDriver().RunFrames(10);
+        EXPECT_GT(mover->transform().localPosition().x, 0.0f);
+        engine::Engine::Reset();
+    }
 }
 
 TEST_F(ApplicationTest, OpenShowsTheNamedWindowOverTheSceneAndRefusesUnknownNames) {

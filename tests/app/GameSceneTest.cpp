@@ -73,12 +73,18 @@ protected:
 
     // Level starts reported to analytics, by level number.
     struct StartsAnalytics : NxaNative::Analytics::BaseAnalytics {
-        std::vector<int> starts;
+        explicit StartsAnalytics(std::vector<int>& heard) : starts(heard) {}
+        std::vector<int>& starts;
         void LevelStart(int level) override { starts.push_back(level); }
     };
+    HeadlessGame::Services Reporting() {
+        HeadlessGame::Services services;
+        services.analytics = std::make_unique<StartsAnalytics>(starts);
+        return services;
+    }
 
     SharedStoreSandbox store;
-    StartsAnalytics analytics;
+    std::vector<int> starts;
     std::optional<HeadlessGame> game;  // goes before the store
     engine::FixedStepDriver driver;
 };
@@ -194,10 +200,10 @@ TEST_F(GameSceneTest, ResetGameReloadsTheSceneHalfASecondLaterAndTheNextStartCou
     const std::string table =
         "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111\r\n"
         "1,2,2,,4x2:11111111";
-    game.emplace(table, HeadlessGame::Services{&analytics, nullptr, {}});
+    game.emplace(table, Reporting());
     game->game().StartGame();
     driver.RunFor(0.6f);
-    ASSERT_EQ(analytics.starts, std::vector<int>{1});
+    ASSERT_EQ(starts, std::vector<int>{1});
     // Progress made in memory only: a reload must not read the stored record over it.
     GameSave::Data().level = 1;
     GameManager* before = GameManager::Instance;
@@ -222,9 +228,9 @@ TEST_F(GameSceneTest, ResetGameReloadsTheSceneHalfASecondLaterAndTheNextStartCou
     GameManager::Instance->StartGame();
     driver.RunFor(0.6f);
     EXPECT_EQ(BoardManager::Instance->board.cellMaxCount(), 8) << "level index 1 plays its own row";
-    EXPECT_EQ(analytics.starts, std::vector<int>{1});
+    EXPECT_EQ(starts, std::vector<int>{1});
     GameManager::Instance->StartGame();
-    EXPECT_EQ(analytics.starts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(starts, (std::vector<int>{1, 2}));
 }
 
 // Two games in one process, as a test binary or a level tool plays them: the second begins where a
@@ -242,7 +248,7 @@ TEST_F(GameSceneTest, ASecondGameInTheSameProcessStartsFromAFreshRun) {
         GameSave::Save();
         GameSave::Destroy();
 
-        game.emplace(table, HeadlessGame::Services{&analytics, nullptr, {}});
+        game.emplace(table, Reporting());
         EXPECT_FALSE(GameManager::IsGamePaused);
         ASSERT_EQ(GameSave::Data().level, 5) << "the saved level is read";
         game->game().StartGame();

@@ -21,6 +21,7 @@
 #include "play/GameManager.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/ads/RPAdManagerWrapper.h"
+#include "support/ScriptedSeams.h"
 #include "support/SharedStoreSandbox.h"
 #include "tools/assets/AssetFolder.h"
 
@@ -40,15 +41,17 @@ TEST(PlayTimeNoticeTest, ComesAtTheFirstLevelStartAfterHalfAnHourAndAgainAfterAn
     std::vector<Notice> notices;
     int lost = 0;
     HeadlessGame::Services services;
-    services.windows.openGameResult = [&](bool) { return ++lost, true; };
-    services.windows.openPopModel = [&](std::function<void()> onClose, const std::string& title,
-                                        const std::string& text) {
+    auto windows = std::make_unique<testsupport::ScriptedPlayWindows>();
+    windows->openGameResult = [&](bool) { return ++lost, true; };
+    windows->openPopModel = [&](std::function<void()> onClose, const std::string& title, const std::string& text) {
         notices.push_back({engine::Time::unscaledTime(), title, text});
         onClose();  // the player closes it at once
         return true;
     };
+    services.windows = std::move(windows);
     {
-        HeadlessGame game("id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111", services);
+        HeadlessGame game("id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,2,,2x2:1111",
+                          std::move(services));
         WallClock::Set(WallClock::FromLocal(2025, 3, 1, 20));
         WallClock::FollowFrameTime();
         NxaNative::Ads::RPAdManagerWrapper::Instance().Init(false);

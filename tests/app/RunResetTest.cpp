@@ -14,7 +14,7 @@
 #include "app/dev/scenes/GalleryScene.h"
 #include "economy/data/LotteryData.h"
 #include "economy/data/RedpacketConfig.h"
-#include "economy/manager/EconomyRunState.h"
+#include "economy/manager/RewardService.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -27,18 +27,25 @@
 #include "play/GameManager.h"
 #include "play/GameSave.h"
 #include "play/PlayRunState.h"
-#include "play/PlayServices.h"
+#include "play/PlayWindows.h"
 #include "services/ads/BaseRPAdManager.h"
+#include "services/ads/RPAdManagerWrapper.h"
+#include "services/analytics/AnalyticsWrapper.h"
+#include "support/HeardReports.h"
+#include "support/ScriptedSeams.h"
 #include "support/SharedStoreSandbox.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
 #include "ui/screens/HomeRunState.h"
+#include "ui/screens/UIPlayWindows.h"
 #include "ui/screens/UIPopPrivacyWindow.h"
 
 namespace {
 
+using NxaNative::Analytics::AnalyticsWrapper;
 using NxaNative::RedPacket::LotteryData;
 using NxaNative::RedPacket::RedpacketConfig;
+using NxaNative::RedPacket::RewardService;
 
 constexpr const char* kFullBoard =
     "id,level,pairs,command,board\r\nint,int,int,string,string\r\n0,1,8,,4x4:1111111111111111";
@@ -86,15 +93,12 @@ TEST(RunResetTest, ALevelLeftHalfPlayedAndPausedIsGoneAndTheNextRunStartsFull) {
     ASSERT_EQ(game->board().matchedCount, 1) << "the pair was linked";
     UIGameFlow::PauseGame(false);
     ASSERT_TRUE(GameManager::IsGamePaused);
-    UIGameFlow::Backend flow;
-    flow.startGame = [] {};
-    UIGameFlow::SetBackend(flow);
+    UIGameFlow::Install(std::make_unique<testsupport::ScriptedGameFlow>());
 
     app::RunReset();
     EXPECT_EQ(BoardManager::Instance, nullptr) << "the scene went with the engine";
     EXPECT_EQ(GameManager::Instance, nullptr);
     EXPECT_FALSE(GameManager::IsGamePaused);
-    EXPECT_FALSE(UIGameFlow::HasBackend()) << "the windows reach the real game flow again";
     EXPECT_EQ(engine::Time::time(), 0.0f);
     EXPECT_EQ(engine::Tweens::Manager().ActiveCount(), 0);
     EXPECT_EQ(NxaEvents::GlobalEvent::ListenerCount("select-block-cell"), 0);
@@ -106,6 +110,7 @@ TEST(RunResetTest, ALevelLeftHalfPlayedAndPausedIsGoneAndTheNextRunStartsFull) {
     EXPECT_EQ(Tiles().size(), 16u);
     EXPECT_EQ(game->board().matchedCount, 0);
     EXPECT_FALSE(GameManager::IsGamePaused);
+    EXPECT_TRUE(UIGameFlow::IsTimerRun()) << "the windows reach the real game flow again";
     const float left = game->game().gameTimeLeft;
     driver.RunFor(1.0f);
     EXPECT_LT(game->game().gameTimeLeft, left) << "the level clock runs";
@@ -115,7 +120,6 @@ TEST(RunResetTest, ALevelLeftHalfPlayedAndPausedIsGoneAndTheNextRunStartsFull) {
 // run must find it.
 TEST(RunResetTest, WhatARunLeavesOutsideTheSceneIsBackToItsStart) {
     SharedStoreSandbox store;
-    NxaNative::Ads::BaseRPAdManager rewards;
     struct Leftover {
         const char* what;
         std::function<void()> leave;
@@ -124,18 +128,17 @@ TEST(RunResetTest, WhatARunLeavesOutsideTheSceneIsBackToItsStart) {
     const std::vector<Leftover> leftovers = {
         {"economy stand-in",
          [] {
-             UIEconomy::Backend economy;
-             economy.redpacketCount = [] { return 77; };
-             UIEconomy::SetBackend(economy);
+             auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+             economy->redpacketCount = [] { return 77; };
+             UIEconomy::Install(std::move(economy));
          },
          [] { return UIEconomy::RedpacketCount() != 77; }},
-        {"game flow stand-in",
-         [] {
-             UIGameFlow::Backend flow;
-             flow.goHome = [] {};
-             UIGameFlow::SetBackend(flow);
-         },
-         [] { return !UIGameFlow::HasBackend(); }},
+        {"game flow stand-in", [] { UIGameFlow::Install(std::make_unique<testsupport::ScriptedGameFlow>()); },
+         [] { return dynamic_cast<testsupport::ScriptedGameFlow*>(&UIGameFlow::Instance()) == nullptr; }},
+        {"play's windows stand-in", [] { PlayWindows::Install(std::make_unique<testsupport::ScriptedPlayWindows>()); },
+         [] { return dynamic_cast<UIPlayWindows*>(&PlayWindows::Instance()) != nullptr; }},
+        {"analytics stand-in", [] { AnalyticsWrapper::Install(std::make_unique<HeardReports>()); },
+         [] { return dynamic_cast<HeardReports*>(&AnalyticsWrapper::Instance()) == nullptr; }},
         {"document links",
          [] {
              UIPopPrivacyWindow::SetPrivacyPolicyURL("https://elsewhere.example/p");
@@ -150,8 +153,8 @@ TEST(RunResetTest, WhatARunLeavesOutsideTheSceneIsBackToItsStart) {
         {"state machines paused", [] { NxaUtils::PausingBehaviour::pause = true; },
          [] { return !NxaUtils::PausingBehaviour::pause; }},
         {"gallery page", [] { app::GalleryScene::startPage = 4; }, [] { return app::GalleryScene::startPage == 0; }},
-        {"reward service stand-in", [&rewards] { PlayServices::SetRewards(&rewards); },
-         [] { return NxaNative::RedPacket::EconomyRunState::current.rewardOverride == nullptr; }},
+        {"reward service stand-in", [] { RewardService::Install(std::make_unique<NxaNative::Ads::BaseRPAdManager>()); },
+         [] { return &RewardService::Instance() == &NxaNative::Ads::RPAdManagerWrapper::Instance(); }},
         {"real-name check", [] { HomeRunState::current.realNameChecked = true; },
          [] { return !HomeRunState::current.realNameChecked; }},
         {"level table", [] { NxaUtils::EasyCSV::CsvHelper::Create("levels", kFullBoard, true, true); },

@@ -20,6 +20,7 @@ bool HasJava() {
 }
 
 TEST(SdkVmFallback, AVmThatCannotStartLeavesTheGameOnTheLocalService) {
+    if (!PP_JAVA) GTEST_SKIP() << "built without the Java bridge";
     if (!HasJava()) GTEST_SKIP() << "no Java runtime";
     TempFolder data;
     const char* before = std::getenv("JAVA_TOOL_OPTIONS");
@@ -35,6 +36,18 @@ TEST(SdkVmFallback, AVmThatCannotStartLeavesTheGameOnTheLocalService) {
     EXPECT_EQ(status, 0);
     const std::string log = FileBytes(data / "pairpath.log");
     EXPECT_NE(log.find("a trial start of the VM failed (Too small maximum heap)"), std::string::npos) << log;
+    EXPECT_NE(log.find("using the local service"), std::string::npos);
+}
+
+// Built without the bridge (PP_JAVA off), asking for the SDK plays on the local service too.
+TEST(SdkVmFallback, WithoutTheJavaBridgeTheSdkServiceGivesWayToTheLocalOne) {
+    if (PP_JAVA) GTEST_SKIP() << "built with the Java bridge";
+    TempFolder data;
+    const int status = pptest::RunGame(
+        {"--headless", "--reward-service", "sdk", "--frames", "30", "--data-dir", data.Path().string()});
+    EXPECT_EQ(status, 0);
+    const std::string log = FileBytes(data / "pairpath.log");
+    EXPECT_NE(log.find("this build has no Java bridge"), std::string::npos) << log;
     EXPECT_NE(log.find("using the local service"), std::string::npos);
 }
 

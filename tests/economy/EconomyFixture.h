@@ -170,7 +170,7 @@ protected:
     void SetUp() override {
         app::RunReset();
         engine::WallClock::Set(engine::WallClock::FromLocal(2024, 3, 5, 10, 0, 0));
-        NxaNative::RedPacket::RewardService::Override(&service);
+        NxaNative::RedPacket::RewardService::Install(std::move(ownService_));
         auto recording = std::make_unique<RecordingWindows>();
         windows = recording.get();
         NxaNative::RedPacket::RewardWindows::Install(std::move(recording));
@@ -202,7 +202,8 @@ protected:
 
     TempSettings settings;
     engine::LogCapture log;
-    ScriptedService service;
+    std::unique_ptr<ScriptedService> ownService_ = std::make_unique<ScriptedService>();
+    ScriptedService& service = *ownService_;  // the reward service from SetUp to TearDown, which owns it
     RecordingWindows* windows = nullptr;
     std::vector<std::unique_ptr<int>> counters;
 };

@@ -397,7 +397,7 @@ TEST_F(EconomyTest, VideoWithoutAMoneyWindowWarnsAndStillAnswers) {
 
 TEST_F(EconomyTest, FreeCashFlowShowsTheServicesGrant) {
     // The local service's first grant, as a fresh run gives it.
-    NxaNative::RedPacket::RewardService::Override(nullptr);
+    NxaNative::RedPacket::RewardService::Install(nullptr);
     NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
     Manager::AutoInitData();
     int opened = 0, closed = 0;

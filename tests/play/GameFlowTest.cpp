@@ -20,6 +20,7 @@
 #include "play/GameSave.h"
 #include "play/PlayWorld.h"
 #include "play/UIEditMain.h"
+#include "ui/screens/GameSeams.h"
 
 using playtest::PlayWorld;
 
@@ -396,7 +397,7 @@ protected:
         NxaNative::RedPacket::RedpacketManager::Instance();
         NxaNative::RedPacket::RedpacketManager::redpacketData = {};
     }
-    void TearDown() override { NxaNative::RedPacket::RewardWindows::Install(nullptr); }
+    void TearDown() override { GameSeams::InstallReal(); }
     static NxaNative::RedPacket::RedpacketData& Record() {
         return NxaNative::RedPacket::RedpacketManager::redpacketData;
     }

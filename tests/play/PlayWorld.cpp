@@ -4,6 +4,7 @@
 
 #include "app/RunReset.h"
 #include "economy/manager/RedpacketManager.h"
+#include "economy/manager/RewardService.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/BuildScope.h"
@@ -35,6 +36,8 @@
 #include "play/PlayServices.h"
 #include "play/PlayWindows.h"
 #include "play/UIEditMain.h"
+#include "services/analytics/AnalyticsWrapper.h"
+#include "support/ScriptedSeams.h"
 #include "ui/widgets/UIFrameIndex.h"
 
 using engine::GameObject;
@@ -154,38 +157,51 @@ GameObject* MakeHammer(Transform* parent) {
     return hammer;
 }
 
+// A new T in place of the analytics or of the reward service; the seam owns it.
+template <class T>
+T& Installed() {
+    auto made = std::make_unique<T>();
+    T& installed = *made;
+    if constexpr (std::is_base_of_v<NxaNative::Analytics::IAnalytics, T>)
+        NxaNative::Analytics::AnalyticsWrapper::Install(std::move(made));
+    else
+        NxaNative::RedPacket::RewardService::Install(std::move(made));
+    return installed;
+}
+
 }  // namespace
 
-PlayWorld::PlayWorld() {
-    app::RunReset();
+// A fresh run first: it would take the stand-ins out again.
+PlayWorld::PlayWorld()
+    : analytics((app::RunReset(), Installed<RecordingAnalytics>())), rewards(Installed<ScriptedRewards>()) {
     NxaUtils::PlatformRandom::SetSeed(7);
-    PlayServices::SetAnalytics(&analytics);
-    PlayServices::SetRewards(&rewards);
     engine::AudioBackend::Install(nullptr);
     for (const char* se : {"select", "link_success", "link_fail", "firework", "win", "fail"})
         assets.Put(std::string("audio/se/") + se + ".wav", asset_writer::Wav(1000, 1, 400));
     assets.Put("audio/bgm/bgm1.wav", asset_writer::Wav(1000, 1, 120000));
-    PlayWindows::Backend windowsBackend;
-    windowsBackend.openTopState = [this] { return windows.push_back("TopState"), true; };
-    windowsBackend.openHome = [this] { return windows.push_back("Home"), true; };
-    windowsBackend.openGameMain = [this] { return windows.push_back("GameMain"), true; };
-    windowsBackend.closeGameMain = [this] { windows.push_back("CloseGameMain"); };
-    windowsBackend.openGamePause = [this] { return windows.push_back("Pause"), true; };
-    windowsBackend.openGameResult = [this](bool won) { return windows.push_back(won ? "Result:1" : "Result:0"), true; };
-    windowsBackend.openTutorialTips = [this](std::function<void()> onClose) {
+    auto windowsBackend = std::make_unique<testsupport::ScriptedPlayWindows>();
+    windowsBackend->openTopState = [this] { return windows.push_back("TopState"), true; };
+    windowsBackend->openHome = [this] { return windows.push_back("Home"), true; };
+    windowsBackend->openGameMain = [this] { return windows.push_back("GameMain"), true; };
+    windowsBackend->closeGameMain = [this] { windows.push_back("CloseGameMain"); };
+    windowsBackend->openGamePause = [this] { return windows.push_back("Pause"), true; };
+    windowsBackend->openGameResult = [this](bool won) {
+        return windows.push_back(won ? "Result:1" : "Result:0"), true;
+    };
+    windowsBackend->openTutorialTips = [this](std::function<void()> onClose) {
         if (!tipsWindowExists) return false;
         windows.push_back("Tips");
         closeTips = std::move(onClose);
         return true;
     };
-    windowsBackend.openPopModel = [this](std::function<void()> onClose, const std::string& title,
-                                         const std::string& content) {
+    windowsBackend->openPopModel = [this](std::function<void()> onClose, const std::string& title,
+                                          const std::string& content) {
         if (!popWindowExists) return false;
         windows.push_back("Pop:" + title + "|" + content);
         closePop = std::move(onClose);
         return true;
     };
-    PlayWindows::SetBackend(std::move(windowsBackend));
+    PlayWindows::Install(std::move(windowsBackend));
     for (const char* name : {"game-clear", "game-complete", "try-match-chess", "on-refresh-board", "on-hide-tips",
                              "game-start", "on-back-home"})
         Listen(name);

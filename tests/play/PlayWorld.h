@@ -113,8 +113,9 @@ public:
     int EventCount(const std::string& name) const { return static_cast<int>(EventTimes(name).size()); }
     std::vector<std::pair<engine::Vector3, float>> coins;  // "get-coin" arguments
 
-    RecordingAnalytics analytics;
-    ScriptedRewards rewards;
+    // In place while the world lasts; the seams own them.
+    RecordingAnalytics& analytics;
+    ScriptedRewards& rewards;
     SharedStoreSandbox store;
     AssetsSandbox assets;  // the sounds the game asks for
 

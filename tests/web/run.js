@@ -326,6 +326,8 @@ test("first visit: bytes transferred, and the manifest with its icons", async ()
   }
 });
 
+require("./platform")({ test, expect, openBrowser, firstPage, serverUrl: () => server.url, outDir, storedSettings });
+
 // Not in the default run: the criterion is not met yet (see the note of the web build).
 test("performance (--only performance): a bot-played level at 4x CPU slow-down", async () => {
   const browser = await openBrowser(path.join(outDir, "profile-perf"));
@@ -339,6 +341,8 @@ test("performance (--only performance): a bot-played level at 4x CPU slow-down",
     const stats = await page.evaluate(() => Module.pairpath.frameStats);
     fs.writeFileSync(path.join(outDir, "frame-stats-4x.json"), JSON.stringify(stats));
     console.log(`  4x slow-down: ${JSON.stringify(stats)}`);
+    // The store's saves to IndexedDB run after their frame, outside its update and render.
+    console.log(`  store saves to IndexedDB: ${JSON.stringify(await page.evaluate(() => Module.pairpath.storeSaves))}`);
     expect(stats.frames > 100, `only ${stats.frames} frames`);
     expect(stats.overAfterFirst === 0, `${stats.overAfterFirst} frames after a scene's first over 16 ms ` +
       `(worst ${stats.worstAfterFirstMs} ms)`);

@@ -14,6 +14,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "play/BoardManager.h"
+#include "play/IPlayWindows.h"
 #include "play/PathDrawer.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/analytics/BaseAnalytics.h"
@@ -29,6 +30,26 @@ public:
         hours = 0;
         return false;
     }
+};
+
+// No window opens but the result, which says whether the level was lost.
+class ResultOnlyWindows : public IPlayWindows {
+public:
+    explicit ResultOnlyWindows(std::shared_ptr<bool> lost) : lost_(std::move(lost)) {}
+    bool OpenTopState() override { return false; }
+    bool OpenHome() override { return false; }
+    bool OpenGameMain() override { return false; }
+    void CloseGameMain() override {}
+    bool OpenGamePause() override { return false; }
+    bool OpenGameResult(bool won) override {
+        if (!won) *lost_ = true;
+        return true;
+    }
+    bool OpenTutorialTips(std::function<void()>) override { return false; }
+    bool OpenPopModel(std::function<void()>, const std::string&, const std::string&) override { return false; }
+
+private:
+    std::shared_ptr<bool> lost_;
 };
 
 // The store syncs every save to disk; a throwaway folder is better kept in memory where there is
@@ -51,27 +72,16 @@ std::filesystem::path MakeTempFolder() {
 
 }  // namespace
 
-struct SimulatedScene::Services {
-    // The build's own analytics, which report nowhere.
-    NxaNative::Analytics::BaseAnalytics analytics;
-    QuietRewards rewards;
-};
-
 SimulatedScene::SimulatedScene(const std::string& csvText)
-    : playerFolder_(engine::DataFolder::Path()),
-      dataFolder_(MakeTempFolder()),
-      services_(std::make_unique<Services>()) {
+    : playerFolder_(engine::DataFolder::Path()), dataFolder_(MakeTempFolder()) {
     app::RunReset();
     // The player's own settings are never touched.
     engine::SettingsStore::ResetShared();
     engine::DataFolder::SetOverride(dataFolder_);
     HeadlessGame::Services services;
-    services.analytics = &services_->analytics;
-    services.rewards = &services_->rewards;
-    services.windows.openGameResult = [lost = lost_](bool won) {
-        if (!won) *lost = true;
-        return true;
-    };
+    services.analytics = std::make_unique<NxaNative::Analytics::BaseAnalytics>();
+    services.rewards = std::make_unique<QuietRewards>();
+    services.windows = std::make_unique<ResultOnlyWindows>(lost_);
     try {
         game_ = std::make_unique<HeadlessGame>(csvText, std::move(services));
     } catch (...) {

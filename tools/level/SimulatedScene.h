@@ -26,11 +26,8 @@ public:
     bool TakeLevelLost();
 
 private:
-    struct Services;
-
     std::filesystem::path playerFolder_;  // the data folder in use before, given back at the end
     std::filesystem::path dataFolder_;
-    std::unique_ptr<Services> services_;
     std::shared_ptr<int> hammerFlights_ = std::make_shared<int>(0);
     std::shared_ptr<bool> lost_ = std::make_shared<bool>(false);
     std::unique_ptr<HeadlessGame> game_;

@@ -178,6 +178,14 @@ bool AutoPlayer::AnswerWindow(float now) {
             if (auto* realName = window.GetComponent<UIPopRealNameAuth>(); realName && FillIn(*realName)) return true;
             // A level lost twice in a row: back to the home screen, and from there start it again.
             engine::Button* button = ButtonToPress(window, result && losses_ >= 2 ? "home" : "");
+            for (auto name = tapFirst_.begin(); name != tapFirst_.end(); ++name) {
+                if (engine::Button* wanted = ButtonToPress(window, *name);
+                    wanted && wanted->gameObject().name() == *name) {
+                    button = wanted;
+                    tapFirst_.erase(name);
+                    break;
+                }
+            }
             if (button && button->gameObject().name() == "start" && ++startTaps_ > kStartTapsWithoutLevel) {
                 // Tapping on would never end the run: the game refuses this level.
                 engine::Log::Error("Autoplay: level {} does not start after {} taps on \"start\"; giving up",

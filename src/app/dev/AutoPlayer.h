@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/dev/LevelLine.h"
 #include "app/dev/SimulatedPlayer.h"
@@ -45,6 +47,9 @@ public:
     static constexpr float kIdleSeconds = 10.0f;
     bool Failed() const { return failed_; }
     int printed() const { return printed_; }
+    // Buttons of these names are tapped before any other answer, each once, on the first window
+    // that has it (a link, a switch the bot would never choose itself).
+    void TapFirst(std::vector<std::string> names) { tapFirst_ = std::move(names); }
 
 private:
     struct Level {
@@ -84,6 +89,7 @@ private:
     int startTaps_ = 0;     // taps on "start" since the last level start
     float idleSince_ = -1;  // when the bot last found nothing to do; -1: it has something
     bool failed_ = false;
+    std::vector<std::string> tapFirst_;
     NxaUtils::CoreLog::Sink previousSink_;
     engine::ScopedHook hook_;
 };

@@ -136,13 +136,13 @@ void TestScene::Build(Scene&) {
     RectTransform* world = PlaceRect("world", canvas, {70, 1240}, {110, 56});
     AddImage(world, FromAtlas("atlas/ui", "button_blue")).SetType(Image::Type::Sliced);
     AddText(CentreRect("label", world, {0, 2}, {100, 48}), "3D", 30, kCream);
-    world->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("World"); });
+    world->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadSceneAsync("World"); });
 
     // To the widget gallery.
     RectTransform* gallery = PlaceRect("gallery", canvas, {95, 100}, {150, 90});
     AddImage(gallery, FromAtlas("atlas/ui", "button_gold")).SetType(Image::Type::Sliced);
     AddText(CentreRect("label", gallery, {0, 4}, {140, 70}), "组件陈列", 28, kBrown);
-    gallery->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadScene("Gallery"); });
+    gallery->gameObject().AddComponent<Button>().onClick().AddListener([] { SceneManager::LoadSceneAsync("Gallery"); });
 }
 
 void TestScene::Start() {

@@ -54,6 +54,11 @@ std::vector<std::string> GameScenePreload::Pictures() {
 }
 
 void GameScenePreload::List(engine::SceneLoadSteps& steps) {
+    ListPictures(steps);
+    steps.Add([] { Resources::Shared().LoadAudioClip(kMusic); });
+}
+
+void GameScenePreload::ListPictures(engine::SceneLoadSteps& steps) {
     for (const std::string& path : Atlases()) {
         steps.AddInPieces([path] { return Resources::Shared().DecodeSome(path, true, kBandPixels); });
         steps.AddInPieces([path] {
@@ -68,5 +73,4 @@ void GameScenePreload::List(engine::SceneLoadSteps& steps) {
             return !sprite || UploadSome({sprite});
         });
     }
-    steps.Add([] { Resources::Shared().LoadAudioClip(kMusic); });
 }

@@ -23,6 +23,8 @@ public:
     // Two steps a picture, each in pieces of a band of rows: decode, then upload (a renderer
     // without uploads skips that).
     static void List(engine::SceneLoadSteps& steps);
+    // The pictures alone, for the developer scenes that draw from the same assets.
+    static void ListPictures(engine::SceneLoadSteps& steps);
     // Resource paths in the order listed: atlases, then single pictures.
     static std::vector<std::string> Atlases();
     static std::vector<std::string> Pictures();

@@ -30,7 +30,6 @@
 #include "services/compliance/UIPopRealNameAuth.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopModelWindow.h"
-#include "ui/UIRewardWindows.h"
 #include "ui/screens/UIGameHome.h"
 #include "ui/screens/UIGamePause.h"
 #include "ui/screens/UIGameResult.h"
@@ -75,13 +74,13 @@ GameObject* GameSceneUI::Build(Transform* parent) {
     UIManager& manager = MakeRoot("GameCanvas", parent);
     using P = UIManager::Prefab;
     manager.mPrefabList = {
-        P::Of<UITopState>(TopStateTemplate::Get()),
+        P::Of<UITopState>(TopStateTemplate::Get(), UIManager::Layer::Under),
         P::Of<UIGameHome>(HomeTemplate::Get()),
-        P::Of<UIGameMain>(HudTemplate::Get()),
+        P::Of<UIGameMain>(HudTemplate::Get(), UIManager::Layer::Under),
         P::Of<UIGamePause>(PauseTemplate::Get()),
         P::Of<UIGameResult>(ResultTemplate::Get()),
         P::Of<UIGameSettings>(SettingsTemplate::Get()),
-        P::Of<UITopMessage>(TopMessageTemplate::Get()),
+        P::Of<UITopMessage>(TopMessageTemplate::Get(), UIManager::Layer::Over),
         P::Of<UIPopModelWindow>(MessageBoxTemplate::Get()),
         P::Of<UIPopTutorial>(TutorialTemplate::Tutorial()),
         P::Of<UITutorialTips>(TutorialTemplate::Tips()),
@@ -95,7 +94,6 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<UIPopRealNameAuth>(RealNameAuthTemplate::Get()),
         P::Of<UITestInterstitial>(TestInterstitialTemplate::Get()),
     };
-    UIRewardWindows::Install();
     UIPopRealNameAuth::InstallAsCheckWindow();
     UITestInterstitial::Install();
     return &manager.transform().parent()->gameObject();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/data/LotteryData.h"
+#include "economy/manager/PlayerRecord.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "economy/manager/RewardWindows.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
 #include "foundation/random/PlatformRandom.h"
-#include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -61,7 +61,7 @@ void RollWndLogic::Update() {
 
 void RollWndLogic::Refresh() {
     const RedpacketData& d = Record();
-    coinTarget = GameSave::Data().gold;
+    coinTarget = PlayerRecord::Instance().Gold();
     // Seven significant digits: 0.9 rather than the float's 0.90000004.
     HB_Txt = fmt::format("100元现金  {:.7g}/100", d.rollHbCrash);
     Phone_Txt = fmt::format("华为P40 Pro碎片  {}/100", d.phoneFrag);
@@ -88,7 +88,7 @@ void RollWndLogic::OnClickLottery() {
         BeginSpin();
     } else if (left >= 1) {
         engine::Handle<RollWndLogic> self(this);
-        RewardService::Get().ShowVideoAd([self, left](bool succeed, Ads::RedpacketVideoErrorReason reason) {
+        RewardService::Instance().ShowVideoAd([self, left](bool succeed, Ads::RedpacketVideoErrorReason reason) {
             RollWndLogic* wheel = self.get();
             if (succeed) {
                 Record().rollAmount = left - 1;
@@ -150,7 +150,7 @@ engine::Task RollWndLogic::Spin(int target) {
     Award(target, true);
 
     co_await engine::Wait(1.0f);
-    coinTarget = GameSave::Data().gold;
+    coinTarget = PlayerRecord::Instance().Gold();
     Refresh();
     Save();
     OnRotate = false;

@@ -5,10 +5,6 @@
 #include "economy/wechat/WeChatData.h"
 #include "economy/wechat/WithDrawMissionData.h"
 
-namespace NxaNative::Ads {
-class IRPAdManager;
-}
-
 namespace NxaNative::RedPacket {
 
 struct EconomyRunState {
@@ -19,9 +15,6 @@ struct EconomyRunState {
     // WeChatDataManager
     Ads::WeChatData weChatData;
     Ads::WithDrawMissionData withDrawMissionData;
-
-    // A scripted reward service a test put in place of the real one.
-    Ads::IRPAdManager* rewardOverride = nullptr;
 
     static EconomyRunState current;
 };

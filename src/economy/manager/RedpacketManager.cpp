@@ -60,7 +60,7 @@ void RedpacketManager::Init() {
     // Only for its effect: a finished seven-day cycle starts over.
     CanDailySign();
 
-    Ads::IRPAdManager& service = RewardService::Get();
+    Ads::IRPAdManager& service = RewardService::Instance();
     service.GetWithDrawTaskState([](bool todayAlready, const std::string& json) {
         redpacketData.isTodayAlreadyTx = todayAlready;
         Ads::WeChatDataManager::ReplaceMissions(json);
@@ -124,7 +124,7 @@ void RedpacketManager::DailyReset() {
 void RedpacketManager::SetupAds() {
     if (hasSetupAds) return;
     hasSetupAds = true;
-    RewardService::Get().SetupAds();
+    RewardService::Instance().SetupAds();
 }
 
 bool RedpacketManager::CanDailySign() {
@@ -201,7 +201,7 @@ bool RedpacketManager::IsCompleteQuest(int questId) const {
 void RedpacketManager::ShowMoneyVideo(std::function<void(bool)> onGetMoneyClose,
                                       std::function<void()> onShowVideoSucceed, bool fromRedpacket) {
     const auto type = fromRedpacket ? Ads::RedpacketVideoType::FromRedpacket : Ads::RedpacketVideoType::GetMoneyDirect;
-    RewardService::Get().ShowMoneyVideoAd(
+    RewardService::Instance().ShowMoneyVideoAd(
         [onGetMoneyClose, onShowVideoSucceed](bool succeed, float current, float total) {
             if (!succeed) {
                 if (onGetMoneyClose) onGetMoneyClose(false);
@@ -222,8 +222,8 @@ void RedpacketManager::ShowMoneyVideo(std::function<void(bool)> onGetMoneyClose,
 
 void RedpacketManager::ShowMoneyGet(std::function<void()> onWindowClose, std::function<void()> onOpenGetMoney,
                                     bool showCardAd, std::function<void()> onFail) {
-    RewardService::Get().GetRedpacket([onWindowClose, onOpenGetMoney, onFail = std::move(onFail), showCardAd](
-                                          bool succeed, float current, float total) {
+    RewardService::Instance().GetRedpacket([onWindowClose, onOpenGetMoney, onFail = std::move(onFail), showCardAd](
+                                               bool succeed, float current, float total) {
         if (!succeed) {
             engine::Log::Warning("红包领取失败: the reward service gave no red packet");
             if (onFail) onFail();
@@ -238,7 +238,7 @@ void RedpacketManager::ShowMoneyGet(std::function<void()> onWindowClose, std::fu
 
 void RedpacketManager::ShowRedpacket(std::function<void(bool)> callback, const std::string& redpacketName,
                                      bool isFree) {
-    if (isFree || RewardService::Get().IsHbAvailable()) {
+    if (isFree || RewardService::Instance().IsHbAvailable()) {
         if (RewardWindows::Instance().OpenGetRedpacket(callback, redpacketName, isFree)) return;
     }
     if (callback) callback(false);

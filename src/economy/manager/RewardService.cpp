@@ -1,15 +1,25 @@
 #include "economy/manager/RewardService.h"
 
-#include "economy/manager/EconomyRunState.h"
 #include "services/ads/RPAdManagerWrapper.h"
 
 namespace NxaNative::RedPacket {
+namespace {
 
-Ads::IRPAdManager& RewardService::Get() {
-    Ads::IRPAdManager* service = EconomyRunState::current.rewardOverride;
+std::unique_ptr<Ads::IRPAdManager>& Current() {
+    static std::unique_ptr<Ads::IRPAdManager> current;
+    return current;
+}
+
+}  // namespace
+
+Ads::IRPAdManager& RewardService::Instance() {
+    Ads::IRPAdManager* service = Current().get();
     return service ? *service : Ads::RPAdManagerWrapper::Instance();
 }
 
-void RewardService::Override(Ads::IRPAdManager* service) { EconomyRunState::current.rewardOverride = service; }
+std::unique_ptr<Ads::IRPAdManager> RewardService::Install(std::unique_ptr<Ads::IRPAdManager> service) {
+    std::swap(Current(), service);
+    return service;
+}
 
 }  // namespace NxaNative::RedPacket

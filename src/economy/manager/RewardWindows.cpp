@@ -1,6 +1,7 @@
 #include "economy/manager/RewardWindows.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seam.h"
 #include "foundation/audio/AudioManager.h"
 
 namespace NxaNative::RedPacket {
@@ -27,19 +28,14 @@ private:
     }
 };
 
-std::unique_ptr<IRewardWindows>& Current() {
-    static std::unique_ptr<IRewardWindows> current = std::make_unique<NoRewardWindows>();
-    return current;
-}
+using Slot = engine::Seam<IRewardWindows, NoRewardWindows>;
 
 }  // namespace
 
-IRewardWindows& RewardWindows::Instance() { return *Current(); }
+IRewardWindows& RewardWindows::Instance() { return Slot::Current(); }
 
 std::unique_ptr<IRewardWindows> RewardWindows::Install(std::unique_ptr<IRewardWindows> windows) {
-    if (!windows) windows = std::make_unique<NoRewardWindows>();
-    std::swap(Current(), windows);
-    return windows;
+    return Slot::Install(std::move(windows));
 }
 
 }  // namespace NxaNative::RedPacket

@@ -16,14 +16,14 @@ void ClickHbTipsLogic::Init() {
 
 engine::Task ClickHbTipsLogic::ShowAdLater() {
     co_await engine::Wait(kAdDelay);
-    RewardService::Get().ShowHbNativeAd(50);
+    RewardService::Instance().ShowHbNativeAd(50);
 }
 
 void ClickHbTipsLogic::OnClickClose(engine::GameObject* button) {
     // Closed within the delay: the ad must not come up under a window that is going away.
     StopAllCoroutines();
     if (button) EconomyTweens::PunchScale(*button, -0.2f, 0.3f, 1, 0.0f);
-    RewardService::Get().CloseHbNativeAd();
+    RewardService::Instance().CloseHbNativeAd();
     if (playClose) playClose();
 }
 

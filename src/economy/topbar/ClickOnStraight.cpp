@@ -66,7 +66,7 @@ void ClickOnStraight::OnClick() {
     const int round = d.ClickStraightRound;
     if (round > kVideoAfterRound) {
         if (onWindowOpen) onWindowOpen();
-        RewardService::Get().ShowVideoAd(
+        RewardService::Instance().ShowVideoAd(
             [closed = onWindowClosed](bool succeed, NxaNative::Ads::RedpacketVideoErrorReason) {
                 if (closed) closed();
                 if (!succeed) return;
@@ -90,8 +90,8 @@ void ClickOnStraight::OnClick() {
     NxaNative::Analytics::AnalyticsWrapper::Instance().ReportOnce("yifenhb");
     // The text waits for the credit, to show what the service actually paid (it may answer later).
     awaitingCredit_ = true;
-    balanceBefore_ = RewardService::Get().GetTotal();
-    RewardService::Get().GetTaskRewardA();
+    balanceBefore_ = RewardService::Instance().GetTotal();
+    RewardService::Instance().GetTaskRewardA();
     ShowCredit();
     if (flyBurst) flyBurst(0);
     d.ClickStraightRound = engine::SaturatingAdd(d.ClickStraightRound, 1);
@@ -103,7 +103,7 @@ void ClickOnStraight::OnClick() {
 void ClickOnStraight::ShowCredit() {
     if (!awaitingCredit_) return;
     // What the service's balance gained since the full bar asked for its reward.
-    const float credited = RewardService::Get().GetTotal() - balanceBefore_;
+    const float credited = RewardService::Instance().GetTotal() - balanceBefore_;
     if (credited <= 0.0f) return;
     awaitingCredit_ = false;
     ShowRewardText(credited);

@@ -32,8 +32,8 @@ void GetMoneyLogic::Init(float current, float total, std::function<void()> onClo
     TxMoney_Txt = TxMoneyText(total);
     if (showTxMoney) showTxMoney(total - current, false);
     if (playOpen) playOpen();
-    RewardService::Get().ShowHbNativeAd(50);
-    if (showCardAd) RewardService::Get().ShowCardAd(Ads::RedpacketCardAdType::Other);
+    RewardService::Instance().ShowHbNativeAd(50);
+    if (showCardAd) RewardService::Instance().ShowCardAd(Ads::RedpacketCardAdType::Other);
 }
 
 void GetMoneyLogic::OnClickBtn() {
@@ -48,12 +48,12 @@ engine::Task GetMoneyLogic::Collect() {
 
     co_await engine::Wait(1.0f);
     // A failed read keeps the total the record holds.
-    if (const auto total = RewardService::Get().ReadTotal()) RedpacketManager::redpacketData.money = *total;
+    if (const auto total = RewardService::Instance().ReadTotal()) RedpacketManager::redpacketData.money = *total;
     if (showTxMoney) showTxMoney(RedpacketManager::redpacketData.money, true);
     RedpacketManager::Instance().SaveData();
 
     co_await engine::Wait(1.0f);
-    RewardService::Get().CloseHbNativeAd();
+    RewardService::Instance().CloseHbNativeAd();
     if (onWindowClose) onWindowClose();
     NxaEvents::GlobalEvent::Dispatcher(NxaEvents::GlobalEvents::OnWindowClose);
     if (playClose) playClose();

@@ -1,6 +1,7 @@
 #include "economy/windows/GetRedpacketLogic.h"
 
 #include "economy/data/RedpacketConfig.h"
+#include "economy/manager/PlayerRecord.h"
 #include "economy/manager/RedpacketManager.h"
 #include "economy/manager/RewardService.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/events/GlobalEvents.h"
-#include "play/GameSave.h"
 #include "services/analytics/AnalyticsWrapper.h"
 
 namespace NxaNative::RedPacket {
@@ -29,22 +29,22 @@ void GetRedpacketLogic::Init(std::function<void(bool)> callback, const std::stri
     redpacketNameText = redPacketName;
     if (playOpen) playOpen();
 
-    showNativeAd = GameSave::Data().level >= kNativeAdFromLevel;
-    if (showNativeAd) RewardService::Get().ShowHbNativeAd(50);
-    RewardService::Get().ShowCardAd(Ads::RedpacketCardAdType::Redpacket);
+    showNativeAd = PlayerRecord::Instance().Level() >= kNativeAdFromLevel;
+    if (showNativeAd) RewardService::Instance().ShowHbNativeAd(50);
+    RewardService::Instance().ShowCardAd(Ads::RedpacketCardAdType::Redpacket);
 }
 
 void GetRedpacketLogic::Update() {
     if (_timer <= 0.0f) return;
     _timer -= engine::Time::deltaTime();
     // Players at or below the first-check total must open the packet.
-    if (_timer <= 0.0f && RewardService::Get().GetTotal() > RedpacketConfig::MoneyFirstCheck) SetCross(true);
+    if (_timer <= 0.0f && RewardService::Instance().GetTotal() > RedpacketConfig::MoneyFirstCheck) SetCross(true);
 }
 
 void GetRedpacketLogic::OnClickOpenHB() {
     if (chosen_) return;
     chosen_ = true;
-    if (showNativeAd) RewardService::Get().CloseHbNativeAd();
+    if (showNativeAd) RewardService::Instance().CloseHbNativeAd();
     const Answer answer = answer_;
     engine::Handle<GetRedpacketLogic> self(this);
     auto hide = [self] {
@@ -96,7 +96,7 @@ void GetRedpacketLogic::Reply(const Answer& answer, bool opened) {
 void GetRedpacketLogic::OnClickX() {
     if (chosen_) return;
     chosen_ = true;
-    if (showNativeAd) RewardService::Get().CloseHbNativeAd();
+    if (showNativeAd) RewardService::Instance().CloseHbNativeAd();
     RedpacketManager::redpacketData.hasGetFirstBigRedpacket = true;
     GiveUpRedpacket();
     Close();
@@ -113,7 +113,7 @@ void GetRedpacketLogic::Close() {
     Emit(NxaEvents::GlobalEvents::GiveUpRedpacket);
     HideWindow();
     Reply(answer_, false);
-    RewardService::Get().SendHbCloseMessage();
+    RewardService::Instance().SendHbCloseMessage();
 }
 
 void GetRedpacketLogic::AutoClose() {

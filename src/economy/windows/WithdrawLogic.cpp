@@ -15,7 +15,7 @@ namespace NxaNative::RedPacket {
 
 void WithdrawLogic::Init(std::function<void()> closeCallback) {
     onWindowClose = std::move(closeCallback);
-    idText = "ID:" + RewardService::Get().GetUid();
+    idText = "ID:" + RewardService::Instance().GetUid();
     moneyText = fmt::format("{:.2f}", RedpacketManager::redpacketData.money);
     if (playOpen) playOpen();
     Analytics::AnalyticsWrapper::Instance().Report("tixian");

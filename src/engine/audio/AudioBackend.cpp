@@ -11,15 +11,8 @@ namespace {
 
 struct BackendState {
     std::unique_ptr<AudioBackend> backend = std::make_unique<HeadlessAudioBackend>();
-
-    BackendState() {
-        FrameLoop::AddHook(FramePhase::EndOfFrame, [this] { backend->Advance(Time::unscaledDeltaTime()); });
-        // A fresh engine starts in silence with nothing remembered.
-        Engine::onReset().Connect([this] {
-            backend->StopAll();
-            if (auto* headless = dynamic_cast<HeadlessAudioBackend*>(backend.get())) headless->Clear();
-        });
-    }
+    FrameLoop::HookId hook = 0;
+    Signal<>::Id reset = 0;
 };
 
 BackendState& State() {
@@ -27,14 +20,40 @@ BackendState& State() {
     return s;
 }
 
+void Silence() {
+    AudioBackend& backend = *State().backend;
+    backend.StopAll();
+    if (auto* headless = dynamic_cast<HeadlessAudioBackend*>(&backend)) headless->Clear();
+}
+
 }  // namespace
+
+void AudioBackend::Attach() {
+    BackendState& s = State();
+    if (s.hook) return;
+    s.hook = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Current().Advance(Time::unscaledDeltaTime()); });
+    // A fresh engine starts in silence with nothing remembered.
+    s.reset = Engine::onReset().Connect([] { Silence(); });
+}
+
+void AudioBackend::Detach() {
+    BackendState& s = State();
+    if (!s.hook) return;
+    FrameLoop::RemoveHook(s.hook);
+    Engine::onReset().Disconnect(s.reset);
+    s.hook = 0;
+    s.reset = 0;
+    Silence();
+}
 
 AudioBackend& AudioBackend::Current() { return *State().backend; }
 
-void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
+std::unique_ptr<AudioBackend> AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     BackendState& s = State();
     s.backend->StopAll();
-    s.backend = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();
+    if (!backend) backend = std::make_unique<HeadlessAudioBackend>();
+    std::swap(s.backend, backend);
+    return backend;
 }
 
 }  // namespace engine

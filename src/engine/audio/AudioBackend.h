@@ -34,8 +34,13 @@ public:
 
     // The installed backend; the headless one until Install is called.
     static AudioBackend& Current();
-    // Stops everything on the old backend. Null installs a fresh headless backend.
-    static void Install(std::unique_ptr<AudioBackend> backend);
+    // Stops everything on the old backend. Null installs a fresh headless backend. Returns the
+    // previous one.
+    static std::unique_ptr<AudioBackend> Install(std::unique_ptr<AudioBackend> backend);
+    // Advances the current backend at the end of every frame and silences it on Engine::Reset().
+    // Called by Engine::Start(); Detach() by Engine::Stop().
+    static void Attach();
+    static void Detach();
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -76,6 +78,9 @@ void FrameLoop::RunFrame(float unscaledDelta) {
         Log::Error("RunFrame called inside a frame; ignored");
         return;
     }
+    static bool toldUnstarted = false;
+    if (!Engine::started() && !std::exchange(toldUnstarted, true))
+        Log::Warning("Frames run before Engine::Start(): no input, UI events, tweens or sound advance");
     s.inFrame = true;
     Time::BeginFrame(unscaledDelta);
 

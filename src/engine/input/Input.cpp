@@ -29,6 +29,16 @@ State& S() {
     return state;
 }
 
+struct Attachment {
+    FrameLoop::HookId hook = 0;
+    Signal<>::Id reset = 0;
+};
+
+Attachment& Attached() {
+    static Attachment attachment;
+    return attachment;
+}
+
 Input::EventFilter& Filter() {
     static Input::EventFilter filter;
     return filter;
@@ -70,20 +80,27 @@ void Input::NoteSecretText(std::string kind) { S().secretText = std::move(kind);
 
 const std::string& Input::FrameSecretText() { return S().secretText; }
 
-void Input::Push(InputEvent event) {
-    InstallFrameHook();
-    S().pending.push_back(std::move(event));
-}
+void Input::Push(InputEvent event) { S().pending.push_back(std::move(event)); }
 
-void Input::InstallFrameHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    FrameLoop::AddHook(FramePhase::Input, [] {
+void Input::Attach() {
+    Attachment& a = Attached();
+    if (a.hook) return;
+    // What was pushed while detached belongs to no frame.
+    Reset();
+    a.hook = FrameLoop::AddHook(FramePhase::Input, [] {
         BeginFrame();
         onFrame().Emit();
     });
-    Engine::onReset().Connect([] { Reset(); });
+    a.reset = Engine::onReset().Connect([] { Reset(); });
+}
+
+void Input::Detach() {
+    Attachment& a = Attached();
+    if (!a.hook) return;
+    FrameLoop::RemoveHook(a.hook);
+    Engine::onReset().Disconnect(a.reset);
+    a = {};
+    Reset();
 }
 
 Signal<>& Input::onFrame() {

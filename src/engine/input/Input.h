@@ -13,7 +13,8 @@ namespace engine {
 // Pointer, keys, text and accelerometer as the game reads them during a frame. Backends (the SDL
 // window) and tests feed events with Push(); BeginFrame(), run by the frame loop's input phase
 // before any update, turns what arrived since the last frame into this frame's state and then
-// tells onFrame() (the UI's pointer handling listens there). Engine::Reset() forgets everything.
+// tells onFrame() (the UI's pointer handling listens there). Engine::Start() attaches it to the
+// frame loop, Engine::Stop() detaches it; Engine::Reset() forgets everything.
 // Everything here is main-thread only.
 class Input {
 public:
@@ -43,8 +44,11 @@ public:
     static void BeginFrame();
     // Forgets all state and pending events.
     static void Reset();
-    // Makes the frame loop call BeginFrame() at the start of every frame; Push() does it too.
-    static void InstallFrameHook();
+    // Makes the frame loop call BeginFrame() and onFrame() at the start of every frame, and
+    // Engine::Reset() call Reset(); starts from no input. Called by Engine::Start(); Detach() by
+    // Engine::Stop().
+    static void Attach();
+    static void Detach();
     // After BeginFrame(), each frame.
     static Signal<>& onFrame();
     // Sees every event, in order, before the frame does; an event it takes (returns true for)

@@ -19,7 +19,6 @@ InputRecorder::InputRecorder(const std::string& file, const RecordingStart& star
     CheckWritten();
     if (failed_) return;
     Log::Info("Recording input to {}", file);
-    Input::InstallFrameHook();
     hook_ = ScopedHook(FramePhase::EndOfFrame, [this] { RecordFrame(); });
 }
 

@@ -18,7 +18,7 @@ struct Entry {
 struct Routes {
     std::vector<Entry> entries;
     std::uint64_t lastId = 0;
-    bool listening = false;
+    Signal<>::Id listening = 0;
 };
 
 Routes& R() {
@@ -44,11 +44,6 @@ KeyRouter::Registration::~Registration() {
 
 KeyRouter::Registration KeyRouter::Add(int priority, Handler handler) {
     Routes& r = R();
-    if (!r.listening) {
-        r.listening = true;
-        Input::InstallFrameHook();
-        Input::onFrame().Connect([] { Dispatch(); });
-    }
     const std::uint64_t id = ++r.lastId;
     // Stable: among equal priorities the first added is asked first.
     const auto at =
@@ -68,6 +63,17 @@ void KeyRouter::Dispatch() {
             if (live && entry.handler && entry.handler(e.key)) break;
         }
     }
+}
+
+void KeyRouter::Attach() {
+    Routes& r = R();
+    if (!r.listening) r.listening = Input::onFrame().Connect([] { Dispatch(); });
+}
+
+void KeyRouter::Detach() {
+    Routes& r = R();
+    if (r.listening) Input::onFrame().Disconnect(r.listening);
+    r.listening = 0;
 }
 
 }  // namespace engine

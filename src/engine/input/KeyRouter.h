@@ -33,8 +33,12 @@ public:
 
     [[nodiscard]] static Registration Add(int priority, Handler handler);
     // The key presses of this frame (Input::FrameEvents), each to the handlers in turn; run from
-    // Input::onFrame once anything is added.
+    // Input::onFrame.
     static void Dispatch();
+    // Listens to Input::onFrame(). Called by Engine::Start(), after the UI's event system;
+    // Detach() by Engine::Stop(). Handlers stay registered.
+    static void Attach();
+    static void Detach();
 };
 
 }  // namespace engine

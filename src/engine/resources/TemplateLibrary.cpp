@@ -2,18 +2,12 @@
 
 #include <map>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
 namespace {
 
 std::map<std::string, Template, std::less<>>& Library() {
-    static auto& library = *[] {
-        auto* lib = new std::map<std::string, Template, std::less<>>;
-        Engine::onReset().Connect([lib] { lib->clear(); });
-        return lib;
-    }();
+    static auto& library = *new std::map<std::string, Template, std::less<>>;
     return library;
 }
 

@@ -30,11 +30,15 @@ constexpr int kCheckpointPages = 1000;
 constexpr int kCheckpointInPlacePages = 4 * kCheckpointPages;
 
 #ifdef __EMSCRIPTEN__
-// A browser's files live in this page's memory and go to IndexedDB whole after each commit: a
-// rollback journal needs no shared memory and leaves nothing beside the file once committed.
-constexpr std::string_view kJournalMode = "delete";
+// A browser's files live in this page's memory and go to IndexedDB whole once committed: what
+// survives the page is always a committed file, so the rollback journal needs only to undo a
+// failed transaction (in memory), and a sync has nothing to wait for. Every file operation is a
+// call out to JavaScript: a journal file made and removed on each commit cost more than the write.
+constexpr std::string_view kJournalMode = "memory";
+constexpr const char* kFilePragmas = "PRAGMA synchronous=OFF";
 #else
 constexpr std::string_view kJournalMode = "wal";
+constexpr const char* kFilePragmas = "PRAGMA synchronous=NORMAL";
 #endif
 
 std::function<void(const std::filesystem::path&)> gCommitListener;
@@ -232,7 +236,7 @@ std::optional<SettingsStore::Failure> SettingsStore::Open(const std::filesystem:
         if (*mode != kJournalMode) {
             Log::Warning("Settings store {} runs in journal mode {} instead of {}", name, *mode, kJournalMode);
         }
-        if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_exec(db_, kFilePragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
             return fail(sqlite3_errmsg(db_));
         }
     }

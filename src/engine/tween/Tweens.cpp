@@ -50,13 +50,38 @@ constexpr auto kSetEuler = &Transform::SetLocalEulerAngles;
 
 TweenManager& Tweens::Manager() {
     // Never destroyed, like the rest of the engine's state: objects freed at exit may still ask.
-    static TweenManager& manager = []() -> TweenManager& {
-        auto* m = new TweenManager;
-        FrameLoop::AddHook(FramePhase::Tweens, [m] { m->Update(Time::deltaTime()); });
-        Engine::onReset().Connect([m] { m->Clear(); });
-        return *m;
-    }();
+    static TweenManager& manager = *new TweenManager;
     return manager;
+}
+
+namespace {
+
+struct Attachment {
+    FrameLoop::HookId hook = 0;
+    Signal<>::Id reset = 0;
+};
+
+Attachment& Attached() {
+    static Attachment attachment;
+    return attachment;
+}
+
+}  // namespace
+
+void Tweens::Attach() {
+    Attachment& a = Attached();
+    if (a.hook) return;
+    a.hook = FrameLoop::AddHook(FramePhase::Tweens, [] { Manager().Update(Time::deltaTime()); });
+    a.reset = Engine::onReset().Connect([] { Manager().Clear(); });
+}
+
+void Tweens::Detach() {
+    Attachment& a = Attached();
+    if (!a.hook) return;
+    FrameLoop::RemoveHook(a.hook);
+    Engine::onReset().Disconnect(a.reset);
+    a = {};
+    Manager().Clear();
 }
 
 Tweens::Vec3Tween& Tweens::Move(Transform& t, Vector3 to, float d) { return Drive<Vector3, kPos, kSetPos>(t, to, d); }

@@ -32,6 +32,10 @@ public:
     using FloatTween = PropertyTween<float>;
 
     static TweenManager& Manager();
+    // Runs the manager in the frame's tweens phase and clears it on Engine::Reset(). Called by
+    // Engine::Start(); Detach() by Engine::Stop().
+    static void Attach();
+    static void Detach();
 
     // World position.
     static Vec3Tween& Move(Transform& t, Vector3 to, float duration);

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
@@ -53,7 +52,6 @@ Canvas* Canvas::rootCanvas() const {
 
 void Canvas::Awake() {
     if (!rectTransform()) Log::Error("Canvas on '{}' needs a RectTransform; it is not laid out", name());
-    EventSystem::Install();
 }
 
 // The raycast keeps a list per root canvas: which canvases are roots may change here.

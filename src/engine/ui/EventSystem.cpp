@@ -39,6 +39,16 @@ State& S() {
     return s;
 }
 
+struct Attachment {
+    Signal<>::Id frame = 0;
+    Signal<>::Id reset = 0;
+};
+
+Attachment& Attached() {
+    static Attachment attachment;
+    return attachment;
+}
+
 PointerEventData EventFor(PointerButton button, GameObject* current = nullptr) {
     const ButtonState& b = S().buttons[static_cast<size_t>(button)];
     PointerEventData e;
@@ -152,13 +162,20 @@ void Scroll(float wheel) {
 
 }  // namespace
 
-void EventSystem::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Input::InstallFrameHook();
-    Input::onFrame().Connect([] { Process(); });
-    Engine::onReset().Connect([] { Reset(); });
+void EventSystem::Attach() {
+    Attachment& a = Attached();
+    if (a.frame) return;
+    a.frame = Input::onFrame().Connect([] { Process(); });
+    a.reset = Engine::onReset().Connect([] { Reset(); });
+}
+
+void EventSystem::Detach() {
+    Attachment& a = Attached();
+    if (!a.frame) return;
+    Input::onFrame().Disconnect(a.frame);
+    Engine::onReset().Disconnect(a.reset);
+    a = {};
+    Reset();
 }
 
 GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }

@@ -18,8 +18,10 @@ namespace engine {
 
 class EventSystem {
 public:
-    // Idempotent; a canvas calls it when it wakes.
-    static void Install();
+    // Listens to Input::onFrame() and to Engine::Reset(). Called by Engine::Start(), after
+    // Input::Attach(); Detach() by Engine::Stop().
+    static void Attach();
+    static void Detach();
 
     static GameObject* currentSelectedGameObject();
     // Deselects the old object and selects the new one (null clears). Ignored, with a warning,

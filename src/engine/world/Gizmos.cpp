@@ -1,6 +1,5 @@
 #include "engine/world/Gizmos.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -12,9 +11,6 @@ struct State {
 };
 State& S() {
     static State s;
-    // Frame numbers start again after a reset: lines of the old run must not pass for new ones.
-    static const bool hooked = (Engine::onReset().Connect([] { s = {}; }), true);
-    (void)hooked;
     return s;
 }
 
@@ -47,6 +43,7 @@ const std::vector<Gizmos::Line>& Gizmos::Lines() {
     return S().lines;
 }
 
-void Gizmos::Clear() { S().lines.clear(); }
+// Frame numbers start again after Engine::Reset: lines of the old run must not pass for new ones.
+void Gizmos::Clear() { S() = {}; }
 
 }  // namespace engine

@@ -56,6 +56,16 @@ void WorldRenderer::DrawCameras(Renderer& renderer) {
     std::erase_if(tiled_, [](const auto& e) { return e.second.source.expired(); });
 }
 
+bool WorldRenderer::PrepareRepeat(Renderer& renderer, const std::shared_ptr<const Texture>& texture, long pixels) {
+    if (!texture) return true;
+    const auto it = tiled_.find(texture.get());
+    if (it == tiled_.end() || !it->second.tiled || it->second.source.lock() != texture) {
+        TiledCopy(texture);
+        return false;
+    }
+    return renderer.PrepareSome(it->second.tiled, pixels);
+}
+
 const std::shared_ptr<const Texture>& WorldRenderer::TiledCopy(const std::shared_ptr<const Texture>& texture) {
     Tiled& t = tiled_[texture.get()];
     if (t.tiled && t.source.lock() == texture) return t.tiled;

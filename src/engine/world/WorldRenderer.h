@@ -21,6 +21,11 @@ public:
     void DrawCameras(Renderer& renderer);
     void DrawCamera(Renderer& renderer, const Camera& camera);
 
+    // A piece of readying a texture that a material will scroll or repeat: its repeat copy made
+    // (a piece of its own), then uploaded about `pixels` at a time. True when done; for a scene's
+    // load steps, so that its first frame does not do it all.
+    bool PrepareRepeat(Renderer& renderer, const std::shared_ptr<const Texture>& texture, long pixels);
+
     // Triangles handed to the renderer by the last DrawCamera.
     int lastTriangles() const { return lastTriangles_; }
 

@@ -8,16 +8,22 @@
 namespace NxaNative::Analytics {
 namespace {
 
-IAnalytics* overridden = nullptr;
+std::unique_ptr<IAnalytics>& Installed() {
+    static std::unique_ptr<IAnalytics> installed;
+    return installed;
+}
 
 }  // namespace
 
 IAnalytics& AnalyticsWrapper::Instance() {
-    if (overridden) return *overridden;
+    if (IAnalytics* installed = Installed().get()) return *installed;
     if (RewardServiceChoice::Current() == RewardServiceKind::Sdk) return NxaUtils::Singleton<ZorAnalytics>::Instance();
     return NxaUtils::Singleton<BaseAnalytics>::Instance();
 }
 
-void AnalyticsWrapper::Override(IAnalytics* analytics) { overridden = analytics; }
+std::unique_ptr<IAnalytics> AnalyticsWrapper::Install(std::unique_ptr<IAnalytics> analytics) {
+    std::swap(Installed(), analytics);
+    return analytics;
+}
 
 }  // namespace NxaNative::Analytics

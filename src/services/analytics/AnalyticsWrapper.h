@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "services/analytics/IAnalytics.h"
 
 namespace NxaNative::Analytics {
@@ -9,8 +11,9 @@ namespace NxaNative::Analytics {
 class AnalyticsWrapper {
 public:
     static IAnalytics& Instance();
-    // Puts another service in its place (tests that hear what the game reports); null goes back.
-    static void Override(IAnalytics* analytics);
+    // Puts another service in the chosen one's place (tests that hear what the game reports);
+    // nullptr goes back to the chosen one. Returns the previous one (null for that).
+    static std::unique_ptr<IAnalytics> Install(std::unique_ptr<IAnalytics> analytics);
 };
 
 }  // namespace NxaNative::Analytics

@@ -1,23 +1,19 @@
 #include "services/vibration/Haptics.h"
 
+#include "engine/core/Seam.h"
 #include "services/vibration/DesktopHaptics.h"
 
 namespace NxaNative::Vibrations {
 namespace {
 
-std::unique_ptr<IHaptics>& Slot() {
-    static std::unique_ptr<IHaptics> current = std::make_unique<DesktopHaptics>();
-    return current;
-}
+using Slot = engine::Seam<IHaptics, DesktopHaptics>;
 
 }  // namespace
 
-IHaptics& Haptics::Current() { return *Slot(); }
+IHaptics& Haptics::Current() { return Slot::Current(); }
 
 std::unique_ptr<IHaptics> Haptics::Install(std::unique_ptr<IHaptics> haptics) {
-    if (!haptics) haptics = std::make_unique<DesktopHaptics>();
-    std::swap(Slot(), haptics);
-    return haptics;
+    return Slot::Install(std::move(haptics));
 }
 
 }  // namespace NxaNative::Vibrations

@@ -5,10 +5,13 @@
 #include "economy/data/RedpacketConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneLoadSteps.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
+#include "engine/media/Renderer.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "play/GameSave.h"
@@ -20,6 +23,12 @@
 
 using namespace engine;
 using NxaNative::Ads::RPAdManagerWrapper;
+
+namespace {
+// The consent window draws from the UI sheet, 10 MB of pixels.
+constexpr const char* kWindowSheet = "atlas/ui";
+constexpr long kBandPixels = 192 * 1024, kUploadPixels = 512 * 1024;  // about 2-3 ms each
+}  // namespace
 
 void UILoader::Start() { CheckServies(); }
 
@@ -33,6 +42,33 @@ void UILoader::CheckServies() {
         return;
     }
     isPausing = true;
+    // The window's pictures are decoded and uploaded a slice a frame first: the frame it opens in
+    // would otherwise do it all (about 20 ms here).
+    auto pictures = std::make_shared<SceneLoadSteps>();
+    pictures->AddInPieces([] { return Resources::Shared().DecodeSome(kWindowSheet, true, kBandPixels); });
+    pictures->AddInPieces([] {
+        const auto atlas = Resources::Shared().LoadSpriteAtlas(kWindowSheet);
+        if (!atlas || atlas->GetSprites().empty()) return true;
+        return Renderer::Current().PrepareSome(atlas->GetSprites().front()->texture, kUploadPixels);
+    });
+    pictures->RunSlice(SceneLoadSteps::Seconds(SceneManager::kLoadSliceSeconds));
+    if (pictures->Done()) {
+        AskForConsent();
+    } else {
+        StartCoroutine(AskWhenReady(std::move(pictures)));
+    }
+}
+
+Task UILoader::AskWhenReady(std::shared_ptr<SceneLoadSteps> pictures) {
+    auto ready = WaitUntil([pictures] {
+        pictures->RunSlice(SceneLoadSteps::Seconds(SceneManager::kLoadSliceSeconds));
+        return pictures->Done();
+    });
+    co_await ready;
+    AskForConsent();
+}
+
+void UILoader::AskForConsent() {
     UIPopPrivacyWindow* privacy = UIManager::Instance ? UIManager::Instance->OpenWindow<UIPopPrivacyWindow>() : nullptr;
     if (privacy == nullptr) {
         // Nothing may start without consent; the bar stays where it is.

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Image;
-}
+class SceneLoadSteps;
+}  // namespace engine
 
 class UILoader : public engine::Component {
 public:
@@ -36,4 +37,6 @@ protected:
 private:
     engine::Task RequestPermissions();
     engine::Task AsyncLoading();
+    engine::Task AskWhenReady(std::shared_ptr<engine::SceneLoadSteps> pictures);
+    void AskForConsent();
 };

@@ -4,10 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "ui/IUIToast.h"
 
-class UITopMessage : public engine::Component {
+class UITopMessage : public engine::Component, public IUIToast {
 public:
     engine::Handle<engine::Transform> message;
 
-    void ShowMessage(const std::string& text);
+    void ShowMessage(const std::string& text) override;
 };

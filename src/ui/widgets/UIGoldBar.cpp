@@ -1,8 +1,8 @@
 #include "ui/widgets/UIGoldBar.h"
 
 #include "engine/core/GameObject.h"
-#include "play/GameSave.h"
 #include "ui/UIEconomy.h"
+#include "ui/UIGameFlow.h"
 #include "ui/widgets/UIRollNumber.h"
 
 void UIGoldBar::Awake() {
@@ -19,7 +19,7 @@ void UIGoldBar::Update() {
             roll->ScrollTo(valueF);
         }
     } else {
-        const int gold = GameSave::Data().gold;
+        const int gold = UIGameFlow::PlayerGold();
         if (gold != value) {
             value = gold;
             roll->ScrollTo(static_cast<float>(value));

@@ -23,6 +23,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "play/GameSave.h"
 #include "play/UIGameMain.h"
+#include "ui/screens/GameSeams.h"
 #include "ui/screens/UIGameHome.h"
 #include "ui/screens/UITopMessage.h"
 #include "ui/screens/UITopState.h"
@@ -51,13 +52,12 @@ protected:
         ScreenScene::SetUp();
         ResetEconomy();
         engine::WallClock::Set(engine::WallClock::FromLocal(2024, 3, 5, 10, 0, 0));
-        RewardService::Override(&service);
+        RewardService::Install(std::move(ownService_));
         GameSave::Data() = {};
         manager->OpenWindow<UITopMessage>();
     }
     void TearDown() override {
-        RewardService::Override(nullptr);
-        RewardWindows::Install(nullptr);
+        GameSeams::InstallReal();
         ResetEconomy();
         ScreenScene::TearDown();
     }
@@ -117,7 +117,8 @@ protected:
         return counter;
     }
 
-    economy_test::ScriptedService service;
+    std::unique_ptr<economy_test::ScriptedService> ownService_ = std::make_unique<economy_test::ScriptedService>();
+    economy_test::ScriptedService& service = *ownService_;  // the reward service from SetUp to TearDown, which owns it
     std::vector<std::unique_ptr<int>> counters;
 };
 
@@ -253,7 +254,8 @@ TEST_F(EconomyWindowsTest, TheLuckyButtonSpinsTheWheelOnceAndCreditsTheSegmentIt
     TapOn(*wheel, "content/wheel/go");
     EXPECT_EQ(data().rollAmount, 9) << "a tap during the spin takes no spin";
     EXPECT_EQ(service.videoCalls, 0);
-    RunFor(6);
+    // Five laps, then step by slowing step to the prize: 6.7 s for the last segment.
+    RunFor(7);
     EXPECT_FALSE(wheel->logic().OnRotate);
 
     std::vector<int> lit;

@@ -90,9 +90,9 @@ TEST_F(GameWindowsTest, SettingsShowTheVersionOpenTheDocumentsAndClose) {
 }
 
 TEST_F(GameWindowsTest, TheResultShowsItsPanelAndNextCountsAnOpenedRedPacketFirst) {
-    UIEconomy::Backend economy;
-    economy.addTodayOpenRedpacket = [this] { calls.push_back("todayOpenRedpacket+1"); };
-    UIEconomy::SetBackend(economy);
+    auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+    economy->addTodayOpenRedpacket = [this] { calls.push_back("todayOpenRedpacket+1"); };
+    UIEconomy::Install(std::move(economy));
     auto* result = manager->OpenWindow<UIGameResult>();
     result->Init(false);
     RunFor(0.5f);

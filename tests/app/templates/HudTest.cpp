@@ -24,9 +24,7 @@ class HudTest : public ScreenScene {
 protected:
     void SetUp() override {
         ScreenScene::SetUp();
-        UIGameFlow::Backend flow;
-        flow.gameTimeLeft = [this] { return timeLeft; };
-        UIGameFlow::SetBackend(flow);
+        gameFlow->gameTimeLeft = [this] { return timeLeft; };
         GameSave::Data() = {};
         RedpacketManager::redpacketData = {};
         GlobalEvent::Addlistener(GlobalEvents::OnUseItem, this, &HudTest::Used);

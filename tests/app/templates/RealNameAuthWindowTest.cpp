@@ -26,9 +26,9 @@ protected:
         GameSave::Data() = {};
         GameSave::Data().level = 3;
         GameSave::Data().firstPlayFlag = true;
-        UIEconomy::Backend economy;
-        economy.hasGetFirstBigRedpacket = [] { return true; };
-        UIEconomy::SetBackend(economy);
+        auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+        economy->hasGetFirstBigRedpacket = [] { return true; };
+        UIEconomy::Install(std::move(economy));
         UIGameHome::realNameChecked = false;
     }
     void TearDown() override {

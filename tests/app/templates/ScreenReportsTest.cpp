@@ -18,21 +18,22 @@ class ScreenReportsTest : public ScreenScene {
 protected:
     void SetUp() override {
         ScreenScene::SetUp();
-        AnalyticsWrapper::Override(&reports);
+        AnalyticsWrapper::Install(std::move(ownReports_));
     }
     void TearDown() override {
-        AnalyticsWrapper::Override(nullptr);
+        AnalyticsWrapper::Install(nullptr);
         ScreenScene::TearDown();
     }
-    HeardReports reports;
+    std::unique_ptr<HeardReports> ownReports_ = std::make_unique<HeardReports>();
+    HeardReports& reports = *ownReports_;  // heard from SetUp to TearDown, which owns it
 };
 
 TEST_F(ScreenReportsTest, PauseReplayAndTheCompensationPacketAreReportedInALevel) {
     int redpackets = 0;
-    UIEconomy::Backend economy;
-    economy.redpacketCount = [&] { return redpackets; };
-    economy.showMoneyVideo = [](std::function<void(bool)> done) { done(false); };
-    UIEconomy::SetBackend(economy);
+    auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+    economy->redpacketCount = [&] { return redpackets; };
+    economy->showMoneyVideo = [](std::function<void(bool)> done) { done(false); };
+    UIEconomy::Install(std::move(economy));
     auto* top = manager->OpenWindow<UITopState>();
 
     // Outside a level the setting button opens the settings and nothing is reported.

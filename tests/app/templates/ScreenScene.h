@@ -25,6 +25,7 @@
 #include "support/AssetsSandbox.h"
 #include "support/Finger.h"
 #include "support/FreshPlatform.h"
+#include "support/ScriptedSeams.h"
 #include "support/SharedStoreSandbox.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
@@ -43,24 +44,22 @@ protected:
         AudioBackend::Install(nullptr);
         audio = HeadlessAudioBackend::Installed();
         assets.Put("audio/se/click.wav", asset_writer::Wav(1000, 1, 200));
-        UIGameFlow::Backend flow;
-        flow.startGame = [this] { calls.push_back("StartGame"); };
-        flow.restartGame = [this] { calls.push_back("RestartGame"); };
-        flow.nextLevel = [this] { calls.push_back("NextLevel"); };
-        flow.resumeGame = [this] { calls.push_back("ResumeGame"); };
-        flow.goHome = [this] { calls.push_back("GoHome"); };
-        flow.startEditor = [this] { calls.push_back("StartEditor"); };
-        flow.pauseGame = [this](bool show) { calls.push_back(show ? "PauseGame(true)" : "PauseGame(false)"); };
-        flow.isTimerRun = [this] { return timerRun; };
-        UIGameFlow::SetBackend(flow);
-        UIEconomy::SetBackend({});
+        auto flow = std::make_unique<testsupport::ScriptedGameFlow>();
+        flow->startGame = [this] { calls.push_back("StartGame"); };
+        flow->restartGame = [this] { calls.push_back("RestartGame"); };
+        flow->nextLevel = [this] { calls.push_back("NextLevel"); };
+        flow->resumeGame = [this] { calls.push_back("ResumeGame"); };
+        flow->goHome = [this] { calls.push_back("GoHome"); };
+        flow->startEditor = [this] { calls.push_back("StartEditor"); };
+        flow->pauseGame = [this](bool show) { calls.push_back(show ? "PauseGame(true)" : "PauseGame(false)"); };
+        flow->isTimerRun = [this] { return timerRun; };
+        gameFlow = flow.get();
+        UIGameFlow::Install(std::move(flow));
         UIEconomy::SetFirstPopDailyFlag(false);
         canvas = templates::GameSceneUI::Build();
         manager = UIManager::Instance;
     }
     void TearDown() override {
-        UIGameFlow::SetBackend({});
-        UIEconomy::SetBackend({});
         app::RunReset();
         NxaEvents::MessageCenter::Instance().ClearAll();
         AudioBackend::Install(nullptr);
@@ -88,6 +87,7 @@ protected:
     FixedStepDriver driver;
     std::vector<std::string> calls;
     bool timerRun = false;
+    testsupport::ScriptedGameFlow* gameFlow = nullptr;  // installed: its calls go to `calls`
 };
 
 }  // namespace screentest

@@ -28,15 +28,15 @@ class TopStateTest : public ScreenScene {
 protected:
     void SetUp() override {
         ScreenScene::SetUp();
-        UIEconomy::Backend economy;
-        economy.redpacketCount = [this] { return redpackets; };
-        economy.setRedpacketCount = [this](int n) { redpackets = n; };
-        economy.showMoneyVideo = [this](std::function<void(bool)> done) {
+        auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+        economy->redpacketCount = [this] { return redpackets; };
+        economy->setRedpacketCount = [this](int n) { redpackets = n; };
+        economy->showMoneyVideo = [this](std::function<void(bool)> done) {
             calls.push_back("ShowMoneyVideo");
             pendingVideo = std::move(done);
         };
-        economy.openQuestBoard = [this] { calls.push_back("OpenQuestBoard"); };
-        UIEconomy::SetBackend(economy);
+        economy->openQuestBoard = [this] { calls.push_back("OpenQuestBoard"); };
+        UIEconomy::Install(std::move(economy));
         top = manager->OpenWindow<UITopState>();
     }
     // What the bar shows: setting button (frame), lower group, red packet button.
@@ -173,9 +173,9 @@ protected:
 
 TEST_F(HomeTest, TheTitleDropsInAndTheBadgesFollowTheEvents) {
     bool questReady = false;
-    UIEconomy::Backend economy;
-    economy.checkQuestTips = [&] { return questReady; };
-    UIEconomy::SetBackend(economy);
+    auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+    economy->checkQuestTips = [&] { return questReady; };
+    UIEconomy::Install(std::move(economy));
     home->Init();
     EXPECT_EQ(home->title->localPosition(), Vector3(0, 450, 0));
     RunFor(0.5f);
@@ -262,11 +262,11 @@ TEST_F(HomeTest, EarlyPlayChecksOnTheFirstOpening) {
         GameSave::Data().firstPlayFlag = c.firstPlay;
         UIEconomy::SetFirstPopDailyFlag(false);
         int dailyOpened = 0;
-        UIEconomy::Backend economy;
-        economy.hasGetFirstBigRedpacket = [&] { return c.firstPacket; };
-        economy.canDailySign = [&] { return c.canSign; };
-        economy.openDailyBoard = [&] { ++dailyOpened; };
-        UIEconomy::SetBackend(economy);
+        auto economy = std::make_unique<testsupport::ScriptedEconomy>();
+        economy->hasGetFirstBigRedpacket = [&] { return c.firstPacket; };
+        economy->canDailySign = [&] { return c.canSign; };
+        economy->openDailyBoard = [&] { ++dailyOpened; };
+        UIEconomy::Install(std::move(economy));
         UIGameHome::realNameChecked = false;
         home = manager->OpenWindow<UIGameHome>();
         home->Init();

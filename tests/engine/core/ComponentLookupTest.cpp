@@ -148,8 +148,11 @@ TEST_F(ComponentLookupTest, RememberedCastsAnswerAsDynamicCast) {
         go->ForEachComponent<Counted>([&counted](Counted& k) { ++k.count, ++counted; });
         EXPECT_EQ(counted, 16) << "two of every three kinds";
     }
-    for (size_t i = 1; i <= 24; ++i)
-        if (auto* k = dynamic_cast<Counted*>(go->GetComponentAt(i))) EXPECT_EQ(k->count, 3) << i;
+    for (size_t i = 1; i <= 24; ++i) {
+        if (auto* k = dynamic_cast<Counted*>(go->GetComponentAt(i))) {
+            EXPECT_EQ(k->count, 3) << i;
+        }
+    }
 }
 
 TEST_F(ComponentLookupTest, FindObjectsOfTypeAcrossTheScene) {

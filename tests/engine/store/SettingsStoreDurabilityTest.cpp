@@ -1,3 +1,4 @@
+// The store's checkpoint thread: under ThreadSanitizer too.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>

@@ -28,10 +28,10 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         Manager::AutoInitData();
-        AnalyticsWrapper::Override(&reports);
+        AnalyticsWrapper::Install(std::move(ownReports_));
     }
     void TearDown() override {
-        AnalyticsWrapper::Override(nullptr);
+        AnalyticsWrapper::Install(nullptr);
         EconomyTest::TearDown();
     }
     template <class T>
@@ -39,7 +39,8 @@ protected:
         return engine::GameObject::Create("window")->AddComponent<T>();
     }
 
-    HeardReports reports;
+    std::unique_ptr<HeardReports> ownReports_ = std::make_unique<HeardReports>();
+    HeardReports& reports = *ownReports_;  // heard from SetUp to TearDown, which owns it
 };
 
 TEST_F(GameReportsTest, EachRewardWindowReportsItsEventsByKey) {

@@ -2,6 +2,7 @@
 
 #include "../TestSprites.h"
 #include "../UiWindowScene.h"
+#include "support/ScriptedSeams.h"
 #include "ui/UIGameFlow.h"
 #include "ui/widgets/UICustomBar.h"
 
@@ -30,7 +31,7 @@ protected:
         combo->customBar = &bar->AddComponent<UICustomBar>();
     }
     void TearDown() override {
-        UIGameFlow::SetBackend({});
+        GameSeams::InstallReal();
         UiWindowScene::TearDown();
     }
     std::string Part(int link, const char* part) {
@@ -102,9 +103,9 @@ TEST_F(UIComboNumberTest, FromTenTheBarStartsAtNineTenthsAndAPauseHoldsIt) {
     Frames();
     EXPECT_NEAR(BarWidth(), 360 * (1 - 1.0f / 180), 0.1f);
     bool paused = true;
-    UIGameFlow::Backend b;
-    b.isGamePaused = [&] { return paused; };
-    UIGameFlow::SetBackend(b);
+    auto flow = std::make_unique<testsupport::ScriptedGameFlow>();
+    flow->isGamePaused = [&] { return paused; };
+    UIGameFlow::Install(std::move(flow));
     RunFor(5.0f);
     EXPECT_TRUE(combo->isCombing);
     EXPECT_NEAR(BarWidth(), 360 * (1 - 1.0f / 180), 0.1f);

@@ -11,6 +11,7 @@
 #include "app/dev/scenes/GalleryLayoutPage.h"
 #include "app/dev/scenes/GalleryNumbersPage.h"
 #include "app/dev/scenes/GalleryTextPage.h"
+#include "app/scenes/GameScenePreload.h"
 #include "app/templates/ThemeKit.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
@@ -102,7 +103,10 @@ UIPageView& PageView(Transform* safe) {
 
 }  // namespace
 
-void GalleryScene::Register() { SceneManager::RegisterScene(kName, &GalleryScene::Build); }
+void GalleryScene::Register() {
+    SceneManager::RegisterScene(kName, &GalleryScene::Build);
+    SceneManager::RegisterPreload(kName, &GameScenePreload::ListPictures);  // as the World's
+}
 
 void GalleryScene::Build(Scene&) {
     BuildScope scope;

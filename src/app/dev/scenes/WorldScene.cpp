@@ -5,12 +5,15 @@
 
 #include "app/dev/scenes/WorldBody.h"
 #include "app/dev/scenes/WorldI18NSample.h"
+#include "app/scenes/GameScenePreload.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoadSteps.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/media/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +29,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "engine/world/WorldRenderer.h"
 #include "foundation/behaviours/Bhv3DShapeLayout.h"
 #include "foundation/behaviours/BhvAngleClamp.h"
 #include "foundation/behaviours/BhvBullet.h"
@@ -57,6 +61,8 @@ using namespace NxaUtils;
 namespace {
 
 constexpr Color kCream{1.0f, 0.965f, 0.894f, 1};
+// Scrolled by a UV looper: drawn from its repeat copy.
+constexpr const char* kBeltPicture = "atlas/img3";
 constexpr Color kLit{1.0f, 0.85f, 0.3f, 1};
 constexpr Color kBody{0.35f, 0.75f, 0.95f, 1};
 constexpr Color kNear{1.0f, 0.35f, 0.3f, 1};
@@ -131,7 +137,18 @@ public:
     static Transform* Tray(WorldScene& d);
 };
 
-void WorldScene::Register() { SceneManager::RegisterScene(kName, &WorldScene::Build); }
+void WorldScene::Register() {
+    SceneManager::RegisterScene(kName, &WorldScene::Build);
+    // Its pictures are the game's: a background load decodes and uploads them, and the belt's
+    // repeat copy, before its first frame, which would otherwise do it all at once.
+    SceneManager::RegisterPreload(kName, [](SceneLoadSteps& steps) {
+        GameScenePreload::ListPictures(steps);
+        steps.AddInPieces([] {
+            return WorldRenderer::Shared().PrepareRepeat(
+                Renderer::Current(), Resources::Shared().LoadTexture(kBeltPicture), GameScenePreload::kUploadPixels);
+        });
+    });
+}
 
 void WorldScene::Build(Scene&) {
     GameObject* root = GameObject::Create("World");
@@ -303,7 +320,7 @@ void WorldSceneBuilder::Samples(WorldScene& d, Transform* world) {
     d.slides_ = &slides;
     GameObject* belt = Thing("uv-looper", world, {-1.0f, 0.01f, -3.6f}, {1.6f, 1.2f, 1});
     belt->transform().SetLocalEulerAngles({90, 0, 0});
-    Shape(belt, Mesh::Quad(), Paint(Color::white(), Resources::Shared().LoadTexture("atlas/img3"))).depthOffset = 0.3f;
+    Shape(belt, Mesh::Quad(), Paint(Color::white(), Resources::Shared().LoadTexture(kBeltPicture))).depthOffset = 0.3f;
     belt->AddComponent<UVLooper>().uvSpeed = {0.25f, 0};
 }
 

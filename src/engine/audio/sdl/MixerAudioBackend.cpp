@@ -36,6 +36,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     StopStream();
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [file, music] : streams_) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -80,7 +81,7 @@ AudioBackend::VoiceId MixerAudioBackend::Start(const std::shared_ptr<const Audio
 
 AudioBackend::VoiceId MixerAudioBackend::StartStream(const AudioClip& clip, float volume, bool loop) {
     StopStream();
-    stream_ = clip.file.empty() ? nullptr : Mix_LoadMUS(clip.file.string().c_str());
+    stream_ = Stream(clip);
     if (!stream_ || Mix_PlayMusic(stream_, loop ? -1 : 1) != 0) {
         Log::Warning("Cannot play the music \"{}\": {}", clip.name, Mix_GetError());
         StopStream();
@@ -90,10 +91,17 @@ AudioBackend::VoiceId MixerAudioBackend::StartStream(const AudioClip& clip, floa
     return streamVoice_ = ++next_;
 }
 
+Mix_Music* MixerAudioBackend::Stream(const AudioClip& clip) {
+    const std::string file = clip.file.string();
+    if (auto it = streams_.find(file); it != streams_.end()) return it->second;
+    Mix_Music* music = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+    // A file that does not open is not tried again on every start.
+    return streams_[file] = music;
+}
+
 void MixerAudioBackend::StopStream() {
     if (!stream_) return;
     Mix_HaltMusic();
-    Mix_FreeMusic(stream_);
     stream_ = nullptr;
     streamVoice_ = 0;
 }

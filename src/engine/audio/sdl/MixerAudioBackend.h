@@ -17,7 +17,9 @@ namespace engine::sdl {
 // Sound through SDL_mixer: every voice is a mixer channel playing a decoded clip. Clips are
 // decoded from their files on first play and kept (the game has a handful). A compressed clip
 // (Ogg Vorbis: the music) is streamed instead, decoded bit by bit on the mixer's thread, so that
-// starting it costs no frame a whole decode; one plays at a time, a new one taking its place.
+// starting it costs no frame a whole decode; one plays at a time, a new one taking its place. A
+// stream stays open once opened (opening one reads its codebooks: milliseconds on a phone), and
+// starts again from its beginning.
 // Positions are not heard: the game's world sounds play as plain effects.
 class MixerAudioBackend : public AudioBackend {
 public:
@@ -37,9 +39,11 @@ private:
     Mix_Chunk* Chunk(const AudioClip& clip);
     int ChannelOf(VoiceId voice) const;
     VoiceId StartStream(const AudioClip& clip, float volume, bool loop);
+    Mix_Music* Stream(const AudioClip& clip);
     void StopStream();
 
-    std::map<std::string, Mix_Chunk*> chunks_;  // by file
+    std::map<std::string, Mix_Chunk*> chunks_;   // by file
+    std::map<std::string, Mix_Music*> streams_;  // by file
     std::unordered_map<VoiceId, int> channelOf_;
     std::vector<VoiceId> voiceOn_;  // by channel
     VoiceId next_ = 0;

@@ -85,7 +85,6 @@ ImGuiConsole::ImGuiConsole(DevConsole& console, const std::string& fontFile)
     ImGui::StyleColorsDark();
     if (previous) ImGui::SetCurrentContext(previous);
 
-    Input::InstallFrameHook();
     Input::SetEventFilter([this](const InputEvent& e) { return Take(e); });
     frameHook_ = Input::onFrame().Connect([this] { Frame(); });
     openHook_ = console_.onOpenChanged().Connect([this](bool open) {

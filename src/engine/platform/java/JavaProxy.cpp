@@ -143,18 +143,6 @@ JavaProxy::JavaProxy(std::string_view interfaceName, std::map<std::string, Metho
 
 JavaProxy::~JavaProxy() { Release(); }
 
-JavaProxy::JavaProxy(JavaProxy&& other) noexcept : id_(other.id_), object_(std::move(other.object_)) { other.id_ = 0; }
-
-JavaProxy& JavaProxy::operator=(JavaProxy&& other) noexcept {
-    if (this != &other) {
-        Release();
-        id_ = other.id_;
-        object_ = std::move(other.object_);
-        other.id_ = 0;
-    }
-    return *this;
-}
-
 void JavaProxy::Release() {
     if (id_ != 0) {
         Registry& r = Targets();

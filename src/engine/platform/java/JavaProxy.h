@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/java/JavaRef.h"
@@ -23,8 +24,16 @@ public:
     JavaProxy() = default;
     JavaProxy(std::string_view interfaceName, std::map<std::string, Method> methods);
     ~JavaProxy();
-    JavaProxy(JavaProxy&& other) noexcept;
-    JavaProxy& operator=(JavaProxy&& other) noexcept;
+    JavaProxy(JavaProxy&& other) noexcept : id_(other.id_), object_(std::move(other.object_)) { other.id_ = 0; }
+    JavaProxy& operator=(JavaProxy&& other) noexcept {
+        if (this != &other) {
+            Release();
+            id_ = other.id_;
+            object_ = std::move(other.object_);
+            other.id_ = 0;
+        }
+        return *this;
+    }
     JavaProxy(const JavaProxy&) = delete;
     JavaProxy& operator=(const JavaProxy&) = delete;
 

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/platform/web/BrowserStorage.h"
+
 namespace engine::web {
 namespace {
 
@@ -14,7 +16,10 @@ struct Loop {
 
 void Step(void* arg) {
     auto* loop = static_cast<Loop*>(arg);
-    if (loop->frame()) return;
+    BrowserStorage::BeginFrame();
+    const bool more = loop->frame();
+    BrowserStorage::EndFrame();
+    if (more) return;
     emscripten_cancel_main_loop();
     auto done = std::move(loop->done);
     delete loop;

@@ -137,8 +137,8 @@ TEST_F(GallerySceneTest, TheTestScenesButtonOpensTheGallery) {
     GameObject* button = GameObject::Find("Canvas/gallery");
     ASSERT_NE(button, nullptr);
     finger::Tap(driver, finger::CentreOf(button->transform()));
-    driver.RunFrames(2);
-    EXPECT_NE(FindObjectOfType<GalleryScene>(), nullptr);
+    // Its pictures load in the background first: a slow build takes more frames.
+    EXPECT_TRUE(driver.RunUntil([] { return FindObjectOfType<GalleryScene>() != nullptr; }, 600));
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ TEST_F(WorldSceneTest, TheTestScenesButtonOpensTheWorldAndBackGoesBack) {
     driver.RunFrames(2);
     ASSERT_EQ(GameObject::Find("Pivot"), nullptr);
     finger::Tap(driver, finger::CentreOf(GameObject::Find("Canvas/world")->transform()));
-    driver.RunFrames(2);
-    ASSERT_NE(GameObject::Find("Pivot"), nullptr);
+    // Its pictures load in the background first: a slow build takes more frames.
+    ASSERT_TRUE(driver.RunUntil([] { return GameObject::Find("Pivot") != nullptr; }, 600));
     finger::Tap(driver, finger::CentreOf(GameObject::Find("Canvas/back")->transform()));
     driver.RunFrames(2);
     EXPECT_EQ(GameObject::Find("Pivot"), nullptr);

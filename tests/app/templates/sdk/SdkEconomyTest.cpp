@@ -43,7 +43,7 @@ protected:
         engine::WallClock::Set(engine::WallClock::FromLocal(2024, 3, 5, 10, 0, 0));
         ZOR::Loom::StartUp();
         service.Init(false);
-        RewardService::Override(&service);
+        RewardService::Install(std::move(ownService_));
         GameSave::Data() = {};
     }
     void TearDown() override {
@@ -51,7 +51,7 @@ protected:
         // Answers still under way must not reach this test's objects.
         for (int i = 0; i < 100; ++i) FrameAndWait();
         ZOR::ZorHB::ResetCallbacks();
-        RewardService::Override(nullptr);
+        RewardService::Install(nullptr);
         ResetEconomy();
         engine::WallClock::UseSystemClock();
         ScreenScene::TearDown();
@@ -98,7 +98,9 @@ protected:
         return top->countDownHbCtrl.get();
     }
 
-    NxaNative::Ads::ZORGetHBManager service;
+    std::unique_ptr<NxaNative::Ads::ZORGetHBManager> ownService_ = std::make_unique<NxaNative::Ads::ZORGetHBManager>();
+    NxaNative::Ads::ZORGetHBManager& service =
+        *ownService_;  // the reward service from SetUp to TearDown, which owns it
     UITopState* countdownTop = nullptr;
     engine::LogCapture log;
 };

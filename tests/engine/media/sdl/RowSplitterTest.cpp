@@ -1,3 +1,4 @@
+// The software renderer's second blending thread: under ThreadSanitizer too.
 #include "engine/media/sdl/RowSplitter.h"
 
 #include <gtest/gtest.h>

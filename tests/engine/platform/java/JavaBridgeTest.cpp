@@ -1,3 +1,4 @@
+// Threads attached and detached, proxies called from Java threads: under ThreadSanitizer too.
 #include "engine/platform/java/JavaBridge.h"
 
 #include <gtest/gtest.h>

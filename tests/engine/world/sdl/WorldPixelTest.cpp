@@ -138,6 +138,30 @@ TEST_F(WorldPixelTest, FacesAreShadedByTheirAngleToTheLight) {
     EXPECT_EQ(front.r, front.b);
 }
 
+TEST_F(WorldPixelTest, ARepeatReadiedAheadDrawsAsOneMadeInTheFrame) {
+    // A picture twice across each face: drawn from its repeat copy.
+    auto ahead = Quarters("ahead", 64, 64, kRed, kBlue, kYellow, kWhite);
+    MeshRenderer& cube = Cube({0, 0, 0}, Color::white(), ahead);
+    cube.sharedMaterial()->mainTextureScale = {2, 2};
+    auto out = sdl::SdlRenderer::Offscreen(720, 1280);
+    ASSERT_NE(out, nullptr);
+    int calls = 1;
+    while (!WorldRenderer::Shared().PrepareRepeat(*out, ahead, 128 * 16) && calls < 100) ++calls;
+    EXPECT_GE(calls, 9) << "the copy, then its upload a band at a time";
+    EXPECT_LT(calls, 100);
+    EXPECT_TRUE(WorldRenderer::Shared().PrepareRepeat(*out, ahead, 128 * 16)) << "nothing left";
+    CanvasRenderer canvas;
+    canvas.DrawFrame(*out, kClear);
+    out->EndFrame();
+    const Texture readied = out->ReadPixels();
+    // The same picture as a texture never seen: its copy is made in the frame.
+    cube.sharedMaterial()->mainTexture = Quarters("fresh", 64, 64, kRed, kBlue, kYellow, kWhite);
+    const Texture fresh = Render();
+    EXPECT_EQ(At(readied, {-0.4f, 0.4f, -0.5f}), kRed);
+    EXPECT_EQ(At(readied, {-0.1f, 0.4f, -0.5f}), kBlue) << "the picture repeats";
+    EXPECT_TRUE(readied.pixels == fresh.pixels);
+}
+
 TEST_F(WorldPixelTest, TheRecordingRendererSeesTrianglesAndGizmoLines) {
     Cube({0, 0, 0}, Color::white());
     Gizmos::color = Color::green();

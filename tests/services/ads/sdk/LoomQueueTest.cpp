@@ -1,3 +1,4 @@
+// The queue between the SDK's threads and the main thread: under ThreadSanitizer too.
 #include "services/ads/sdk/LoomQueue.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Loom's worker threads: under ThreadSanitizer too.
 #include "services/ads/sdk/LoomWorkers.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,5 @@
-#include "ui/UIRewardWindows.h"
+#include "ui/screens/economy/UIRewardWindows.h"
 
-#include <memory>
-
-#include "economy/manager/RewardWindows.h"
 #include "foundation/audio/AudioManager.h"
 #include "ui/UIManager.h"
 #include "ui/screens/UITopMessage.h"
@@ -25,8 +22,6 @@ T* Window() {
 }
 
 }  // namespace
-
-void UIRewardWindows::Install() { RewardWindows::Install(std::make_unique<UIRewardWindows>()); }
 
 bool UIRewardWindows::OpenGetMoney(float current, float total, std::function<void()> onWindowClose, bool showCardAd) {
     auto* w = Window<UIGetMoney>();

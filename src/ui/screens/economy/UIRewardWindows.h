@@ -6,8 +6,6 @@
 
 class UIRewardWindows : public NxaNative::RedPacket::IRewardWindows {
 public:
-    static void Install();
-
     bool OpenGetMoney(float current, float total, std::function<void()> onWindowClose, bool showCardAd) override;
     bool OpenGetRedpacket(std::function<void(bool)> callback, const std::string& redpacketName, bool isFree) override;
     bool OpenDailyBoard() override;
