@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,36 @@ void BM_StartToFirstScreenshot(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The game's engine in-process on a headless platform, every frame drawn offscreen as the game
+// draws it (`drawMs` the last draw's time); all torn down after.
+struct OffscreenGame {
+    SharedStoreSandbox store;
+    engine::sdl::OffscreenGraphics sdl;
+    engine::CanvasRenderer canvas;
+    double drawMs = 0;
+    std::optional<engine::ScopedHook> draw;
+
+    OffscreenGame() {
+        app::RunReset();
+        engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
+        engine::AudioBackend::Install(nullptr);
+        engine::Renderer::Install(engine::sdl::SdlRenderer::Offscreen(720, 1280));
+        draw.emplace(engine::FramePhase::Render, [this] {
+            const auto began = Clock::now();
+            canvas.DrawFrame(engine::Renderer::Current(), engine::Color::black());
+            engine::Renderer::Current().EndFrame();
+            drawMs = Ms(Clock::now() - began);
+        });
+    }
+    ~OffscreenGame() {
+        app::RunReset();
+        engine::Renderer::Install(nullptr);
+        engine::Platform::Install(nullptr);
+    }
+    OffscreenGame(const OffscreenGame&) = delete;
+    OffscreenGame& operator=(const OffscreenGame&) = delete;
+};
+
 struct LoaderRun {
     double loaderFirst = 0, loaderWorst = 0, loaderWorstWork = 0, gameFirst = 0, gameSecond = 0;
     int loaderFrames = 0, loaderWorstAt = 0, loaderOver4 = 0;
@@ -107,22 +138,10 @@ struct LoaderRun {
 
 LoaderRun RunLoaderToGame() {
     LoaderRun run;
-    SharedStoreSandbox store;
-    engine::sdl::OffscreenGraphics sdl;
-    app::RunReset();
-    engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
-    engine::AudioBackend::Install(nullptr);
+    OffscreenGame game;
+    const double& drawMs = game.drawMs;
     NxaNative::Compliance::AntiAddictionUIKit::Reset();
     engine::SettingsStore::Shared().SetInt("agree", 1);  // a second run: no consent window
-    engine::Renderer::Install(engine::sdl::SdlRenderer::Offscreen(720, 1280));
-    engine::CanvasRenderer canvas;
-    double drawMs = 0;
-    engine::ScopedHook draw(engine::FramePhase::Render, [&canvas, &drawMs] {
-        const auto began = Clock::now();
-        canvas.DrawFrame(engine::Renderer::Current(), engine::Color::black());
-        engine::Renderer::Current().EndFrame();
-        drawMs = Ms(Clock::now() - began);
-    });
     GameScene::Register();
     templates::LoaderScene::Register();
     engine::SceneManager::LoadScene(templates::LoaderScene::kName);
@@ -149,9 +168,6 @@ LoaderRun RunLoaderToGame() {
         }
     }
     engine::SceneManager::sceneLoaded().Disconnect(hook);
-    app::RunReset();
-    engine::Renderer::Install(nullptr);
-    engine::Platform::Install(nullptr);
     return run;
 }
 
@@ -191,18 +207,8 @@ struct SceneRun {
 
 SceneRun RunToScene(const std::string& name, bool background) {
     SceneRun run;
-    SharedStoreSandbox store;
+    OffscreenGame game;
     engine::SettingsStore::Shared();  // open, as the game's is from its start
-    engine::sdl::OffscreenGraphics sdl;
-    app::RunReset();
-    engine::Platform::Install(std::make_unique<engine::HeadlessPlatform>());
-    engine::AudioBackend::Install(nullptr);
-    engine::Renderer::Install(engine::sdl::SdlRenderer::Offscreen(720, 1280));
-    engine::CanvasRenderer canvas;
-    engine::ScopedHook draw(engine::FramePhase::Render, [&canvas] {
-        canvas.DrawFrame(engine::Renderer::Current(), engine::Color::black());
-        engine::Renderer::Current().EndFrame();
-    });
     WorldScene::Register();
     app::GalleryScene::Register();
     engine::FixedStepDriver driver;
@@ -230,9 +236,6 @@ SceneRun RunToScene(const std::string& name, bool background) {
     }
     engine::SceneManager::sceneLoaded().Disconnect(hook);
     if (builtAt < 0) run.first = 0;
-    app::RunReset();
-    engine::Renderer::Install(nullptr);
-    engine::Platform::Install(nullptr);
     return run;
 }
 

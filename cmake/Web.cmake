@@ -73,15 +73,16 @@ file(WRITE ${PP_WEB_RUNTIME_RSP} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResu
 set(PP_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/engine/platform/web/shell.html)
 set(PP_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/page.js)
 set(PP_WEB_CONSOLE_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/console.js)
+set(PP_WEB_AUDIO_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/audio.js)
 set(PP_WEB_WORKER ${CMAKE_SOURCE_DIR}/src/engine/platform/web/sw.js)
 add_executable(pairpath src/app/main.cpp)
 set_target_properties(pairpath PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
-  LINK_DEPENDS "${PP_WEB_SHELL};${PP_WEB_PAGE_JS};${PP_WEB_CONSOLE_JS};${PP_WEB_WORKER};${PP_WEB_ASSETS}/.stamp")
+  LINK_DEPENDS "${PP_WEB_SHELL};${PP_WEB_PAGE_JS};${PP_WEB_CONSOLE_JS};${PP_WEB_AUDIO_JS};${PP_WEB_WORKER};${PP_WEB_ASSETS}/.stamp")
 target_link_libraries(pairpath PRIVATE pp_app CLI11::CLI11)
 # SHELL: keeps CMake from merging the repeated --preload-file flags into one.
 target_link_options(pairpath PRIVATE -lidbfs.js @${PP_WEB_RUNTIME_RSP} "SHELL:--shell-file ${PP_WEB_SHELL}" "SHELL:--pre-js ${PP_WEB_PAGE_JS}"
-  "SHELL:--pre-js ${PP_WEB_CONSOLE_JS}"
+  "SHELL:--pre-js ${PP_WEB_CONSOLE_JS}" "SHELL:--pre-js ${PP_WEB_AUDIO_JS}"
   -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 "-sEXPORTED_RUNTIME_METHODS=['FS']"
   "SHELL:--preload-file ${PP_WEB_ASSETS}@/assets"
   "SHELL:--preload-file /usr/share/fonts/truetype/wqy/wqy-microhei.ttc@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"

@@ -94,7 +94,6 @@ GameObject* GameSceneUI::Build(Transform* parent) {
         P::Of<UIPopRealNameAuth>(RealNameAuthTemplate::Get()),
         P::Of<UITestInterstitial>(TestInterstitialTemplate::Get()),
     };
-    UIPopRealNameAuth::InstallAsCheckWindow();
     UITestInterstitial::Install();
     return &manager.transform().parent()->gameObject();
 }

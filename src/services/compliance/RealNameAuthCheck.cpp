@@ -4,18 +4,9 @@
 #include "engine/store/SettingsStore.h"
 #include "services/ads/IRPAdManager.h"
 #include "services/ads/RPAdManagerWrapper.h"
+#include "services/compliance/RealNameAuthWindows.h"
 
 namespace NxaNative::Compliance {
-namespace {
-
-RealNameAuthCheck::WindowFinder& Finder() {
-    static RealNameAuthCheck::WindowFinder finder;
-    return finder;
-}
-
-}  // namespace
-
-void RealNameAuthCheck::SetWindowFinder(WindowFinder finder) { Finder() = std::move(finder); }
 
 void RealNameAuthCheck::Run(std::function<void()> checkStart) {
     Run(Ads::RPAdManagerWrapper::Instance(), std::move(checkStart));
@@ -27,7 +18,7 @@ void RealNameAuthCheck::Run(Ads::IRPAdManager& service, std::function<void()> ch
         if (checkStart) checkStart();
         return;
     }
-    IRealNameAuthWindow* window = Finder() ? Finder()() : nullptr;
+    IRealNameAuthWindow* window = RealNameAuthWindows::Instance().Open();
     if (!window) {
         // Not recorded as passed: the check comes again once the window can be shown.
         engine::Log::Error("RealNameAuthCheck: no real-name window to open; going on without it");

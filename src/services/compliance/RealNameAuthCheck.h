@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "services/compliance/IRealNameAuthWindow.h"
-
 namespace NxaNative::Ads {
 class IRPAdManager;
 }
@@ -17,10 +15,7 @@ class RealNameAuthCheck {
 public:
     static constexpr const char* kRealNameAuthKey = "RealNameAuth";
 
-    // Finds (or makes) the window; the window manager installs it.
-    using WindowFinder = std::function<IRealNameAuthWindow*()>;
-    static void SetWindowFinder(WindowFinder finder);
-
+    // The window comes from RealNameAuthWindows.
     // With the reward service of the game.
     static void Run(std::function<void()> checkStart);
     static void Run(Ads::IRPAdManager& service, std::function<void()> checkStart);

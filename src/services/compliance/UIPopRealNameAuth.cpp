@@ -3,17 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "services/compliance/RealNameAuthCheck.h"
-#include "ui/UIManager.h"
 #include "ui/UIPopAnimate.h"
 
 using namespace engine;
-
-void UIPopRealNameAuth::InstallAsCheckWindow() {
-    NxaNative::Compliance::RealNameAuthCheck::SetWindowFinder([]() -> NxaNative::Compliance::IRealNameAuthWindow* {
-        return UIManager::Instance ? UIManager::Instance->OpenWindow<UIPopRealNameAuth>() : nullptr;
-    });
-}
 
 void UIPopRealNameAuth::Awake() {
     Handle<UIPopRealNameAuth> self(this);

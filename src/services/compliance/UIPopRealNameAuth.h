@@ -25,9 +25,6 @@ public:
     engine::Handle<engine::GameObject> errorIDCard;
     engine::Handle<engine::Button> buttonYes;
 
-    // The real-name check opens this window through the scene's window manager.
-    static void InstallAsCheckWindow();
-
     void Init(std::function<void()> onClose) override;
     // The confirm button: the closing animation, then the callback once.
     void Close();

@@ -10,6 +10,7 @@
 #include "play/GameSaveRecord.h"
 #include "play/PlayWindows.h"
 #include "services/analytics/AnalyticsWrapper.h"
+#include "services/compliance/RealNameAuthWindows.h"
 #include "ui/UIEconomy.h"
 #include "ui/UIGameFlow.h"
 #include "ui/screens/UIPlayWindows.h"
@@ -25,4 +26,5 @@ void GameSeams::InstallReal() {
     // The services' own accessors.
     NxaNative::Analytics::AnalyticsWrapper::Install(nullptr);
     RewardService::Install(nullptr);
+    NxaNative::Compliance::RealNameAuthWindows::Install(nullptr);
 }

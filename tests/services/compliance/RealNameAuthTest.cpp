@@ -6,11 +6,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/core/LogCapture.h"
 #include "services/ads/BaseRPAdManager.h"
 #include "services/compliance/RealNameAuthForm.h"
+#include "services/compliance/RealNameAuthWindows.h"
 #include "support/SharedStoreSandbox.h"
 
 using namespace NxaNative::Compliance;
@@ -51,9 +53,14 @@ public:
 class RealNameAuthTest : public testing::Test {
 protected:
     void SetUp() override {
-        RealNameAuthCheck::SetWindowFinder([this] { return &window; });
+        struct TheWindow : IRealNameAuthWindows {
+            explicit TheWindow(IRealNameAuthWindow& w) : shown(w) {}
+            IRealNameAuthWindow& shown;
+            IRealNameAuthWindow* Open() override { return &shown; }
+        };
+        RealNameAuthWindows::Install(std::make_unique<TheWindow>(window));
     }
-    void TearDown() override { RealNameAuthCheck::SetWindowFinder(nullptr); }
+    void TearDown() override { RealNameAuthWindows::Install(nullptr); }
 
     void RunCheck() {
         RealNameAuthCheck::Run(service, [this] { ++started; });
@@ -103,7 +110,7 @@ TEST_F(RealNameAuthTest, SwitchOffSkipsTheWindow) {
 }
 
 TEST_F(RealNameAuthTest, WithoutAWindowTheStartGoesOnUnrecorded) {
-    RealNameAuthCheck::SetWindowFinder(nullptr);
+    RealNameAuthWindows::Install(nullptr);  // the window manager's, and there is none
     engine::LogCapture log;
     RunCheck();
     EXPECT_EQ(started, 1);
