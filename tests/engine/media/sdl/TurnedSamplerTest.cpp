@@ -71,6 +71,30 @@ TEST(TurnedSampler, WholePixelPlacementsCopyThePixelsExactly) {
     }
 }
 
+// Stretched four times across, each output pixel mixes the two source pixels by its distance,
+// every channel on its own, rounded down as the blends round: (a * (256 - w) + b * w) / 256 with
+// w in 256ths. Eight pixels, so runs of four are checked as well as single ones.
+TEST(TurnedSampler, BetweenPixelsEachChannelIsMixedAndRoundedDown) {
+    const std::uint32_t clear = 0x00000000u, tinted = 0x80FF4020u;  // a 128, r 255, g 64, b 32
+    const std::vector<std::uint32_t> picture{clear, tinted};
+    const TurnedSampler turned(picture.data(), 2, 2, 1, {0, 0}, {8, 0}, {0, 1});
+    std::vector<std::uint32_t> row(8);
+    int first = 0, last = 0;
+    turned.Row(0, 0, 8, row.data(), &first, &last);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 8);
+    // Sample positions -0.375 .. 1.375 source pixels: weights towards the tinted pixel, clamped
+    // at both ends.
+    const int weights[8] = {0, 0, 32, 96, 160, 224, 256, 256};
+    for (int x = 0; x < 8; ++x) {
+        std::uint32_t want = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            want |= (((tinted >> shift) & 0xFFu) * static_cast<std::uint32_t>(weights[x]) / 256) << shift;
+        EXPECT_EQ(row[static_cast<size_t>(x)], want) << x;
+    }
+    EXPECT_EQ(row[3], 0x305F180Cu) << "a 48, r 95, g 24, b 12";
+}
+
 // Turned by an angle, nothing outside the turned rectangle is drawn and nothing inside it is
 // clear; corners that make no area draw nothing.
 TEST(TurnedSampler, ATurnedRectangleCoversItsInsideOnly) {
