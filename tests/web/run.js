@@ -365,6 +365,10 @@ require("./phone")({ test, expect, openBrowser, firstPage, outDir, serverUrl: ()
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
+  // Browser profiles are this run's: an offline copy of an older build would stand in for this one.
+  for (const name of fs.readdirSync(outDir)) {
+    if (name.startsWith("profile")) fs.rmSync(path.join(outDir, name), { recursive: true, force: true });
+  }
   server = await startServer();
   let failed = 0, ran = 0;
   for (const t of tests) {
