@@ -74,10 +74,11 @@ set(PP_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/engine/platform/web/shell.html)
 set(PP_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/page.js)
 set(PP_WEB_CONSOLE_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/console.js)
 set(PP_WEB_AUDIO_JS ${CMAKE_SOURCE_DIR}/src/engine/platform/web/audio.js)
+set(PP_WEB_WORKER ${CMAKE_SOURCE_DIR}/src/engine/platform/web/sw.js)
 add_executable(pairpath src/app/main.cpp)
 set_target_properties(pairpath PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
-  LINK_DEPENDS "${PP_WEB_SHELL};${PP_WEB_PAGE_JS};${PP_WEB_CONSOLE_JS};${PP_WEB_AUDIO_JS};${PP_WEB_ASSETS}/.stamp")
+  LINK_DEPENDS "${PP_WEB_SHELL};${PP_WEB_PAGE_JS};${PP_WEB_CONSOLE_JS};${PP_WEB_AUDIO_JS};${PP_WEB_WORKER};${PP_WEB_ASSETS}/.stamp")
 target_link_libraries(pairpath PRIVATE pp_app CLI11::CLI11)
 # SHELL: keeps CMake from merging the repeated --preload-file flags into one.
 target_link_options(pairpath PRIVATE -lidbfs.js @${PP_WEB_RUNTIME_RSP} "SHELL:--shell-file ${PP_WEB_SHELL}" "SHELL:--pre-js ${PP_WEB_PAGE_JS}"
@@ -87,7 +88,8 @@ target_link_options(pairpath PRIVATE -lidbfs.js @${PP_WEB_RUNTIME_RSP} "SHELL:--
   "SHELL:--preload-file /usr/share/fonts/truetype/wqy/wqy-microhei.ttc@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
   # The emoji font cut down to the glyphs the game draws (tools/assets/build.cmake): 0.56 of 11 MB.
   "SHELL:--preload-file ${PP_WEB_ASSETS}/../fonts/NotoColorEmoji.ttf@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
-# What a phone's home screen needs beside the page: the manifest and its icons (generator).
+# What a phone's home screen needs beside the page: the manifest and its icons (generator), and
+# the service worker that keeps this build for visits without a network.
 # Then the big files compressed once, at the best settings, for the server to send as they are
 # (brotli where the browser takes it, else gzip): seconds here instead of on every first visit.
 find_program(PP_BROTLI brotli REQUIRED)
@@ -95,6 +97,7 @@ find_program(PP_GZIP gzip REQUIRED)
 set(PP_WEB_PAGE ${CMAKE_BINARY_DIR}/page)
 add_custom_command(TARGET pairpath POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PP_WEB_ASSETS}/../webapp ${PP_WEB_PAGE}
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PP_WEB_WORKER} -DPAGE=${PP_WEB_PAGE} -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   COMMAND ${PP_BROTLI} -f -q 11 ${PP_WEB_PAGE}/index.data ${PP_WEB_PAGE}/index.wasm ${PP_WEB_PAGE}/index.js
   COMMAND ${PP_GZIP} -f -k -9 ${PP_WEB_PAGE}/index.data ${PP_WEB_PAGE}/index.wasm ${PP_WEB_PAGE}/index.js
   VERBATIM)

@@ -1,11 +1,60 @@
 // Browser tests of the page as a phone uses it: typing through the page's text box (keyboard and
 // IME), the page offline after a first visit, screens at two phone sizes, and turning the phone.
 "use strict";
+const fs = require("fs");
 const path = require("path");
+const { spawn } = require("child_process");
 const { Game } = require("./game");
 
 const twoFrames = (page) =>
   page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+// The page server on a folder of its own, at a port kept across restarts (the offline copy
+// belongs to one address); it counts the requests for each file.
+class PageServer {
+  constructor(folder) {
+    this.folder = folder;
+    this.port = 0;
+    this.requests = new Map();
+  }
+
+  async start() {
+    const server = spawn(process.execPath, [path.join(__dirname, "../../scripts/web/serve.js"), this.folder,
+      "--port", String(this.port), "--host", "127.0.0.1"], { stdio: ["ignore", "pipe", "inherit"] });
+    this.process = server;
+    this.url = await new Promise((resolve, reject) => {
+      let text = "";
+      server.stdout.on("data", (d) => {
+        text += d;
+        const lines = text.split("\n");
+        text = lines.pop();
+        for (const line of lines) {
+          const served = /^at (http:\/\/\S+)/.exec(line.replace(/^Serving .* (at http)/, "$1"));
+          if (served) resolve(served[1]);
+          const request = /^\S+ GET (\S+) \d+ bytes$/.exec(line);
+          if (request) this.requests.set(request[1], (this.requests.get(request[1]) || 0) + 1);
+        }
+      });
+      server.on("exit", (code) => reject(new Error(`the page server stopped (${code})`)));
+    });
+    this.port = Number(new URL(this.url).port);
+  }
+
+  running() {
+    return this.process && this.process.exitCode === null && this.process.signalCode === null;
+  }
+
+  async stop() {
+    if (!this.running()) return;
+    const gone = new Promise((resolve) => this.process.once("exit", resolve));
+    this.process.kill();
+    await gone;
+  }
+
+  count(file) {
+    return this.requests.get(file) || 0;
+  }
+}
 
 module.exports = function phoneTests({ test, expect, openBrowser, firstPage, outDir, serverUrl, storedSettings }) {
   // The bot taps each field of the real-name window; the test types as a player would, into the
@@ -71,6 +120,76 @@ module.exports = function phoneTests({ test, expect, openBrowser, firstPage, out
       game.stop();
     } finally {
       await browser.close();
+    }
+  });
+
+  // A first visit leaves an offline copy; with the server gone and the browser offline the game
+  // still starts. A new build reaches the copy on the next visit with a network.
+  test("offline: after a first visit the game starts with no network, and a new build replaces it", async () => {
+    const folder = path.join(outDir, "page-offline");
+    fs.rmSync(folder, { recursive: true, force: true });
+    fs.cpSync(path.resolve(outDir, "../page"), folder, { recursive: true, preserveTimestamps: true });
+    const server = new PageServer(folder);
+    await server.start();
+    const profile = path.join(outDir, "profile-offline");
+    let browser = await openBrowser(profile);
+    try {
+      let page = await firstPage(browser);
+      let game = new Game(page, path.join(outDir, "offline.log"));
+      const copies = () => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith("pairpath-")));
+      const started = async (what) => {
+        await game.waitLine(/Assets from/, 120).catch((e) => {
+          throw new Error(`${what}: ${e.message}`);
+        });
+      };
+      await game.open(server.url);
+      await started("first visit");
+      await game.waitLine(/Offline copy ready: pairpath-\w+$/, 60);
+      const first = await copies();
+      expect(first.length === 1, `offline copies after the first visit: ${first}`);
+      // The copy is made from what the page downloaded, not downloaded again.
+      const big = ["/index.data", "/index.wasm", "/index.js"];
+      for (const file of big) {
+        expect(server.count(file) === 1, `${file} was requested ${server.count(file)} times on the first visit`);
+      }
+
+      await server.stop();
+      await browser.setOffline(true);
+      await page.reload();
+      await started("offline reload");
+      await browser.close();
+
+      // A new build (another worker: its cache name is the build's; another page), and the next
+      // visit with a network.
+      const worker = path.join(folder, "sw.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/pairpath-(\w+)/, "pairpath-$1-next"));
+      const html = path.join(folder, "index.html");
+      fs.writeFileSync(html, fs.readFileSync(html, "utf8").replace("<head>", '<head><meta name="pp-build" content="next">'));
+      await server.start();
+      browser = await openBrowser(profile);
+      page = await firstPage(browser);
+      game = new Game(page, path.join(outDir, "offline-next.log"));
+      await game.open(server.url);
+      await started("visit with a new build");
+      await game.waitLine(/Offline copy ready: pairpath-\w+-next$/, 120);
+      const next = await copies();
+      expect(next.length === 1 && next[0].endsWith("-next"), `offline copies after the new build's visit: ${next}`);
+      // The new build's files once more, for its copy.
+      for (const file of big) expect(server.count(file) === 2, `${file}: ${server.count(file)} requests in all`);
+
+      await server.stop();
+      await browser.setOffline(true);
+      await page.reload();
+      await started("offline reload of the new build");
+      const build = await page.evaluate(() => {
+        const meta = document.querySelector('meta[name="pp-build"]');
+        return meta ? meta.content : "the first";
+      });
+      expect(build === "next", `offline, the page is ${build} build`);
+      console.log(`  offline reloads started; each of ${big.join(", ")} requested once a build`);
+    } finally {
+      await browser.close();
+      await server.stop();
     }
   });
 };
