@@ -12,6 +12,9 @@
 // (its Start, its first draw), "loading_worst_ms" the longest frame while its background load
 // runs, and the iteration time the larger of the two. B 0 is the old way, LoadScene: everything
 // decoded and uploaded in the switch; B 1 LoadSceneAsync, as the test scene's buttons now do.
+// L 0 makes every drawn label's picture, in sight or not, as the renderer once did; L 1 only those
+// in sight (the Gallery's pages beside the one shown wait). "labels_made" counts the label
+// pictures made in the first frames.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -202,18 +205,19 @@ BENCHMARK(BM_LoaderToGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 struct SceneRun {
     double first = 0, loadingWorst = 0;
-    int loadingFrames = 0;
+    int loadingFrames = 0, labelsMade = 0;
 };
 
-SceneRun RunToScene(const std::string& name, bool background) {
+SceneRun RunToScene(const std::string& name, bool background, bool labelsOutOfSight) {
     SceneRun run;
     OffscreenGame game;
+    game.canvas.SetMakeLabelsOutOfSight(labelsOutOfSight);
     engine::SettingsStore::Shared();  // open, as the game's is from its start
     WorldScene::Register();
     app::GalleryScene::Register();
     engine::FixedStepDriver driver;
     driver.RunFrames(2);  // the empty scene
-    int builtAt = -1, frame = 0;
+    int builtAt = -1, frame = 0, labelsBefore = game.canvas.labelsRasterized();
     auto hook = engine::SceneManager::sceneLoaded().Connect([&](engine::Scene& s) {
         if (s.name() == name) builtAt = frame;
     });
@@ -228,12 +232,14 @@ SceneRun RunToScene(const std::string& name, bool background) {
         if (builtAt < 0) {
             run.loadingWorst = std::max(run.loadingWorst, ms);
             ++run.loadingFrames;
+            labelsBefore = game.canvas.labelsRasterized();
         } else if (frame <= builtAt + 2) {
             run.first = std::max(run.first, ms);
         } else {
             break;
         }
     }
+    run.labelsMade = game.canvas.labelsRasterized() - labelsBefore;
     engine::SceneManager::sceneLoaded().Disconnect(hook);
     if (builtAt < 0) run.first = 0;
     return run;
@@ -244,22 +250,24 @@ void BM_SceneFirstFrames(benchmark::State& state) {
     const std::string name = state.range(0) == 0 ? WorldScene::kName : app::GalleryScene::kName;
     SceneRun sum;
     for (auto _ : state) {
-        const SceneRun run = RunToScene(name, state.range(1) != 0);
+        const SceneRun run = RunToScene(name, state.range(1) != 0, state.range(2) == 0);
         if (run.first <= 0) {
             state.SkipWithError(("the scene " + name + " was not reached").c_str());
             return;
         }
         state.SetIterationTime(std::max(run.first, run.loadingWorst) / 1000.0);
         sum.first += run.first, sum.loadingWorst += run.loadingWorst, sum.loadingFrames += run.loadingFrames;
+        sum.labelsMade += run.labelsMade;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["first_ms"] = sum.first / n;
     state.counters["loading_worst_ms"] = sum.loadingWorst / n;
     state.counters["loading_frames"] = sum.loadingFrames / n;
+    state.counters["labels_made"] = sum.labelsMade / n;
 }
 BENCHMARK(BM_SceneFirstFrames)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"scene", "background"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"scene", "background", "labels"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -328,26 +328,36 @@ test("first visit: bytes transferred, and the manifest with its icons", async ()
 
 require("./platform")({ test, expect, openBrowser, firstPage, serverUrl: () => server.url, outDir, storedSettings });
 
-// Not in the default run: the criterion is not met yet (see the note of the web build).
+// Not in the default run: the criterion is not met yet (see the note of the web build). A first
+// visit, where the browser compiles the game's code as it first runs, and a return with the same
+// profile.
 test("performance (--only performance): a bot-played level at 4x CPU slow-down", async () => {
-  const browser = await openBrowser(path.join(outDir, "profile-perf"));
-  try {
-    const page = await firstPage(browser);
-    const game = new Game(page, path.join(outDir, "performance.log"));
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-    await game.open(`${server.url}?args=--autoplay|2|--frame-stats`);
-    await page.waitForFunction(() => Module.pairpath.frameStats, null, { timeout: 300000 });
-    const stats = await page.evaluate(() => Module.pairpath.frameStats);
-    fs.writeFileSync(path.join(outDir, "frame-stats-4x.json"), JSON.stringify(stats));
-    console.log(`  4x slow-down: ${JSON.stringify(stats)}`);
-    // The store's saves to IndexedDB run after their frame, outside its update and render.
-    console.log(`  store saves to IndexedDB: ${JSON.stringify(await page.evaluate(() => Module.pairpath.storeSaves))}`);
-    expect(stats.frames > 100, `only ${stats.frames} frames`);
-    expect(stats.overAfterFirst === 0, `${stats.overAfterFirst} frames after a scene's first over 16 ms ` +
+  const profile = path.join(outDir, "profile-perf");
+  fs.rmSync(profile, { recursive: true, force: true });
+  const seen = [];
+  for (const visit of ["first visit", "return"]) {
+    const browser = await openBrowser(profile);
+    try {
+      const page = await firstPage(browser);
+      const game = new Game(page, path.join(outDir, `performance-${visit.replace(" ", "-")}.log`));
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+      await game.open(`${server.url}?args=--autoplay|2|--frame-stats`);
+      await page.waitForFunction(() => Module.pairpath.frameStats, null, { timeout: 300000 });
+      const stats = await page.evaluate(() => Module.pairpath.frameStats);
+      // The store's saves to IndexedDB run after their frame, outside its update and render.
+      const saves = await page.evaluate(() => Module.pairpath.storeSaves);
+      seen.push({ visit, stats, saves });
+      console.log(`  4x slow-down, ${visit}: ${JSON.stringify(stats)}; store saves to IndexedDB ${JSON.stringify(saves)}`);
+    } finally {
+      await browser.close();
+    }
+  }
+  fs.writeFileSync(path.join(outDir, "frame-stats-4x.json"), JSON.stringify(seen));
+  for (const { visit, stats } of seen) {
+    expect(stats.frames > 100, `${visit}: only ${stats.frames} frames`);
+    expect(stats.overAfterFirst === 0, `${visit}: ${stats.overAfterFirst} frames after a scene's first over 16 ms ` +
       `(worst ${stats.worstAfterFirstMs} ms)`);
-  } finally {
-    await browser.close();
   }
 }, { optIn: true });
 

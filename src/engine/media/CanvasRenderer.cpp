@@ -306,15 +306,53 @@ void CanvasRenderer::Keep(Label& label) {
     }
 }
 
-void CanvasRenderer::DrawText(Renderer& renderer, const Text& text, const Matrix4x4& m, Color color) {
-    const auto& picture = LabelPicture(text);
+bool CanvasRenderer::HasPicture(const Text& text) const {
+    const auto it = labels_.find(text.id());
+    if (it == labels_.end() || !it->second.picture) return false;
     const RectTransform* r = text.rectTransform();
-    if (!picture || !r) return;
+    const Vector2 size = r ? r->size() : Vector2{};
+    const Label& label = it->second;
+    return label.version == text.version() && label.width == size.x && label.height == size.y;
+}
+
+bool CanvasRenderer::InSight(const Renderer& renderer, const Matrix4x4& m, const Rect& local) const {
+    const Vector2 corners[4] = {{local.xMin(), local.yMin()},
+                                {local.xMax(), local.yMin()},
+                                {local.xMax(), local.yMax()},
+                                {local.xMin(), local.yMax()}};
+    const PixelSize canvas = renderer.CanvasSize();
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(canvas.width), y1 = static_cast<float>(canvas.height);
+    if (clip_) {
+        x0 = std::max(x0, clip_->xMin()), y0 = std::max(y0, clip_->yMin());
+        x1 = std::min(x1, clip_->xMax()), y1 = std::min(y1, clip_->yMax());
+    }
+    float bx0 = INFINITY, by0 = INFINITY, bx1 = -INFINITY, by1 = -INFINITY;
+    for (const Vector2& c : corners) {
+        const Vector2 w = ToWorld(m, c);
+        bx0 = std::min(bx0, w.x), by0 = std::min(by0, w.y), bx1 = std::max(bx1, w.x), by1 = std::max(by1, w.y);
+    }
+    return bx0 < x1 && bx1 > x0 && by0 < y1 && by1 > y0;
+}
+
+void CanvasRenderer::DrawText(Renderer& renderer, const Text& text, const Matrix4x4& m, Color color) {
+    const RectTransform* r = text.rectTransform();
+    if (!r) return;
     const TextLayout& layout = text.layout();
     const Rect rect = r->rect();
+    // The picture's top-left corner, aligned in the rectangle.
     const int column = static_cast<int>(text.alignment()) % 3, row = static_cast<int>(text.alignment()) / 3;
     const float x = rect.xMin() + (rect.width - layout.width) * 0.5f * column;
     const float top = rect.yMax() - (rect.height - layout.height) * 0.5f * row;
+    if (!labelsOutOfSight_ && !HasPicture(text)) {
+        // Where the picture would go: the lines plus the slant's slack, and a font size more on
+        // every side, so that a rasteriser's own rounding cannot hide a letter's edge.
+        const float margin = static_cast<float>(text.fontSize());
+        const float w = std::ceil(layout.width) + static_cast<float>(TextRasterizer::Slack(text.fontSize()));
+        const float h = std::ceil(layout.height);
+        if (!InSight(renderer, m, {x - margin, top - h - margin, w + 2 * margin, h + 2 * margin})) return;
+    }
+    const auto& picture = LabelPicture(text);
+    if (!picture) return;
     const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
     Quad dest;
     const Vector2 local[4] = {{x, top - h}, {x + w, top - h}, {x + w, top}, {x, top}};

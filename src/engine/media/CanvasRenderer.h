@@ -26,7 +26,9 @@ class Transform;
 // masks above it.
 // A label's picture is made only when its text, style or size changes; pictures that stayed on the
 // screen a while are kept after their label goes (the newest few megabytes of them), so a window
-// that opens again shows its labels without making them again.
+// that opens again shows its labels without making them again. A label out of sight (off the
+// canvas or outside its masks: a page beside the one shown) gets its picture when it first comes
+// into sight, so a screen's first frame makes only the labels it shows.
 class CanvasRenderer {
 public:
     // BeginFrame and every canvas, without EndFrame: the caller may read pixels before showing it.
@@ -36,6 +38,8 @@ public:
 
     // How many label pictures were made so far.
     int labelsRasterized() const { return labelsRasterized_; }
+    // On: labels out of sight get their pictures too, as every label once did (to compare with).
+    void SetMakeLabelsOutOfSight(bool on) { labelsOutOfSight_ = on; }
 
 private:
     struct Label {
@@ -55,6 +59,10 @@ private:
     void DrawAs(Renderer& renderer, const Graphic& graphic, const Matrix4x4& localToWorld, Color color, bool shadow);
     void DrawText(Renderer& renderer, const Text& text, const Matrix4x4& localToWorld, Color color);
     const std::shared_ptr<const Texture>& LabelPicture(const Text& text);
+    // Whether the label's picture is made for its text, style and size as they are.
+    bool HasPicture(const Text& text) const;
+    // Whether a box (corners in local units) under `localToWorld` reaches the canvas inside the clip.
+    bool InSight(const Renderer& renderer, const Matrix4x4& localToWorld, const Rect& local) const;
     // The world-space boxes of the masks on one transform, and the nearest ancestor that has some:
     // worked out once a canvas per transform instead of once per graphic per ancestor.
     struct Masks {
@@ -75,6 +83,7 @@ private:
     std::optional<Rect> clip_;
     int frame_ = 0;
     int labelsRasterized_ = 0;
+    bool labelsOutOfSight_ = false;
 };
 
 }  // namespace engine

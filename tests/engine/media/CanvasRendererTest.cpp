@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/media/RecordingRenderer.h"
 #include "engine/media/TextRasterizer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,13 +17,15 @@
 namespace engine {
 namespace {
 
-// Counts pictures made; each is as big as the layout.
+// Counts pictures made (and keeps their words); each is as big as the layout.
 class CountingRasterizer : public TextRasterizer {
 public:
     mutable int calls = 0;
-    std::shared_ptr<Texture> Rasterize(const std::vector<TextRun>&, const TextLayout& layout,
+    mutable std::vector<std::string> made;
+    std::shared_ptr<Texture> Rasterize(const std::vector<TextRun>& runs, const TextLayout& layout,
                                        const TextStyle&) const override {
         ++calls;
+        made.push_back(runs.empty() ? std::string() : runs[0].text);
         auto t = std::make_shared<Texture>();
         t->name = "label";
         t->width = static_cast<int>(layout.width) + 1;
@@ -237,6 +242,50 @@ TEST_F(CanvasRendererTest, AWindowOpenedAgainReusesTheLabelsItShowedButNotACount
     open("恭喜过关", {200, 60});
     DrawNow();
     EXPECT_EQ(counter->calls, made + 2);
+}
+
+TEST_F(CanvasRendererTest, LabelsOutOfSightGetTheirPicturesWhenTheyComeIntoIt) {
+    auto raster = std::make_unique<CountingRasterizer>();
+    CountingRasterizer* counter = raster.get();
+    TextRasterizer::Install(std::move(raster));
+    // A 200 x 100 window on a strip of pages, as a page view has.
+    RectTransform* view = Box("view", root, {0, 0}, {200, 100}, false);
+    view->gameObject().AddComponent<RectMask2D>();
+    RectTransform* strip = Box("strip", view, {0, 0}, {1000, 100}, false);
+    auto label = [&](const char* name, Vector2 at, Vector2 size, TextAnchor align, const char* words) -> Text& {
+        Text& text = Box(name, strip, at, size, false)->gameObject().AddComponent<Text>();
+        text.SetText(words);
+        text.SetFontSize(20);
+        text.SetAlignment(align);
+        text.SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+        return text;
+    };
+    label("shown", {0, 0}, {100, 40}, TextAnchor::MiddleCenter, "一");
+    label("edge", {140, 0}, {100, 40}, TextAnchor::MiddleLeft, "二");  // its rectangle crosses the window's edge
+    // Its rectangle lies wholly outside, but its long line runs back into the window.
+    label("spills", {-140, 0}, {40, 40}, TextAnchor::MiddleLeft, "三三三三三三三三三三三三");
+    Text& next = label("next page", {400, 0}, {100, 40}, TextAnchor::MiddleCenter, "四");
+    Frames();
+    DrawNow();
+    EXPECT_EQ(counter->made, (std::vector<std::string>{"一", "二", "三三三三三三三三三三三三"}));
+    strip->SetAnchoredPosition({-400, 0});  // the next page slides in
+    Frames();
+    DrawNow();
+    EXPECT_EQ(counter->made.back(), "四");
+    EXPECT_EQ(counter->calls, 4);
+    EXPECT_EQ(recorder.draws().back().texture, "label");
+
+    // A label that has its picture keeps drawing it out of sight, as before: nothing is made again.
+    strip->SetAnchoredPosition({0, 0});
+    Frames();
+    DrawNow();
+    EXPECT_EQ(counter->calls, 4);
+    // Everything at once, when asked, out of sight or not.
+    canvasRenderer.SetMakeLabelsOutOfSight(true);
+    next.SetText("五");
+    Frames();
+    DrawNow();
+    EXPECT_EQ(counter->made.back(), "五");
 }
 
 }  // namespace
