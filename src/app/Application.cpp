@@ -17,6 +17,7 @@
 #include "app/dev/DevWindows.h"
 #include "app/dev/FrameStats.h"
 #include "app/dev/KeyboardPlay.h"
+#include "app/dev/SceneLoadingBar.h"
 #include "app/dev/TestScene.h"
 #include "app/dev/scenes/GalleryScene.h"
 #include "app/dev/scenes/WorldScene.h"
@@ -331,7 +332,12 @@ void Application::LoadFirstScene() {
     // The loader starts the services once consent is given; a run that starts in another scene
     // (a developer's --scene) starts them here, or the SDK would never answer.
     if (scene != DefaultScene()) NxaNative::NativeServices::StartForLoader();
-    SceneManager::LoadScene(scene);
+    // The developer scenes that list their pictures load them behind a bar, a slice a frame, as
+    // from the test scene's buttons: not all in one first frame.
+    if (scene == WorldScene::kName || scene == GalleryScene::kName)
+        SceneLoadingBar::Show(SceneManager::LoadSceneAsync(scene));
+    else
+        SceneManager::LoadScene(scene);
     // The scenes' objects go first, while everything they use is still in place.
     OnShutdown([] {
         NxaUtils::ApplicationQuit::Notify();
