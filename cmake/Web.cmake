@@ -124,3 +124,5 @@ pp_web_tests(test_linkboard PLAIN DIRS tests/linkboard tests/foundation/random D
 pp_web_tests(test_foundation DIRS tests/foundation EXCLUDE /random/ DEPS pp_foundation)
 pp_web_tests(test_engine_logic DIRS tests/engine/core tests/engine/flow tests/engine/tween tests/engine/store
   DEPS pp_engine_sdl pp_engine)
+# The page's SDL_ttf is built without HarfBuzz: its labels are measured against how that one draws.
+target_sources(test_engine_logic PRIVATE ${CMAKE_SOURCE_DIR}/tests/engine/media/sdl/TtfTextMeasurerTest.cpp)

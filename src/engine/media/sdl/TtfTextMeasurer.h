@@ -16,6 +16,9 @@ public:
     float LineHeight(const Font* font, int size) const override;
 
 private:
+    // SDL_ttf lays strings out with HarfBuzz (Debian's desktop build does; the browser's does not).
+    static bool ShapesStrings();
+
     std::shared_ptr<TtfFonts> fonts_;
 };
 
