@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/AssetsCheck.h"
+#include "app/RunReset.h"
 #include "app/console/GameConsole.h"
 #include "app/dev/AutoPlayer.h"
 #include "app/dev/BotTaps.h"
@@ -338,10 +339,11 @@ void Application::LoadFirstScene() {
         SceneLoadingBar::Show(SceneManager::LoadSceneAsync(scene));
     else
         SceneManager::LoadScene(scene);
-    // The scenes' objects go first, while everything they use is still in place.
+    // The scenes' objects go first, while everything they use is still in place; the run's state
+    // with them, so a later run in this process starts as a new process would.
     OnShutdown([] {
         NxaUtils::ApplicationQuit::Notify();
-        Engine::Reset();
+        app::RunReset();
         Resources::ResetShared();
     });
 }

@@ -23,6 +23,7 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/store/DataFolder.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/csv/CsvHelper.h"
 #include "tools/assets/AssetFolder.h"
 
 namespace app {
@@ -147,10 +148,16 @@ TEST_F(ApplicationTest, ARunLeavesTheProcessAsItFoundItAlsoWhenItsStartUpStopped
         AppOptions o = Headless();
         o.assetsDir = c.assets;
         o.frames = 5;
+        // A level table as a run parses it: the next run must read its own assets' table.
+        NxaUtils::EasyCSV::CsvHelper::Create("levels", "id\r\nint\r\n7", true, true);
         {
             engine::LogCapture quiet;
             ASSERT_EQ(Application(o).Run(), c.status);
         }
+        if (c.status == 0) {
+            EXPECT_EQ(NxaUtils::EasyCSV::CsvHelper::Get("levels"), nullptr) << "the run's state went";
+        }
+        NxaUtils::EasyCSV::CsvHelper::Clear();
         EXPECT_EQ(engine::AssetsFolder::Path(), assetsBefore);
         EXPECT_EQ(engine::DataFolder::Path(), dataBefore);
         EXPECT_NE(dynamic_cast<engine::HeadlessPlatform*>(&engine::Platform::Current()), nullptr);
