@@ -9,8 +9,10 @@
 #include "foundation/csv/CsvHelper.h"
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/fsm/PausingBehaviour.h"
+#include "foundation/singleton/Singleton.h"
 #include "play/GameSave.h"
 #include "play/PlayRunState.h"
+#include "services/ads/BaseRPAdManager.h"
 #include "ui/screens/GameSeams.h"
 #include "ui/screens/HomeRunState.h"
 #include "ui/screens/UIPopPrivacyWindow.h"
@@ -32,6 +34,8 @@ void RunReset() {
     NxaNative::RedPacket::EconomyRunState::current = {};
     // Derived from fixed weights: rebuilt, as start-up builds them, not left empty.
     NxaNative::RedPacket::LotteryData::Init();
+    // The local reward service keeps the run's cash total; after the economy, which listens to it.
+    NxaUtils::Singleton<NxaNative::Ads::BaseRPAdManager>::Destroy();
 
     HomeRunState::current = {};
     // Every seam back to the real one (test stand-ins go).

@@ -155,6 +155,8 @@ TEST(RunResetTest, WhatARunLeavesOutsideTheSceneIsBackToItsStart) {
         {"gallery page", [] { app::GalleryScene::startPage = 4; }, [] { return app::GalleryScene::startPage == 0; }},
         {"reward service stand-in", [] { RewardService::Install(std::make_unique<NxaNative::Ads::BaseRPAdManager>()); },
          [] { return &RewardService::Instance() == &NxaNative::Ads::RPAdManagerWrapper::Instance(); }},
+        {"reward service's cash", [] { NxaNative::Ads::RPAdManagerWrapper::Instance().GetRedpacket(nullptr); },
+         [] { return NxaNative::Ads::RPAdManagerWrapper::Instance().GetTotal() == 0.0f; }},
         {"real-name check", [] { HomeRunState::current.realNameChecked = true; },
          [] { return !HomeRunState::current.realNameChecked; }},
         {"level table", [] { NxaUtils::EasyCSV::CsvHelper::Create("levels", kFullBoard, true, true); },

@@ -74,8 +74,14 @@ int ThemeKit::FontSize(const std::string& role) {
 std::shared_ptr<const engine::Sprite> ThemeKit::Sprite(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const engine::Sprite>> cache;
     static std::set<std::string> missing;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    // Sprites of an atlas that was unloaded since would draw a picture nobody prepared.
+    static std::weak_ptr<const engine::SpriteAtlas> cacheOf;
     const auto atlas = Resources::Shared().LoadSpriteAtlas("atlas/ui");
+    if (!atlas || cacheOf.lock() != atlas) {
+        cacheOf = atlas;
+        cache.clear();
+    }
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
     auto base = atlas ? atlas->GetSprite(name) : nullptr;
     if (!base) {
         if (missing.insert(name).second) Log::Warning("Window templates: no sprite \"{}\" in \"atlas/ui\"", name);

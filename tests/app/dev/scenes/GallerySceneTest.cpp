@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "app/RunReset.h"
 #include "app/dev/TestScene.h"
 #include "engine/core/FixedStepDriver.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ using NxaUtils::I18n::I18N;
 class GallerySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        app::RunReset();
         platform = testsupport::FreshHeadlessPlatform();
         AssetsFolder::SetOverride(pptest::GeneratedAssets());
         Resources::ResetShared();
@@ -43,6 +45,7 @@ protected:
         gallery = FindObjectOfType<GalleryScene>();
     }
     void TearDown() override {
+        app::RunReset();
         Resources::ResetShared();
         AssetsFolder::ClearOverride();
         Platform::Install(nullptr);

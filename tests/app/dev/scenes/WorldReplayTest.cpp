@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/RunReset.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -66,6 +67,7 @@ protected:
     // The World scene headless with screenshots before and well after the drag, replaying
     // `replay` (none when empty) and recording the input to `recording`.
     Run Play(const std::string& name, const fs::path& replay, const fs::path& recording = {}) {
+        app::RunReset();
         // The quadtree's drifting bodies start where the seed puts them: the same in both runs.
         NxaUtils::PlatformRandom::SetSeed(19);
         AppOptions o;
