@@ -56,7 +56,92 @@ class PageServer {
   }
 }
 
+// The edges of a screenshot that are bars: an outermost row or column all black (a letterbox) or
+// all the page's own background (the canvas not reaching it). Decoded by the page's browser.
+async function barsIn(page, file) {
+  const png = fs.readFileSync(file).toString("base64");
+  return page.evaluate(async (data) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = canvas.getContext("2d");
+    g.drawImage(bitmap, 0, 0);
+    const { width: w, height: h } = bitmap;
+    const px = g.getImageData(0, 0, w, h).data;
+    const page = [0x29, 0x0d, 0x0a];
+    const bar = (x0, y0, dx, dy, n) => {
+      let black = true, background = true;
+      for (let i = 0; i < n; ++i) {
+        const o = ((y0 + i * dy) * w + (x0 + i * dx)) * 4;
+        if (Math.max(px[o], px[o + 1], px[o + 2]) > 16) black = false;
+        if (page.some((c, k) => Math.abs(px[o + k] - c) > 6)) background = false;
+      }
+      return black || background;
+    };
+    const edges = { top: bar(0, 0, 1, 0, w), bottom: bar(0, h - 1, 1, 0, w), left: bar(0, 0, 0, 1, h),
+      right: bar(w - 1, 0, 0, 1, h) };
+    return Object.keys(edges).filter((e) => edges[e]);
+  }, png);
+}
+
 module.exports = function phoneTests({ test, expect, openBrowser, firstPage, outDir, serverUrl, storedSettings }) {
+  const shots = path.join(outDir, "shots");
+
+  // Each screen of a first visit, shot just before the bot's tap on it, edge to edge at both sizes.
+  for (const [width, height] of [[390, 844], [412, 915]]) {
+    test(`phone screens at ${width}x${height}: consent, real name, a level, the red packet, no bars`, async () => {
+      const browser = await openBrowser(path.join(outDir, `profile-screens-${width}`), { viewport: { width, height } });
+      try {
+        const page = await firstPage(browser);
+        const game = new Game(page, path.join(outDir, `screens-${width}.log`));
+        const screens = [
+          [/Autoplay: taps "agree" on UIPopPrivacyWindow/, "consent"],
+          [/Autoplay: types into name/, "real-name"],
+          [/Level 1 dealt/, "level"],
+          [/Autoplay: taps "open" on UIGetRedpacket/, "red-packet"],
+        ].map(([pattern, name]) => ({ pattern, file: path.join(shots, `screen-${width}x${height}-${name}.png`) }));
+        for (const { pattern, file } of screens) game.shootBefore(pattern, file);
+        game.drive();
+        // Two levels: the bot answers the red packet window only with a level still to play.
+        await game.open(`${serverUrl()}?args=--autoplay|2|--guide`);
+        for (const { file } of screens) {
+          await game.waitShot(file, 120);
+          const bars = await barsIn(page, file);
+          expect(bars.length === 0, `${path.basename(file)}: bars at the ${bars.join(", ")}`);
+        }
+        game.stop();
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  // Turned sideways mid-game the picture asks for it upright; turned back, the game fills the
+  // upright screen again, all in one page load.
+  test("phone turned sideways and back: the turn picture comes and goes", async () => {
+    const browser = await openBrowser(path.join(outDir, "profile-turn"));
+    try {
+      const page = await firstPage(browser);
+      const game = new Game(page, path.join(outDir, "turn.log"));
+      await game.open(serverUrl());
+      await game.waitLine(/Assets from/, 120);
+      await twoFrames(page);
+      await page.setViewportSize({ width: 844, height: 390 });
+      await game.waitLine(/Held sideways: the game waits for the phone to be turned upright/, 60);
+      await twoFrames(page);
+      const sideways = path.join(shots, "phone-turned-sideways.png");
+      await page.screenshot({ path: sideways });
+      await page.setViewportSize({ width: 390, height: 844 });
+      await game.waitLine(/Turned upright: the game goes on/, 60);
+      await twoFrames(page);
+      const upright = path.join(shots, "phone-turned-upright.png");
+      await page.screenshot({ path: upright });
+      const bars = await barsIn(page, upright);
+      expect(bars.length === 0, `turned back upright: bars at the ${bars.join(", ")}`);
+    } finally {
+      await browser.close();
+    }
+  });
+
   // The bot taps each field of the real-name window; the test types as a player would, into the
   // text box the page lays over the field: a name through the IME, the number by keys.
   test("phone keyboard: a Chinese name typed into the page's text box lets the player in", async () => {
