@@ -1,8 +1,7 @@
 #include "engine/audio/AudioBackend.h"
 
 #include "engine/audio/HeadlessAudioBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/EngineAttachment.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -11,8 +10,7 @@ namespace {
 
 struct BackendState {
     std::unique_ptr<AudioBackend> backend = std::make_unique<HeadlessAudioBackend>();
-    FrameLoop::HookId hook = 0;
-    Signal<>::Id reset = 0;
+    EngineAttachment attachment;
 };
 
 BackendState& State() {
@@ -29,22 +27,12 @@ void Silence() {
 }  // namespace
 
 void AudioBackend::Attach() {
-    BackendState& s = State();
-    if (s.hook) return;
-    s.hook = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Current().Advance(Time::unscaledDeltaTime()); });
     // A fresh engine starts in silence with nothing remembered.
-    s.reset = Engine::onReset().Connect([] { Silence(); });
+    State().attachment.Attach(
+        FramePhase::EndOfFrame, [] { Current().Advance(Time::unscaledDeltaTime()); }, [] { Silence(); });
 }
 
-void AudioBackend::Detach() {
-    BackendState& s = State();
-    if (!s.hook) return;
-    FrameLoop::RemoveHook(s.hook);
-    Engine::onReset().Disconnect(s.reset);
-    s.hook = 0;
-    s.reset = 0;
-    Silence();
-}
+void AudioBackend::Detach() { State().attachment.Detach(); }
 
 AudioBackend& AudioBackend::Current() { return *State().backend; }
 

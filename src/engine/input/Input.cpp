@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAttachment.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
@@ -29,13 +30,8 @@ State& S() {
     return state;
 }
 
-struct Attachment {
-    FrameLoop::HookId hook = 0;
-    Signal<>::Id reset = 0;
-};
-
-Attachment& Attached() {
-    static Attachment attachment;
+EngineAttachment& Attached() {
+    static EngineAttachment& attachment = *new EngineAttachment;
     return attachment;
 }
 
@@ -83,25 +79,19 @@ const std::string& Input::FrameSecretText() { return S().secretText; }
 void Input::Push(InputEvent event) { S().pending.push_back(std::move(event)); }
 
 void Input::Attach() {
-    Attachment& a = Attached();
-    if (a.hook) return;
+    if (Attached().attached()) return;
     // What was pushed while detached belongs to no frame.
     Reset();
-    a.hook = FrameLoop::AddHook(FramePhase::Input, [] {
-        BeginFrame();
-        onFrame().Emit();
-    });
-    a.reset = Engine::onReset().Connect([] { Reset(); });
+    Attached().Attach(
+        FramePhase::Input,
+        [] {
+            BeginFrame();
+            onFrame().Emit();
+        },
+        [] { Reset(); });
 }
 
-void Input::Detach() {
-    Attachment& a = Attached();
-    if (!a.hook) return;
-    FrameLoop::RemoveHook(a.hook);
-    Engine::onReset().Disconnect(a.reset);
-    a = {};
-    Reset();
-}
+void Input::Detach() { Attached().Detach(); }
 
 Signal<>& Input::onFrame() {
     static Signal<>& s = *new Signal<>;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/EngineAttachment.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ struct Entry {
 struct Routes {
     std::vector<Entry> entries;
     std::uint64_t lastId = 0;
-    Signal<>::Id listening = 0;
+    EngineAttachment listening;
 };
 
 Routes& R() {
@@ -66,14 +67,9 @@ void KeyRouter::Dispatch() {
 }
 
 void KeyRouter::Attach() {
-    Routes& r = R();
-    if (!r.listening) r.listening = Input::onFrame().Connect([] { Dispatch(); });
+    R().listening.Attach(Input::onFrame(), [] { Dispatch(); });
 }
 
-void KeyRouter::Detach() {
-    Routes& r = R();
-    if (r.listening) Input::onFrame().Disconnect(r.listening);
-    r.listening = 0;
-}
+void KeyRouter::Detach() { R().listening.Detach(); }
 
 }  // namespace engine

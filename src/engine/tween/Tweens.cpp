@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAttachment.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -56,33 +57,19 @@ TweenManager& Tweens::Manager() {
 
 namespace {
 
-struct Attachment {
-    FrameLoop::HookId hook = 0;
-    Signal<>::Id reset = 0;
-};
-
-Attachment& Attached() {
-    static Attachment attachment;
+EngineAttachment& Attached() {
+    static EngineAttachment& attachment = *new EngineAttachment;
     return attachment;
 }
 
 }  // namespace
 
 void Tweens::Attach() {
-    Attachment& a = Attached();
-    if (a.hook) return;
-    a.hook = FrameLoop::AddHook(FramePhase::Tweens, [] { Manager().Update(Time::deltaTime()); });
-    a.reset = Engine::onReset().Connect([] { Manager().Clear(); });
+    Attached().Attach(
+        FramePhase::Tweens, [] { Manager().Update(Time::deltaTime()); }, [] { Manager().Clear(); });
 }
 
-void Tweens::Detach() {
-    Attachment& a = Attached();
-    if (!a.hook) return;
-    FrameLoop::RemoveHook(a.hook);
-    Engine::onReset().Disconnect(a.reset);
-    a = {};
-    Manager().Clear();
-}
+void Tweens::Detach() { Attached().Detach(); }
 
 Tweens::Vec3Tween& Tweens::Move(Transform& t, Vector3 to, float d) { return Drive<Vector3, kPos, kSetPos>(t, to, d); }
 Tweens::FloatTween& Tweens::MoveX(Transform& t, float to, float d) { return DriveAxis<0, kPos, kSetPos>(t, to, d); }

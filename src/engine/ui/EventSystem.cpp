@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAttachment.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -39,13 +40,8 @@ State& S() {
     return s;
 }
 
-struct Attachment {
-    Signal<>::Id frame = 0;
-    Signal<>::Id reset = 0;
-};
-
-Attachment& Attached() {
-    static Attachment attachment;
+EngineAttachment& Attached() {
+    static EngineAttachment& attachment = *new EngineAttachment;
     return attachment;
 }
 
@@ -163,20 +159,11 @@ void Scroll(float wheel) {
 }  // namespace
 
 void EventSystem::Attach() {
-    Attachment& a = Attached();
-    if (a.frame) return;
-    a.frame = Input::onFrame().Connect([] { Process(); });
-    a.reset = Engine::onReset().Connect([] { Reset(); });
+    Attached().Attach(
+        Input::onFrame(), [] { Process(); }, [] { Reset(); });
 }
 
-void EventSystem::Detach() {
-    Attachment& a = Attached();
-    if (!a.frame) return;
-    Input::onFrame().Disconnect(a.frame);
-    Engine::onReset().Disconnect(a.reset);
-    a = {};
-    Reset();
-}
+void EventSystem::Detach() { Attached().Detach(); }
 
 GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }
 
